@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/puzzle_state.h"
+
+namespace zig {
+
+// Works out the field from the clues alone. Leaves the towers it could place,
+// the excluded flags of every cell and the outcome in `status`: STATUS_NONE
+// with a full field, STATUS_NO_SOLUTION or STATUS_CANNOT_SOLVE.
+void AutoSolve(PuzzleState& puzzle);
+
+}  // namespace zig
