@@ -6,7 +6,9 @@ namespace zig {
 namespace {
 
 // Every region test is strict on both sides: a press on a bound is outside.
-bool Inside(int v, int low, int high) { return low < v && v < high; }
+bool Inside(int v, int low, int high) {
+  return low < v && v < high;
+}
 
 bool IsAnswerMode(int mode) {
   return mode == MODE_ANSWER_START || mode == MODE_ANSWERING || mode == MODE_AUTO_SOLVED;
@@ -18,27 +20,43 @@ struct Regions {
 
   explicit Regions(int boardSize) : n(boardSize), w(24 * boardSize) {}
 
-  bool NumberBar(int x, int y) const { return Inside(x, w + 150, w + 175) && Inside(y, 50, w + 51); }
+  bool NumberBar(int x, int y) const {
+    return Inside(x, w + 150, w + 175) && Inside(y, 50, w + 51);
+  }
   bool TopStrip(int x, int y) const { return Inside(x, 80, w + 80) && Inside(y, 50, 75); }
-  bool BottomStrip(int x, int y) const { return Inside(x, 80, w + 80) && Inside(y, w + 126, w + 151); }
+  bool BottomStrip(int x, int y) const {
+    return Inside(x, 80, w + 80) && Inside(y, w + 126, w + 151);
+  }
   bool LeftStrip(int x, int y) const { return Inside(x, 30, 55) && Inside(y, 100, w + 100); }
-  bool RightStrip(int x, int y) const { return Inside(x, w + 106, w + 131) && Inside(y, 100, w + 100); }
+  bool RightStrip(int x, int y) const {
+    return Inside(x, w + 106, w + 131) && Inside(y, 100, w + 100);
+  }
   bool Field(int x, int y) const { return Inside(x, 80, w + 80) && Inside(y, 100, w + 100); }
-  bool LowerButton(int x, int y) const { return Inside(x, w + 190, w + 290) && Inside(y, 240, 276); }
-  bool UpperButton(int x, int y) const { return Inside(x, w + 190, w + 290) && Inside(y, 160, 196); }
+  bool LowerButton(int x, int y) const {
+    return Inside(x, w + 190, w + 290) && Inside(y, 240, 276);
+  }
+  bool UpperButton(int x, int y) const {
+    return Inside(x, w + 190, w + 290) && Inside(y, 160, 196);
+  }
 
   Rect NumberBarRect() const { return {w + 150, 50, w + 175, w + 51}; }
   Rect TopClueRect(int c) const { return {24 * c + 80, 50, 24 * c + 105, 99}; }
   Rect BottomClueRect(int c) const { return {24 * c + 80, w + 102, 24 * c + 105, w + 151}; }
   Rect LeftClueRect(int r) const { return {30, 24 * r + 100, 79, 24 * r + 125}; }
   Rect RightClueRect(int r) const { return {w + 83, 24 * r + 100, w + 131, 24 * r + 125}; }
-  Rect CellRect(int c, int r) const { return {24 * c + 80, 24 * r + 100, 24 * c + 105, 24 * r + 125}; }
+  Rect CellRect(int c, int r) const {
+    return {24 * c + 80, 24 * r + 100, 24 * c + 105, 24 * r + 125};
+  }
   Rect ModeColumnRect() const { return {w + 190, 80, w + 291, 276}; }
   Rect FieldRect() const { return {80, 100, w + 80, w + 100}; }
 };
 
-int ColumnAt(int x) { return (x - 80) / 24; }
-int RowAt(int y) { return (y - 100) / 24; }
+int ColumnAt(int x) {
+  return (x - 80) / 24;
+}
+int RowAt(int y) {
+  return (y - 100) / 24;
+}
 
 // The clue slot under a press in one of the four strips, or nullptr.
 struct ClueHit {
@@ -221,7 +239,11 @@ void OnRButtonDown(PressContext& ctx, int x, int y) {
   if (p.mode == MODE_ANSWERING && g.Field(x, y)) ClearTower(ctx, g, x, y);
 }
 
-void OnLButtonUp(PressContext& ctx) { ctx.window.ReleaseMouse(); }
-void OnRButtonUp(PressContext& ctx) { ctx.window.ReleaseMouse(); }
+void OnLButtonUp(PressContext& ctx) {
+  ctx.window.ReleaseMouse();
+}
+void OnRButtonUp(PressContext& ctx) {
+  ctx.window.ReleaseMouse();
+}
 
 }  // namespace zig
