@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+namespace zig::pictures {
+
+// Each picture as an RGB32 image whose pixels are all palette colours.
+QImage DrawSpriteSheet();  // 231 x 352, standard 16 colours
+QImage DrawRuleExample();  // 192 x 77, 16 colours and the light grey ground
+QImage DrawIcon();         // 32 x 32, standard 16 colours
+
+// The light grey ground of the rules example, not one of the 16 colours.
+inline constexpr QRgb kRuleGround = 0xFFCCCCCC;
+
+}  // namespace zig::pictures

@@ -1,0 +1,235 @@
+#include "ui/paint_board.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintEngine>
+#include <algorithm>
+
+#include "ui/screen_layout.h"
+
+namespace zig {
+
+namespace L = layout;
+
+namespace {
+
+QColor Teal() {
+  return QColor::fromRgb(L::kTeal);
+}
+
+// What one paint draws with: the painter and the sheet it copies from.
+class Canvas {
+ public:
+  Canvas(QPainter& painter, const QImage& sheet) : painter_(painter), sheet_(sheet) {
+    andSupported_ = painter.paintEngine() != nullptr &&
+                    painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+  }
+
+  // A rectangle drawn with the 2-pixel teal pen centred on its outline and
+  // the teal brush covers one pixel beyond its left and top edges and reaches
+  // its right and bottom edges.
+  void Panel(const Rect& r) {
+    painter_.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right, r.bottom)), Teal());
+  }
+
+  void Copy(L::Point to, L::Point from, L::Size size) {
+    const QRect target(to.x, to.y, size.width, size.height);
+    if (sheet_.isNull()) {
+      painter_.fillRect(target, Teal());
+      return;
+    }
+    painter_.drawImage(target.topLeft(), sheet_, QRect(from.x, from.y, size.width, size.height));
+  }
+
+  // Bitwise AND of a sheet region with what is already drawn. Where the
+  // device has no raster operations the white of the region is left out
+  // instead, which gives the same picture on the blank box marks go onto.
+  void AndCopy(L::Point to, L::Point from, L::Size size) {
+    if (sheet_.isNull()) return;
+    const QRect source(from.x, from.y, size.width, size.height);
+    if (andSupported_) {
+      const auto previous = painter_.compositionMode();
+      painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+      painter_.drawImage(QPoint(to.x, to.y), sheet_, source);
+      painter_.setCompositionMode(previous);
+      return;
+    }
+    QImage region = sheet_.copy(source).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < region.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(region.scanLine(y));
+      for (int x = 0; x < region.width(); ++x) {
+        if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
+      }
+    }
+    painter_.drawImage(QPoint(to.x, to.y), region);
+  }
+
+  QPainter& painter() { return painter_; }
+
+ private:
+  QPainter& painter_;
+  const QImage& sheet_;
+  bool andSupported_ = false;
+};
+
+// Digits outside the sheet show as the blank box.
+int SheetDigit(int k) {
+  return (k >= 0 && k <= L::kSheetMaxDigit) ? k : 0;
+}
+
+void DrawClue(Canvas& canvas, int clue, L::Point box, L::Point arrow, L::Point arrowCell) {
+  canvas.Copy(box, L::SheetClueDigit(SheetDigit(clue)), {L::kBox, L::kBox});
+  canvas.Copy(arrow, clue > 0 ? arrowCell : L::kSheetArrowPlain, {L::kArrow, L::kArrow});
+}
+
+void DrawStatusLine(QPainter& painter, int status) {
+  const QString text = StatusMessage(status);
+  if (text.isEmpty()) return;
+  // Requested by family: the usual Japanese UI font names resolve to a Latin
+  // font here, which has no glyphs for the message.
+  QFont font(QStringLiteral("IPAGothic"));
+  font.setPixelSize(L::kStatusPixelSize);
+  const QFontMetrics metrics(font);
+  const QPoint topLeft(L::kStatusTextPos.x, L::kStatusTextPos.y);
+  painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
+                   Teal());
+  painter.setFont(font);
+  painter.setPen(QColor::fromRgb(L::kStatusText));
+  painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+}
+
+struct ButtonPair {
+  int lower;
+  int upper;
+};
+
+bool ButtonsForMode(int mode, ButtonPair& out) {
+  switch (mode) {
+    case MODE_CREATE:
+      out = {L::kButtonToAnswer, L::kButtonClearAll};
+      return true;
+    case MODE_ANSWER_START:
+      out = {L::kButtonToCreate, L::kButtonAutoSolve};
+      return true;
+    case MODE_ANSWERING:
+      out = {L::kButtonRestart, L::kButtonUndo};
+      return true;
+    case MODE_AUTO_SOLVED:
+      out = {L::kButtonRestart, L::kButtonClearAll};
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString StatusMessage(int status) {
+  switch (status) {
+    case STATUS_NONE:
+      return QString(21, QChar(0x3000));
+    case STATUS_NO_SOLUTION:
+      return QStringLiteral("この問題は成立していません  ") + QString(6, QChar(0x3000)) + u' ';
+    case STATUS_CANNOT_SOLVE:
+      return QStringLiteral("このプログラムでは解けません") + QString(6, QChar(0x3000));
+    case STATUS_READ_ERROR:
+      return QStringLiteral("問題が正常に読み込めません  ") + QString(6, QChar(0x3000)) + u' ';
+    case STATUS_SOLVING:
+      return QStringLiteral("自動解析中！\u3000しばらくお待ちください");
+    case STATUS_OTHER_SOLUTION:
+      return QStringLiteral("この問題には別解があります．○＝") + QString(11, QChar(0x3000));
+    default:
+      return {};
+  }
+}
+
+const QImage& SpriteSheet() {
+  static const QImage sheet = [] {
+    const QImage loaded(QStringLiteral(":/zigguret/sprites.bmp"));
+    if (loaded.width() != L::kSheetSize.width || loaded.height() != L::kSheetSize.height) {
+      return QImage();
+    }
+    return loaded.convertToFormat(QImage::Format_RGB32);
+  }();
+  return sheet;
+}
+
+void OnDraw(QPainter& painter, PuzzleState& puzzle, WindowServices& window) {
+  PaintBoard(painter, puzzle, window, SpriteSheet());
+}
+
+void PaintBoard(QPainter& painter, PuzzleState& puzzle, WindowServices& window,
+                const QImage& sheet) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  Canvas canvas(painter, sheet);
+
+  if (puzzle.paintPhase == 0 || puzzle.resizePending == 1) {
+    if (puzzle.paintPhase == 0) ResetPuzzle(puzzle);
+    // Only a damaged state can hold another size; the layout is defined for
+    // 4..12, and the arrays have no room beyond 12.
+    const int n = std::clamp<int>(puzzle.boardSize, kMinBoard, kMaxBoard);
+    const L::Size outer = L::WindowSize(n);
+    window.ResizeMainWindow(outer.width, outer.height);
+    puzzle.resizePending = 0;
+  }
+  if (puzzle.paintPhase == 1) {
+    canvas.Panel(L::kBackground);
+    puzzle.paintPhase = 2;
+  }
+
+  const int n = std::clamp<int>(puzzle.boardSize, kMinBoard, kMaxBoard);
+  for (int i = 0; i < L::kPanelCount; ++i) canvas.Panel(L::Panel(n, i));
+
+  canvas.Copy(L::kTitlePos, L::kSheetTitle, L::kTitleSize);
+  DrawStatusLine(painter, puzzle.status);
+
+  for (int c = 0; c < n; ++c) {
+    DrawClue(canvas, puzzle.topLines[c].clue, L::TopClueBox(c), L::TopArrow(c), L::kSheetArrowDown);
+    DrawClue(canvas, puzzle.bottomLines[c].clue, L::BottomClueBox(n, c), L::BottomArrow(n, c),
+             L::kSheetArrowUp);
+  }
+  for (int r = 0; r < n; ++r) {
+    DrawClue(canvas, puzzle.leftLines[r].clue, L::LeftClueBox(r), L::LeftArrow(r),
+             L::kSheetArrowRight);
+    DrawClue(canvas, puzzle.rightLines[r].clue, L::RightClueBox(n, r), L::RightArrow(n, r),
+             L::kSheetArrowLeft);
+  }
+
+  const bool showCandidates = puzzle.mode == MODE_AUTO_SOLVED;
+  const int lastMark = std::min(n, L::kMaxCandidateMark);
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      const CellRecord& cell = puzzle.cells[c][r];
+      canvas.Copy(L::Cell(c, r), L::SheetTowerDigit(SheetDigit(cell.value)), {L::kBox, L::kBox});
+      if (!showCandidates || cell.value != 0) continue;
+      for (int k = 1; k <= lastMark; ++k) {
+        if (cell.excluded(k) == 0) {
+          canvas.AndCopy(L::Cell(c, r), L::SheetCandidateMark(k), {L::kBox, L::kBox});
+        }
+      }
+    }
+  }
+
+  canvas.Copy(L::NumberBar(n),
+              puzzle.mode == MODE_CREATE ? L::SheetClueDigit(1) : L::SheetTowerDigit(1),
+              L::NumberBarSize(n));
+  const int selected = puzzle.selectedNumber;
+  if (selected >= 1 && selected <= L::kSheetMaxDigit) {
+    canvas.Copy(L::NumberBox(n, selected), L::SheetHighlight(selected), L::kHighlightSize);
+  }
+
+  ButtonPair buttons{};
+  if (ButtonsForMode(puzzle.mode, buttons)) {
+    canvas.Copy(L::LowerButton(n), {L::kSheetButtonX, buttons.lower}, L::kButtonSize);
+    canvas.Copy(L::UpperButton(n), {L::kSheetButtonX, buttons.upper}, L::kButtonSize);
+  }
+  canvas.Copy(L::ModeLabel(n),
+              puzzle.mode == MODE_CREATE ? L::kSheetCreateLabel : L::kSheetAnswerLabel,
+              L::kModeLabelSize);
+
+  painter.restore();
+}
+
+}  // namespace zig
