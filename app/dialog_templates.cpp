@@ -1,0 +1,169 @@
+#include "app/dialog_templates.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "app/command_ids.h"
+
+namespace zig {
+namespace {
+
+// The blanks before each "：" differ from line to line on purpose; they are
+// part of the texts as they have always been shown.
+constexpr ControlTemplate kAboutControls[] = {
+    {ControlKind::Icon, 0, 6, 27, 18, 20, ":/zigguret/icon.bmp"},
+    {ControlKind::Text, 0, 3, 6, 94, 8, "簡易ジグレットパズル Ver 1.8"},
+    {ControlKind::DefaultButton, IDOK, 48, 36, 32, 14, "OK"},
+};
+
+constexpr ControlTemplate kSizeControls[] = {
+    {ControlKind::Text, 0, 6, 8, 54, 10, "ｻｲｽﾞ入力(4～12)"},
+    {ControlKind::Edit, IDC_SIZE_EDIT, 62, 4, 17, 12, ""},
+    {ControlKind::DefaultButton, IDOK, 11, 24, 26, 14, "OK"},
+    {ControlKind::Button, IDCANCEL, 47, 24, 26, 14, "ｷｬﾝｾﾙ"},
+};
+
+constexpr ControlTemplate kRulesControls[] = {
+    {ControlKind::DefaultButton, IDOK, 126, 129, 39, 14, "OK"},
+    {ControlKind::Text, 0, 3, 3, 132, 9, "各マスには階数の違うビルが建っています．"},
+    {ControlKind::Text, 0, 3, 15, 168, 24,
+     "各方向からの矢印及び数字はその方向から見えるビルの数をあらわしており，その数をヒントにどこに"
+     "何階のビルが建っているかをすべて回答することが目的です．"},
+    {ControlKind::Text, 0, 3, 45, 138, 9, "ただし，以下の条件を満たさないといけません．"},
+    {ControlKind::Text, 0, 6, 57, 156, 15,
+     "・縦，横各列において１つの列の中に同じ階のビルはありません．"},
+    {ControlKind::Text, 0, 6, 75, 153, 24,
+     "・建っているビルの階は１階から敷地のマス数分の高さまでのビルとなります．（６＊６の敷地の場合"
+     "，縦横各列に１階～６階のビルが建っています）"},
+    {ControlKind::Picture, 0, 9, 105, 110, 51, ":/zigguret/rule_example.bmp"},
+};
+
+constexpr ControlTemplate kCreateHelpControls[] = {
+    {ControlKind::DefaultButton, IDOK, 64, 66, 36, 14, "OK"},
+    {ControlKind::Text, 0, 3, 3, 162, 9, "マウス左クリック ：外側から見えるビル数をセットします．"},
+    {ControlKind::Text, 0, 3, 15, 147, 9, "マウス右クリック ：セットしたビル数をクリアします．"},
+    {ControlKind::Text, 0, 3, 27, 147, 9, "数字バークリック：セットするビル数を選択します．"},
+    {ControlKind::Text, 0, 3, 39, 150, 9,
+     "「全クリア」\u3000\u3000\u3000\u3000：全てのビル数をクリアします．"},
+    {ControlKind::Text, 0, 3, 51, 144, 9, "「解答モードへ」\u3000：解答モードへ移行します．"},
+};
+
+constexpr ControlTemplate kAnswerHelpControls[] = {
+    {ControlKind::DefaultButton, IDOK, 61, 87, 33, 14, "OK"},
+    {ControlKind::Text, 0, 3, 3, 144, 8, "マウス左クリック：フィールドにビルをセットします．"},
+    {ControlKind::Text, 0, 3, 15, 138, 8, "マウス右クリック：セットしたビルをクリアします．"},
+    {ControlKind::Text, 0, 3, 27, 141, 8, "数字バークリック：セットするビルを選択します．"},
+    {ControlKind::Text, 0, 3, 39, 141, 8,
+     "「一つ戻る」   \u3000\u3000：セットしたビルを一つ戻します．"},
+    {ControlKind::Text, 0, 3, 51, 156, 8,
+     "「最初に戻る」  \u3000：解答モードの初期状態に戻ります．"},
+    {ControlKind::Text, 0, 3, 63, 120, 8, "「自動解答」  \u3000\u3000：自動解答を行います．"},
+    {ControlKind::Text, 0, 3, 75, 129, 8, "「作製モードへ」 ：作製モードへ移行します．"},
+};
+
+constexpr DialogTemplate kTemplates[] = {
+    {IDD_ABOUTBOX, "ﾊﾞｰｼﾞｮﾝ情報", 103, 55, kAboutControls},
+    {IDD_BOARD_SIZE, "サイズ変更", 86, 43, kSizeControls},
+    {IDD_RULES, "ルール説明", 171, 163, kRulesControls},
+    {IDD_HELP_CREATE, "操作説明(作成時)", 165, 81, kCreateHelpControls},
+    {IDD_HELP_ANSWER, "操作説明(解答時)", 159, 105, kAnswerHelpControls},
+};
+
+QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, QDialog& dialog) {
+  const QString text = QString::fromUtf8(control.text);
+  const QRect rect = units.ToPixels(control.x, control.y, control.width, control.height);
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+    case ControlKind::Text: {
+      auto* label = new QLabel(text, &dialog);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setTextFormat(Qt::PlainText);
+      widget = label;
+      break;
+    }
+    case ControlKind::Edit:
+      widget = new QLineEdit(text, &dialog);
+      break;
+    case ControlKind::DefaultButton:
+    case ControlKind::Button: {
+      auto* button = new QPushButton(text, &dialog);
+      const bool isDefault = control.kind == ControlKind::DefaultButton;
+      button->setDefault(isDefault);
+      button->setAutoDefault(isDefault);
+      if (control.id == IDOK)
+        QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+      if (control.id == IDCANCEL) {
+        QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
+      }
+      widget = button;
+      break;
+    }
+    case ControlKind::Icon:
+    case ControlKind::Picture: {
+      // Images keep their own size whatever the control's: only the top left
+      // corner comes from the template.
+      auto* label = new QLabel(&dialog);
+      const QPixmap pixmap(text);
+      label->setPixmap(pixmap);
+      label->setGeometry(QRect(rect.topLeft(), pixmap.isNull() ? rect.size() : pixmap.size()));
+      return label;
+    }
+  }
+  widget->setGeometry(rect);
+  return widget;
+}
+
+}  // namespace
+
+const DialogTemplate& FindDialogTemplate(int id) {
+  for (const DialogTemplate& dialog : kTemplates) {
+    if (dialog.id == id) return dialog;
+  }
+  std::abort();
+}
+
+QFont DialogFont() {
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPointSize(9);
+  return font;
+}
+
+DialogUnits::DialogUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  baseWidth_ = metrics.averageCharWidth();
+  baseHeight_ = metrics.height();
+}
+
+QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
+  const int left = ToPixelsX(x);
+  const int top = ToPixelsY(y);
+  return QRect(left, top, ToPixelsX(x + width) - left, ToPixelsY(y + height) - top);
+}
+
+TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
+    : QDialog(parent), template_(FindDialogTemplate(templateId)) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8(template_.title));
+  setModal(true);
+  setFont(DialogFont());
+  const DialogUnits units(font());
+  setFixedSize(units.ToPixelsX(template_.width), units.ToPixelsY(template_.height));
+  for (const ControlTemplate& control : template_.controls) {
+    controls_.emplace_back(control.id, MakeControl(control, units, *this));
+  }
+}
+
+QWidget* TemplateDialog::Control(int id) const {
+  for (const auto& [controlId, widget] : controls_) {
+    if (controlId == id && id != 0) return widget;
+  }
+  return nullptr;
+}
+
+}  // namespace zig

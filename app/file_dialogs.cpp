@@ -1,0 +1,33 @@
+#include "app/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/menu_resources.h"
+#include "app/modal_runner.h"
+
+namespace zig {
+
+QString AskFileName(QWidget* owner, const FileDialogSpec& spec) {
+  QFileDialog dialog(
+      owner, spec.save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルを開く"));
+  // The widget-based dialog behaves the same on every desktop and can be
+  // driven by tests; no initial file name is offered.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(QString::fromUtf8(spec.filter));
+  dialog.setDefaultSuffix(QString::fromUtf8(spec.extension));
+  if (RunModal(dialog) != QDialog::Accepted) return QString();
+  const QStringList files = dialog.selectedFiles();
+  return files.isEmpty() ? QString() : files.first();
+}
+
+void ReportWriteFailure(QWidget* owner, const QString& path, const QString& reason) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
+                  QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason),
+                  QMessageBox::Ok, owner);
+  RunModal(box);
+}
+
+}  // namespace zig

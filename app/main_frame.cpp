@@ -1,0 +1,57 @@
+#include "app/main_frame.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "app/menu_resources.h"
+#include "app/zigguret_doc.h"
+#include "app/zigguret_view.h"
+
+namespace zig {
+
+CMainFrame::CMainFrame(CZigguretDoc& document, CommandTarget& app)
+    : document_(document), app_(app), view_(new CZigguretView(this)) {
+  PreCreateWindow();
+  setCentralWidget(view_);
+  const CommandSink send = [this](int id) { OnCommand(id); };
+  BuildMenuBar(*menuBar(), send);
+  InstallAccelerators(*this, send);
+  document_.SetView(view_);
+}
+
+CMainFrame::~CMainFrame() {
+  document_.SetView(nullptr);
+}
+
+void CMainFrame::PreCreateWindow() {
+  setWindowTitle(QString::fromUtf8(kAppTitle));
+  setWindowIcon(QIcon(QPixmap(QStringLiteral(":/zigguret/icon.bmp"))));
+  // An ordinary sizable window with caption, system menu, minimise and
+  // maximise; the document's name never joins the title.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  // The frame is not known before the window is shown; the first paint fits
+  // the window to the board anyway.
+  move(10, 10);
+  resize(300, 200);
+}
+
+void CMainFrame::OnCommand(int id) {
+  if (view_->OnCmdMsg(id)) return;
+  if (document_.OnCmdMsg(id)) return;
+  if (OnCmdMsg(id)) return;
+  app_.OnCmdMsg(id);
+}
+
+bool CMainFrame::OnCmdMsg(int) {
+  return false;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  // The document is never modified, so there is nothing to ask.
+  event->accept();
+}
+
+}  // namespace zig

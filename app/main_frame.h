@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "app/command_target.h"
+
+namespace zig {
+
+class CZigguretDoc;
+class CZigguretView;
+
+// The main window: menu, accelerator keys, icon and title around the one
+// view; no toolbar and no status bar. It routes every command it receives.
+class CMainFrame : public QMainWindow, public CommandTarget {
+ public:
+  // `app` is offered the commands nobody closer to the view handles.
+  CMainFrame(CZigguretDoc& document, CommandTarget& app);
+  ~CMainFrame() override;
+
+  CZigguretView& View() const { return *view_; }
+
+  // Offers the command to the view, the document, the frame and the
+  // application in turn; commands nobody handles do nothing.
+  void OnCommand(int id);
+  bool OnCmdMsg(int id) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Creation geometry and look of the window.
+  void PreCreateWindow();
+
+  CZigguretDoc& document_;
+  CommandTarget& app_;
+  CZigguretView* view_;
+};
+
+}  // namespace zig

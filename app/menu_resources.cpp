@@ -1,0 +1,96 @@
+#include "app/menu_resources.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "app/command_ids.h"
+
+namespace zig {
+namespace {
+
+constexpr MenuItemResource kFileMenu[] = {
+    {"ﾃﾞｰﾀ読込(&O)\tCtrl+O", ID_FILE_OPEN},
+    {"ﾃﾞｰﾀ保存(&R)\tCtrl+R", ID_FILE_SAVE_AS},
+    {"ﾃｷｽﾄ形式で保存(&T)", ID_FILE_SAVE_TEXT},
+    {nullptr, 0},
+    {"印刷(&P)...\tCtrl+P", ID_FILE_PRINT},
+    {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", ID_FILE_PRINT_PREVIEW},
+    {"ﾌﾟﾘﾝﾀの設定(&R)...", ID_FILE_PRINT_SETUP},
+    {nullptr, 0},
+    {"終了(&X)", ID_APP_EXIT},
+};
+
+constexpr MenuItemResource kHelpMenu[] = {
+    {"ルール説明(&R)", ID_HELP_RULES},
+    {nullptr, 0},
+    {"操作説明(作成時)(&M)", ID_HELP_CREATE},
+    {"操作説明(解答時)(&A)", ID_HELP_ANSWER},
+    {nullptr, 0},
+    {"ﾊﾞｰｼﾞｮﾝ(&A)", ID_APP_ABOUT},
+};
+
+constexpr MenuBarResource kMainMenu[] = {
+    {"ﾌｧｲﾙ(&F)", 0, kFileMenu},
+    {"ｻｲｽﾞ(&W)", ID_BOARD_SIZE, {}},
+    {"ﾍﾙﾌﾟ(&H)", 0, kHelpMenu},
+};
+
+// Ctrl+R is shown beside the data save item but deliberately has no key here.
+constexpr AcceleratorResource kAccelerators[] = {
+    {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},         {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
+    {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},        {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
+    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},        {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
+    {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},        {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
+    {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO}, {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
+    {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},   {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
+    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE}, {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
+};
+
+QAction* MakeCommandAction(const QString& text, int id, QObject* parent, const CommandSink& send) {
+  auto* action = new QAction(text, parent);
+  QObject::connect(action, &QAction::triggered, parent, [send, id] { send(id); });
+  return action;
+}
+
+}  // namespace
+
+std::span<const MenuBarResource> MainMenuResource() {
+  return kMainMenu;
+}
+
+std::span<const AcceleratorResource> AcceleratorResourceTable() {
+  return kAccelerators;
+}
+
+void BuildMenuBar(QMenuBar& bar, const CommandSink& send) {
+  for (const MenuBarResource& entry : kMainMenu) {
+    const QString label = QString::fromUtf8(entry.label);
+    if (entry.items.empty()) {
+      bar.addAction(MakeCommandAction(label, entry.id, &bar, send));
+      continue;
+    }
+    QMenu* menu = bar.addMenu(label);
+    for (const MenuItemResource& item : entry.items) {
+      if (item.label == nullptr) {
+        menu->addSeparator();
+      } else {
+        // A tab in the text makes the menu show what follows it in the
+        // shortcut column; no key is bound by it.
+        menu->addAction(MakeCommandAction(QString::fromUtf8(item.label), item.id, menu, send));
+      }
+    }
+  }
+}
+
+void InstallAccelerators(QWidget& window, const CommandSink& send) {
+  for (const AcceleratorResource& accel : kAccelerators) {
+    QAction* action = MakeCommandAction(QString(), accel.id, &window, send);
+    action->setShortcut(QKeySequence(accel.key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+  }
+}
+
+}  // namespace zig

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QKeySequence>
+#include <functional>
+#include <span>
+
+class QMenuBar;
+class QWidget;
+
+namespace zig {
+
+// The title of the main window and of every message the program shows.
+inline constexpr const char* kAppTitle = "簡易ジグレットパズル";
+
+// One entry of a menu: a label with an optional tab and shortcut text, or a
+// separator when the label is null.
+struct MenuItemResource {
+  const char* label;
+  int id;
+};
+
+// One entry of the menu bar: a popup with items, or (items empty) a command
+// that the bar item itself sends.
+struct MenuBarResource {
+  const char* label;
+  int id;
+  std::span<const MenuItemResource> items;
+};
+
+struct AcceleratorResource {
+  QKeyCombination key;
+  int id;
+};
+
+std::span<const MenuBarResource> MainMenuResource();
+std::span<const AcceleratorResource> AcceleratorResourceTable();
+
+using CommandSink = std::function<void(int id)>;
+
+// Fills the bar from the menu resource; every item sends its id to `send`.
+// The shortcut texts are only shown: keys are bound by the accelerators.
+void BuildMenuBar(QMenuBar& bar, const CommandSink& send);
+
+// Binds every key of the accelerator table on `window`.
+void InstallAccelerators(QWidget& window, const CommandSink& send);
+
+}  // namespace zig

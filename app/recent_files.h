@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+class QSettings;
+
+namespace zig {
+
+// The most recently opened files, newest first, kept in the profile between
+// runs. The menu does not show them.
+class RecentFileList {
+ public:
+  static constexpr int kSize = 4;
+
+  void Load(QSettings& settings);
+  void Save(QSettings& settings) const;
+  // Puts the path first; a path already listed moves up instead of repeating.
+  void Add(const QString& path);
+  const QStringList& Entries() const { return entries_; }
+
+ private:
+  QStringList entries_;
+};
+
+}  // namespace zig

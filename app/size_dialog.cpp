@@ -1,0 +1,63 @@
+#include "app/size_dialog.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "app/command_ids.h"
+#include "app/menu_resources.h"
+#include "app/modal_runner.h"
+#include "core/puzzle_state.h"
+
+namespace zig {
+namespace {
+
+void Prompt(QWidget* parent, const char* text) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), QString::fromUtf8(text),
+                  QMessageBox::Ok, parent);
+  RunModal(box);
+}
+
+}  // namespace
+
+CSizeDlg::CSizeDlg(QWidget* parent)
+    : TemplateDialog(IDD_BOARD_SIZE, parent),
+      edit_(static_cast<QLineEdit*>(Control(IDC_SIZE_EDIT))) {}
+
+void CSizeDlg::showEvent(QShowEvent* event) {
+  if (!initialized_) {
+    initialized_ = true;
+    DoDataExchange(false);
+    edit_->setFocus(Qt::TabFocusReason);
+    edit_->selectAll();
+  }
+  TemplateDialog::showEvent(event);
+}
+
+void CSizeDlg::accept() {
+  if (DoDataExchange(true)) TemplateDialog::accept();
+}
+
+bool CSizeDlg::DoDataExchange(bool save) {
+  if (!save) {
+    edit_->setText(QString::number(m_size));
+    return true;
+  }
+  bool isNumber = false;
+  const int value = edit_->text().trimmed().toInt(&isNumber, 10);
+  const char* problem = nullptr;
+  if (!isNumber) {
+    problem = "整数を入力してください。";
+  } else if (value < kMinBoard || value > kMaxBoard) {
+    problem = "4 から 12 までの整数を入力してください。";
+  }
+  if (problem != nullptr) {
+    Prompt(this, problem);
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->selectAll();
+    return false;
+  }
+  m_size = value;
+  return true;
+}
+
+}  // namespace zig

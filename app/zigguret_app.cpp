@@ -1,0 +1,156 @@
+#include "app/zigguret_app.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPrinter>
+#include <QSettings>
+#include <QTranslator>
+#include <cstdio>
+
+#include "app/command_ids.h"
+#include "app/help_dialogs.h"
+#include "app/main_frame.h"
+#include "app/menu_resources.h"
+#include "app/modal_runner.h"
+#include "app/print_pipeline.h"
+#include "app/zigguret_doc.h"
+#include "app/zigguret_view.h"
+
+namespace zig {
+namespace {
+
+constexpr CommandEntry<CZigguretApp> kAppCommands[] = {
+    {ID_APP_ABOUT, &CZigguretApp::OnAppAbout},
+    {ID_HELP_RULES, &CZigguretApp::OnHelpRules},
+    {ID_HELP_CREATE, &CZigguretApp::OnHelpCreate},
+    {ID_HELP_ANSWER, &CZigguretApp::OnHelpAnswer},
+    {ID_FILE_NEW, &CZigguretApp::OnFileNew},
+    {ID_FILE_PRINT_SETUP, &CZigguretApp::OnFilePrintSetup},
+    {ID_APP_EXIT, &CZigguretApp::OnAppExit},
+};
+
+template <class Dialog>
+void ShowModal(QWidget* owner) {
+  Dialog dialog(owner);
+  RunModal(dialog);
+}
+
+// The standard dialogs (file, print) speak Japanese where Qt's own
+// translations are installed.
+void InstallQtTranslations(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
+CZigguretApp::CZigguretApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setOrganizationName(QStringLiteral("zigguret"));
+  setApplicationName(QStringLiteral("zigguret"));
+  setApplicationDisplayName(QString::fromUtf8(kAppTitle));
+  connect(this, &QCoreApplication::aboutToQuit, this, [this] { ExitInstance(); });
+}
+
+CZigguretApp::~CZigguretApp() {
+  frame_.reset();
+  document_.reset();
+}
+
+CZigguretApp& CZigguretApp::Instance() {
+  return *static_cast<CZigguretApp*>(QCoreApplication::instance());
+}
+
+bool CZigguretApp::InitInstance() {
+  InstallQtTranslations(*this);
+  {
+    QSettings settings;
+    recentFiles_.Load(settings);
+    profileLoaded_ = true;
+  }
+
+  document_ = std::make_unique<CZigguretDoc>();
+  frame_ = std::make_unique<CMainFrame>(*document_, *this);
+
+  // The first argument that is no option names a file to open through the
+  // document; options (Qt has already taken its own) are ignored.
+  QString fileName;
+  const QStringList args = arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (!args[i].startsWith(QLatin1Char('-'))) {
+      fileName = args[i];
+      break;
+    }
+  }
+  if (fileName.isEmpty()) {
+    document_->OnNewDocument();
+  } else if (!OpenDocumentFile(fileName)) {
+    frame_.reset();
+    return false;
+  }
+  frame_->show();
+  frame_->View().OnInitialUpdate();
+  return true;
+}
+
+bool CZigguretApp::OpenDocumentFile(const QString& path) {
+  QString reason;
+  if (!document_->OnOpenDocument(path, &reason)) {
+    std::fprintf(stderr, "zigguret: cannot open %s: %s\n", qPrintable(path), qPrintable(reason));
+    return false;
+  }
+  recentFiles_.Add(document_->PathName());
+  return true;
+}
+
+void CZigguretApp::ExitInstance() {
+  if (!profileLoaded_) return;
+  QSettings settings;
+  recentFiles_.Save(settings);
+}
+
+bool CZigguretApp::OnCmdMsg(int id) {
+  return DispatchCommand<CZigguretApp>(*this, kAppCommands, id);
+}
+
+QPrinter& CZigguretApp::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+void CZigguretApp::OnFileNew() {
+  // The one document is started afresh without a question (it is never
+  // modified); the puzzle and the window stay as they are.
+  if (!document_->OnNewDocument()) return;
+  if (frame_) frame_->View().OnInitialUpdate();
+}
+
+void CZigguretApp::OnFilePrintSetup() {
+  RunPrinterSetup(Printer(), frame_.get());
+}
+
+void CZigguretApp::OnAppExit() {
+  if (frame_) frame_->close();
+}
+
+void CZigguretApp::OnAppAbout() {
+  ShowModal<CAboutDlg>(frame_.get());
+}
+
+void CZigguretApp::OnHelpRules() {
+  ShowModal<CRuleDlg>(frame_.get());
+}
+
+void CZigguretApp::OnHelpCreate() {
+  ShowModal<CCreateHelpDlg>(frame_.get());
+}
+
+void CZigguretApp::OnHelpAnswer() {
+  ShowModal<CAnswerHelpDlg>(frame_.get());
+}
+
+}  // namespace zig

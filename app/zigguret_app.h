@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <memory>
+
+#include "app/command_target.h"
+#include "app/recent_files.h"
+
+class QPrinter;
+
+namespace zig {
+
+class CMainFrame;
+class CZigguretDoc;
+
+// The application: profile settings, the one document with its frame and
+// view, the printer kept for the session, and the commands of the help menu,
+// new document, printer setup and exit.
+class CZigguretApp : public QApplication, public CommandTarget {
+ public:
+  CZigguretApp(int& argc, char** argv);
+  ~CZigguretApp() override;
+
+  static CZigguretApp& Instance();
+
+  // Builds the document, frame and view and handles the command line. False
+  // when the program should end at once.
+  bool InitInstance();
+  // Stores the profile settings; runs when the event loop has ended.
+  void ExitInstance();
+
+  bool OnCmdMsg(int id) override;
+
+  CMainFrame* MainFrame() const { return frame_.get(); }
+  CZigguretDoc* Document() const { return document_.get(); }
+  QPrinter& Printer();
+  RecentFileList& RecentFiles() { return recentFiles_; }
+
+  void OnFileNew();
+  void OnFilePrintSetup();
+  void OnAppExit();
+  void OnAppAbout();
+  void OnHelpRules();
+  void OnHelpCreate();
+  void OnHelpAnswer();
+
+ private:
+  // Opens a file named on the command line through the document. Puzzles
+  // are only loaded by the view's own command, so nothing is read from it.
+  bool OpenDocumentFile(const QString& path);
+
+  std::unique_ptr<CZigguretDoc> document_;
+  std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<QPrinter> printer_;
+  RecentFileList recentFiles_;
+  bool profileLoaded_ = false;
+};
+
+}  // namespace zig

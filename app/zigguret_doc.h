@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "app/command_target.h"
+
+namespace zig {
+
+class CZigguretView;
+
+// The document of the one document template. The puzzle lives outside it, so
+// it stores nothing and is never modified; it only answers the document
+// commands.
+class CZigguretDoc : public CommandTarget {
+ public:
+  CZigguretDoc() = default;
+  ~CZigguretDoc() = default;
+
+  void SetView(CZigguretView* view) { view_ = view; }
+
+  bool OnCmdMsg(int id) override;
+
+  // Starts a new (empty) document; always succeeds.
+  bool OnNewDocument();
+  // Opens the file through the document, which reads nothing from it. False,
+  // with the reason, when the file cannot be opened.
+  bool OnOpenDocument(const QString& path, QString* reason);
+  // The document has no content to store or read.
+  void Serialize(bool storing);
+
+  // The save command: the document would write an empty file over the
+  // chosen one, so the puzzle's own data save runs instead.
+  void OnFileSave();
+
+  const QString& PathName() const { return pathName_; }
+
+ private:
+  CZigguretView* view_ = nullptr;
+  QString pathName_;
+};
+
+}  // namespace zig

@@ -1,0 +1,168 @@
+#include "app/zigguret_view.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+
+#include "app/command_ids.h"
+#include "app/file_dialogs.h"
+#include "app/modal_runner.h"
+#include "app/size_dialog.h"
+#include "app/zigguret_app.h"
+#include "core/press_rules.h"
+#include "core/puzzle_state.h"
+#include "io/data_file.h"
+#include "io/print_page.h"
+#include "io/text_export.h"
+#include "solver/auto_solve.h"
+#include "ui/paint_board.h"
+
+namespace zig {
+namespace {
+
+constexpr CommandEntry<CZigguretView> kViewCommands[] = {
+    {ID_BOARD_SIZE, &CZigguretView::OnBoardSize},
+    {ID_FILE_OPEN, &CZigguretView::OnFileOpen},
+    {ID_FILE_SAVE_AS, &CZigguretView::OnFileSaveAs},
+    {ID_FILE_SAVE_TEXT, &CZigguretView::OnFileSaveText},
+    {ID_FILE_PRINT, &CZigguretView::OnFilePrint},
+    {ID_FILE_PRINT_DIRECT, &CZigguretView::OnFilePrint},
+    {ID_FILE_PRINT_PREVIEW, &CZigguretView::OnFilePrintPreview},
+};
+
+PressContext MakePressContext(WindowServices& services) {
+  return PressContext{thePuzzle, services, &AutoSolve};
+}
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+CZigguretView::CZigguretView(QWidget* parent) : QWidget(parent), services_(*this) {
+  // The paint procedure covers every pixel it owns, so Qt must not fill the
+  // background first: only an explicit erase does that.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAutoFillBackground(false);
+}
+
+CZigguretView::~CZigguretView() = default;
+
+bool CZigguretView::OnCmdMsg(int id) {
+  return DispatchCommand<CZigguretView>(*this, kViewCommands, id);
+}
+
+void CZigguretView::OnInitialUpdate() {
+  eraseBeforePaint_ = true;
+  update();
+}
+
+void CZigguretView::EraseAndRepaintNow() {
+  eraseBeforePaint_ = true;
+  repaint();
+}
+
+void CZigguretView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (eraseBeforePaint_) {
+    eraseBeforePaint_ = false;
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+  }
+  OnDraw(painter);
+}
+
+void CZigguretView::OnDraw(QPainter& painter) {
+  zig::OnDraw(painter, thePuzzle, services_);
+}
+
+void CZigguretView::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
+  if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
+  QWidget::mousePressEvent(event);
+}
+
+void CZigguretView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) OnLButtonUp();
+  if (event->button() == Qt::RightButton) OnRButtonUp();
+  QWidget::mouseReleaseEvent(event);
+}
+
+void CZigguretView::OnLButtonDown(int x, int y) {
+  PressContext context = MakePressContext(services_);
+  zig::OnLButtonDown(context, x, y);
+}
+
+void CZigguretView::OnRButtonDown(int x, int y) {
+  PressContext context = MakePressContext(services_);
+  zig::OnRButtonDown(context, x, y);
+}
+
+void CZigguretView::OnLButtonUp() {
+  PressContext context = MakePressContext(services_);
+  zig::OnLButtonUp(context);
+}
+
+void CZigguretView::OnRButtonUp() {
+  PressContext context = MakePressContext(services_);
+  zig::OnRButtonUp(context);
+}
+
+void CZigguretView::OnBoardSize() {
+  CSizeDlg dialog(window());
+  dialog.m_size = thePuzzle.boardSize;
+  if (RunModal(dialog) != QDialog::Accepted) return;
+  thePuzzle.boardSize = static_cast<std::int8_t>(dialog.m_size);
+  thePuzzle.selectedNumber = 1;
+  thePuzzle.paintPhase = 0;
+  services_.RepaintAll();
+}
+
+void CZigguretView::OnFileOpen() {
+  const QString path = AskFileName(window(), kDataFileOpen);
+  if (path.isEmpty()) return;
+  // A failed load leaves the puzzle as it was and sets the read-error status,
+  // which the repaint shows on the status line.
+  LoadDataFile(thePuzzle, LocalPath(path));
+  services_.RepaintAll();
+}
+
+void CZigguretView::OnFileSaveAs() {
+  const QString path = AskFileName(window(), kDataFileSave);
+  if (path.isEmpty()) return;
+  const IoResult result = SaveDataFile(thePuzzle, LocalPath(path));
+  if (!result.ok) ReportWriteFailure(window(), path, QString::fromStdString(result.message));
+  services_.RepaintAll();
+}
+
+void CZigguretView::OnFileSaveText() {
+  const QString path = AskFileName(window(), kTextFileSave);
+  if (path.isEmpty()) return;
+  const IoResult result = ExportTextFile(thePuzzle, LocalPath(path));
+  if (!result.ok) ReportWriteFailure(window(), path, QString::fromStdString(result.message));
+}
+
+void CZigguretView::OnFilePrint() {
+  RunPrintJob(*this, CZigguretApp::Instance().Printer());
+}
+
+void CZigguretView::OnFilePrintPreview() {
+  RunPrintPreview(*this, CZigguretApp::Instance().Printer(), window());
+}
+
+bool CZigguretView::OnPreparePrinting(CPrintInfo& info) {
+  return DoPreparePrinting(info, window());
+}
+
+void CZigguretView::OnBeginPrinting(QPainter&, CPrintInfo&) {}
+
+void CZigguretView::OnPrint(QPainter& painter, CPrintInfo&) {
+  SetPrintFont(painter);
+  DrawPrintPage(painter, thePuzzle);
+}
+
+void CZigguretView::OnEndPrinting(QPainter&, CPrintInfo&) {}
+
+}  // namespace zig

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/command_target.h"
+#include "app/print_pipeline.h"
+#include "app/qt_window_services.h"
+
+namespace zig {
+
+// The one view: paints the puzzle, takes every mouse press and most
+// commands. It holds nothing of the puzzle; every handler forwards to the
+// rules, the codec or the paint procedure over the program's one puzzle.
+class CZigguretView : public QWidget, public CommandTarget, public PrintableView {
+ public:
+  explicit CZigguretView(QWidget* parent = nullptr);
+  ~CZigguretView() override;
+
+  bool OnCmdMsg(int id) override;
+
+  // The repaint of the whole view, erase included, that a new document asks for.
+  void OnInitialUpdate();
+  // Erases the whole view to the window colour and paints it before returning.
+  void EraseAndRepaintNow();
+
+  WindowServices& Services() { return services_; }
+  const QtWindowServices& QtServices() const { return services_; }
+
+  // Command handlers.
+  void OnBoardSize();
+  void OnFileOpen();
+  void OnFileSaveAs();
+  void OnFileSaveText();
+  void OnFilePrint();
+  void OnFilePrintPreview();
+
+  // Print job steps.
+  bool OnPreparePrinting(CPrintInfo& info) override;
+  void OnBeginPrinting(QPainter& painter, CPrintInfo& info) override;
+  void OnPrint(QPainter& painter, CPrintInfo& info) override;
+  void OnEndPrinting(QPainter& painter, CPrintInfo& info) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void OnDraw(QPainter& painter);
+  void OnLButtonDown(int x, int y);
+  void OnRButtonDown(int x, int y);
+  void OnLButtonUp();
+  void OnRButtonUp();
+
+  QtWindowServices services_;
+  bool eraseBeforePaint_ = false;
+};
+
+}  // namespace zig
