@@ -263,7 +263,8 @@ IoResult DecodeDataFile(PuzzleState& puzzle, std::string_view diskBytes) {
   // Decoded into a copy of the puzzle, so fields the file does not hold keep
   // their values and a rejected file changes nothing.
   auto loaded = std::make_unique<PuzzleState>(puzzle);
-  RecordReader reader(ToLogical(diskBytes, kRecordReadSize), *loaded);
+  const std::string logical = ToLogical(diskBytes, kRecordReadSize);
+  RecordReader reader(logical, *loaded);
   if (!reader.Decode()) return RejectLoad(puzzle, reader.message());
   loaded->paintPhase = 1;
   loaded->resizePending = 1;

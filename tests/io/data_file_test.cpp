@@ -1,0 +1,302 @@
+#include "io/data_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "io/io_test_support.h"
+
+namespace zig {
+namespace {
+
+using test::DistinctState;
+using test::ReadBytes;
+using test::SameState;
+using test::TempDir;
+using test::WriteBytes;
+
+// Logical record with the line ends of the disk form taken out again.
+std::string Logical(const PuzzleState& p) {
+  return EncodeRecord(p);
+}
+
+std::string ToDisk(const std::string& logical) {
+  std::string disk;
+  for (char c : logical) {
+    if (c == '\n') disk.push_back('\r');
+    disk.push_back(c);
+  }
+  return disk;
+}
+
+TEST(DataFileTest, FreshPuzzleFileHasOnlyTheEndBytesConverted) {
+  PuzzleState p;
+  p.paintPhase = 2;
+  const std::string disk = EncodeDataFile(p);
+  EXPECT_EQ(disk.size(), 2835u);
+  EXPECT_EQ(disk.substr(0, 6), std::string("\x00\x02\x06\x01"
+                                           "00",
+                                           6));
+  EXPECT_EQ(disk.substr(2827), "\r\n\r\n\r\n\r\n");
+}
+
+TEST(DataFileTest, SaveAndLoadKeepEveryStoredField) {
+  TempDir dir;
+  const auto saved = DistinctState();
+  const std::string path = dir.File("puzzle.zgt");
+  ASSERT_TRUE(SaveDataFile(*saved, path).ok);
+
+  // boardSize, selectedNumber, every value and clue 10 and the end bytes
+  // take two bytes on disk.
+  const std::string disk = ReadBytes(path);
+  EXPECT_EQ(disk.substr(2, 4), "\r\n\r\n");
+  EXPECT_EQ(disk, EncodeDataFile(*saved));
+
+  PuzzleState loaded;
+  loaded.resizePending = 0;
+  const IoResult result = LoadDataFile(loaded, path);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_TRUE(result.message.empty());
+
+  EXPECT_EQ(loaded.mode, saved->mode);
+  EXPECT_EQ(loaded.boardSize, 10);
+  EXPECT_EQ(loaded.selectedNumber, 10);
+  EXPECT_EQ(loaded.historyLength, 123);
+  EXPECT_EQ(loaded.status, STATUS_OTHER_SOLUTION);
+  EXPECT_EQ(loaded.paintPhase, 1);  // the next paint redraws the background
+  EXPECT_EQ(loaded.resizePending, 1);
+  for (int c = 0; c < kMaxBoard; ++c) {
+    for (int r = 0; r < kMaxBoard; ++r) {
+      ASSERT_EQ(std::memcmp(&loaded.cells[c][r], &saved->cells[c][r], sizeof(CellRecord)), 0)
+          << "cell " << c << "," << r;
+    }
+  }
+  for (int j = 0; j < kMaxBoard; ++j) {
+    EXPECT_EQ(loaded.topLines[j].clue, saved->topLines[j].clue) << j;
+    EXPECT_EQ(loaded.bottomLines[j].clue, saved->bottomLines[j].clue) << j;
+    EXPECT_EQ(loaded.leftLines[j].clue, saved->leftLines[j].clue) << j;
+    EXPECT_EQ(loaded.rightLines[j].clue, saved->rightLines[j].clue) << j;
+  }
+  for (int i = 0; i < kHistorySize; ++i) {
+    ASSERT_EQ(loaded.historyColumn[i], saved->historyColumn[i]) << i;
+    ASSERT_EQ(loaded.historyRow[i], saved->historyRow[i]) << i;
+    ASSERT_EQ(loaded.historyPrevious[i], saved->historyPrevious[i]) << i;
+  }
+  // What the file does not hold keeps the loading program's values.
+  EXPECT_EQ(loaded.clickX, 0);
+  EXPECT_EQ(loaded.topLines[5].placedCount, 0);
+  EXPECT_EQ(loaded.emptyCount, 0);
+}
+
+TEST(DataFileTest, HistoryLengthDigitCoding) {
+  struct Case {
+    int length;
+    unsigned char hundreds, rest;
+  };
+  for (const Case& c : {Case{0, 48, 48}, Case{9, 48, 57}, Case{99, 48, 147}, Case{123, 49, 71},
+                        Case{300, 51, 48}}) {
+    PuzzleState p;
+    p.historyLength = static_cast<std::int16_t>(c.length);
+    const std::string logical = Logical(p);
+    EXPECT_EQ(static_cast<unsigned char>(logical[4]), c.hundreds) << c.length;
+    EXPECT_EQ(static_cast<unsigned char>(logical[5]), c.rest) << c.length;
+    PuzzleState back;
+    ASSERT_TRUE(DecodeDataFile(back, EncodeDataFile(p)).ok) << c.length;
+    EXPECT_EQ(back.historyLength, c.length);
+  }
+}
+
+TEST(DataFileTest, OnlyTheRecordUpToTheStatusByteIsRead) {
+  PuzzleState p;
+  p.status = STATUS_CANNOT_SOLVE;
+  const std::string logical = Logical(p);
+  for (const std::string& tail : {std::string(), std::string("garbage\x1a\r\n", 10)}) {
+    PuzzleState back;
+    const IoResult result = DecodeDataFile(back, ToDisk(logical.substr(0, 2827)) + tail);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(back.status, STATUS_CANNOT_SOLVE);
+  }
+}
+
+// Every way a file can be unusable. The puzzle it is loaded into must come
+// out exactly as it was, apart from the status and the resize request.
+TEST(DataFileTest, RejectedFileLeavesThePuzzleAsItWas) {
+  struct Case {
+    const char* name;
+    int offset;  // logical offset to overwrite, or -1
+    int byte;
+    std::size_t keep;  // logical bytes kept
+    const char* message;
+  };
+  const std::size_t all = kRecordSize;
+  const int history = 1926;
+  const Case cases[] = {
+      {"empty file", -1, 0, 0, "ends early at byte 0"},
+      {"one byte short of the status", -1, 0, 2826, "ends early at byte 2826"},
+      {"byte 26 inside the cells", 100, 26, all, "ends early at byte 100"},
+      {"byte 26 in place of the status", 2826, 26, all, "ends early at byte 2826"},
+      {"mode", 0, 4, all, "mode out of range: 4"},
+      {"paintPhase", 1, 3, all, "paintPhase out of range: 3"},
+      {"boardSize too small", 2, 3, all, "boardSize out of range: 3"},
+      {"boardSize too large", 2, 13, all, "boardSize out of range: 13"},
+      {"boardSize as a negative byte", 2, 0xF6, all, "boardSize out of range: 246"},
+      {"selectedNumber 0", 3, 0, all, "selectedNumber out of range: 0"},
+      {"selectedNumber 13", 3, 13, all, "selectedNumber out of range: 13"},
+      {"historyLength 301", 5, 49, all, "historyLength out of range: 301"},
+      {"historyLength below zero", 4, 47, all, "historyLength out of range: bytes 47 48"},
+      {"historyLength remainder above 99", 5, 148, all, "historyLength out of range: bytes 51 148"},
+      {"cell value", 6 + 13 * 13, 13, all, "cells[1][1].value out of range: 13"},
+      {"excluded flag", 6 + 13 * 143 + 12, 2, all, "cells[11][11].excluded(12) out of range: 2"},
+      {"clue", 1878 + 4 * 11 + 3, 13, all, "bottomLines[11].clue out of range: 13"},
+      {"history column", history + 3 * 299, 60, all, "historyColumn[299] out of range: 12"},
+      {"history row", history + 1, 47, all, "historyRow[0] out of range: -1"},
+      {"history previous", history + 2, 61, all, "historyPrevious[0] out of range: 13"},
+      {"status", 2826, 6, all, "status out of range: 6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PuzzleState good;
+    good.historyLength = 300;  // so that breaking one digit byte is enough
+    std::string logical = Logical(good);
+    if (c.offset >= 0) logical[c.offset] = static_cast<char>(c.byte);
+    logical.resize(c.keep);
+
+    const auto puzzle = DistinctState();
+    auto expected = std::make_unique<PuzzleState>(*puzzle);
+    expected->status = STATUS_READ_ERROR;
+    expected->resizePending = 1;
+
+    const IoResult result = DecodeDataFile(*puzzle, ToDisk(logical));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_TRUE(SameState(*puzzle, *expected));
+  }
+}
+
+TEST(DataFileTest, LineEndsOnDisk) {
+  PuzzleState p;
+  p.boardSize = 10;
+  const std::string disk = EncodeDataFile(p);
+  // A CR that is not followed by LF is a byte 13 of its own.
+  std::string loneCr = disk;
+  loneCr.replace(2, 2, "\r\x05");
+  PuzzleState back;
+  const IoResult result = DecodeDataFile(back, loneCr);
+  EXPECT_EQ(result.message, "boardSize out of range: 13");
+  // A bare LF, as an editor that changed the line ends would leave it, is
+  // still a line feed.
+  std::string bareLf = disk;
+  bareLf.erase(2, 1);
+  ASSERT_TRUE(DecodeDataFile(back, bareLf).ok);
+  EXPECT_EQ(back.boardSize, 10);
+}
+
+TEST(DataFileTest, UnreadableFileIsReportedWithTheSystemsReason) {
+  TempDir dir;
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  for (const Case& c : {Case{dir.File("missing.zgt"), "cannot open: No such file or directory"},
+                        Case{dir.path().string(), "cannot read: Is a directory"}}) {
+    const auto puzzle = DistinctState();
+    auto expected = std::make_unique<PuzzleState>(*puzzle);
+    expected->status = STATUS_READ_ERROR;
+    expected->resizePending = 1;
+    const IoResult result = LoadDataFile(*puzzle, c.path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_TRUE(SameState(*puzzle, *expected)) << c.path;
+  }
+}
+
+TEST(DataFileTest, LongPathsWork) {
+  TempDir dir;
+  std::string path = dir.path().string();
+  for (int i = 0; i < 4; ++i) path += "/" + std::string(60, 'd');
+  std::filesystem::create_directories(path);
+  path += "/" + std::string(100, 'f') + ".zgt";
+  const auto saved = DistinctState();
+  ASSERT_TRUE(SaveDataFile(*saved, path).ok);
+  PuzzleState back;
+  ASSERT_TRUE(LoadDataFile(back, path).ok);
+  EXPECT_EQ(EncodeRecord(back).substr(2), EncodeRecord(*saved).substr(2));
+}
+
+TEST(AtomicWriteTest, ReplacesTheFileAndLeavesNoTemporaryBehind) {
+  TempDir dir;
+  const std::string path = dir.File("out.txt");
+  WriteBytes(path, "old contents that are longer than the new ones");
+  ::chmod(path.c_str(), 0640);
+  ASSERT_TRUE(WriteFileAtomically(path, "new").ok);
+  EXPECT_EQ(ReadBytes(path), "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(AtomicWriteTest, WritesThroughASymbolicLink) {
+  TempDir dir;
+  const std::string real = dir.File("real.txt");
+  const std::string link = dir.File("link.txt");
+  WriteBytes(real, "old");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(WriteFileAtomically(link, "new").ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(real), "new");
+}
+
+TEST(AtomicWriteTest, UnwritablePathIsReported) {
+  TempDir dir;
+  const std::string file = dir.File("plain");
+  WriteBytes(file, "x");
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  for (const Case& c : {Case{file + "/puzzle.zgt", "cannot create temporary file: Not a directory"},
+                        Case{dir.File("no/such/puzzle.zgt"),
+                             "cannot create temporary file: No such file or directory"},
+                        Case{dir.path().string(), "cannot replace: Is a directory"}}) {
+    const IoResult result = SaveDataFile(PuzzleState{}, c.path);
+    EXPECT_FALSE(result.ok) << c.path;
+    EXPECT_EQ(result.message, c.message);
+  }
+  EXPECT_EQ(ReadBytes(file), "x");
+}
+
+// A write that fails half-way (here: the file size limit) must leave the old
+// file untouched and say why.
+TEST(AtomicWriteTest, FailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.File("puzzle.zgt");
+  const std::string old(500, 'o');
+  WriteBytes(path, old);
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const IoResult result = SaveDataFile(*DistinctState(), path);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "cannot write: File too large");
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+}  // namespace
+}  // namespace zig
