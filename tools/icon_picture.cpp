@@ -40,9 +40,9 @@ QImage DrawIcon() {
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    Block(painter, 1, 22, 15, 7, 3, kBlue, kNavy, kWhite);
-    Block(painter, 3, 15, 10, 7, 3, kYellow, kOlive, kWhite);
-    Block(painter, 5, 8, 6, 7, 3, kLime, kGreen, kWhite);
+    Block(painter, 1, 22, 16, 8, 4, kBlue, kNavy, kSilver);
+    Block(painter, 3, 14, 11, 8, 4, kYellow, kOlive, kSilver);
+    Block(painter, 5, 6, 6, 8, 4, kLime, kGreen, kSilver);
 
     // The column: capital, shaft with its shaded right side, base.
     Polygon(painter, QPolygon(QRect(22, 6, 6, 20)), kWhite);

@@ -100,6 +100,14 @@ Mask Mask::Cropped(const QRect& box) const {
   return out;
 }
 
+Mask Mask::Emboldened() const {
+  Mask out(width_ + 1, height_);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x <= width_; ++x) out.set(x, y, at(x, y) || at(x - 1, y));
+  }
+  return out;
+}
+
 Mask Mask::Scaled(int width, int height) const {
   Mask out(width, height);
   for (int y = 0; y < height; ++y) {

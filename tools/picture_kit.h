@@ -62,6 +62,9 @@ class Mask {
   Mask Cropped(const QRect& box) const;
   Mask Cropped() const { return Cropped(InkBox()); }
 
+  // One pixel wider, every stroke doubled to the right.
+  Mask Emboldened() const;
+
   // Copy squeezed or stretched to the given size (nearest pixel).
   Mask Scaled(int width, int height) const;
 

@@ -31,13 +31,13 @@ void Box(QImage& image, int x, int y, int figure, int ink) {
   if (figure > 0) Stamp(image, SmallDigit(figure), x + 3, y + 2, ink);
 }
 
-// Small arrow pointing down, 5 x 4; turned for the other sides.
+// Small arrowhead pointing down, 7 x 4; turned for the other sides.
 void SmallArrow(QImage& image, int cx, int cy, int direction) {
-  static const Mask down = Mask::FromRows({"..#..", "#####", ".###.", "..#.."});
+  static const Mask down = Mask::FromRows({"#######", ".#####.", "..###..", "...#..."});
   for (int j = 0; j < down.height(); ++j) {
     for (int i = 0; i < down.width(); ++i) {
       if (!down.at(i, j)) continue;
-      const int u = i - 2;  // across, -2..2
+      const int u = i - 3;  // across, -3..3
       const int v = j - 2;  // along, -2..1 (towards the field is positive)
       int x = 0, y = 0;
       switch (direction) {
@@ -70,10 +70,10 @@ void Puzzle(QImage& image, int left, int top, bool solved) {
     Box(image, fieldX + kN * kPitch + kGap + 1, fieldY + along, kRight[i], kBlue);
     const int centre = along + kPitch / 2;
     // The gap's rows or columns run from 1 to kGap past the box edge.
-    if (kTop[i] > 0) SmallArrow(image, fieldX + centre, top + kPitch + 3, 0);
-    if (kBottom[i] > 0) SmallArrow(image, fieldX + centre, fieldY + kN * kPitch + 3, 1);
-    if (kLeft[i] > 0) SmallArrow(image, left + kPitch + 3, fieldY + centre, 2);
-    if (kRight[i] > 0) SmallArrow(image, fieldX + kN * kPitch + 3, fieldY + centre, 3);
+    if (kTop[i] > 0) SmallArrow(image, fieldX + centre, top + kPitch + 4, 0);
+    if (kBottom[i] > 0) SmallArrow(image, fieldX + centre, fieldY + kN * kPitch + 4, 1);
+    if (kLeft[i] > 0) SmallArrow(image, left + kPitch + 4, fieldY + centre, 2);
+    if (kRight[i] > 0) SmallArrow(image, fieldX + kN * kPitch + 4, fieldY + centre, 3);
   }
   for (int r = 0; r < kN; ++r) {
     for (int c = 0; c < kN; ++c) {

@@ -165,6 +165,7 @@ void DrawPill(QImage& sheet, int x0, int y0, int body, int shade) {
 struct TextRun {
   QString text;
   int pixelSize;
+  bool bold = false;
 };
 
 // Texts set from runs of different sizes on one baseline, centred at (cx, cy).
@@ -182,6 +183,7 @@ void DrawRuns(QImage& sheet, const std::vector<TextRun>& runs, double cx, double
       Piece piece;
       piece.mask =
           Mask::FromText(GothicFont(run.pixelSize), QString(ch), kTextThreshold, &piece.baseline);
+      if (run.bold) piece.mask = piece.mask.Emboldened();
       piece.advanceLeft = width;
       width += piece.mask.width() + gap;
       above = std::max(above, piece.baseline);
@@ -208,12 +210,12 @@ struct ButtonLook {
 void DrawButtons(QImage& sheet) {
   const int x = L::kSheetButtonX;
   const std::vector<ButtonLook> looks = {
-      {L::kButtonToAnswer, {{"解答", 15}, {"モードへ", 12}}, kBlue, kWhite, kNavy},
-      {L::kButtonToCreate, {{"作成", 15}, {"モードへ", 12}}, kBlue, kWhite, kNavy},
-      {L::kButtonRestart, {{"最初に戻る", 15}}, kLime, kRed, kGreen},
-      {L::kButtonClearAll, {{"全クリア", 15}}, kRed, kWhite, kMaroon},
-      {L::kButtonUndo, {{"1つ戻る", 15}}, kLime, kBlack, kGreen},
-      {L::kButtonAutoSolve, {{"自動解答", 15}}, kYellow, kBlue, kOlive},
+      {L::kButtonToAnswer, {{"解答", 15, true}, {"モードへ", 12, true}}, kBlue, kWhite, kNavy},
+      {L::kButtonToCreate, {{"作成", 15, true}, {"モードへ", 12, true}}, kBlue, kWhite, kNavy},
+      {L::kButtonRestart, {{"最初に戻る", 15, true}}, kLime, kRed, kGreen},
+      {L::kButtonClearAll, {{"全クリア", 15, true}}, kRed, kWhite, kMaroon},
+      {L::kButtonUndo, {{"1つ戻る", 15, true}}, kLime, kBlack, kGreen},
+      {L::kButtonAutoSolve, {{"自動解答", 15, true}}, kYellow, kBlue, kOlive},
   };
   for (const auto& look : looks) {
     DrawPill(sheet, x, look.y, look.body, look.shade);
@@ -277,7 +279,7 @@ void DrawModeLabel(QImage& sheet, L::Point at, bool create) {
     DrawPencil(sheet, at.x + 2, at.y + 3);
   }
   const QString text = create ? QStringLiteral("作成モード") : QStringLiteral("解答モード");
-  DrawRuns(sheet, {{text, 15}}, at.x + 21 + 40.0, at.y + 11.0, kWhite, 1);
+  DrawRuns(sheet, {{text, 15, true}}, at.x + 59.0, at.y + 11.0, kWhite, 1);
 }
 
 void DrawCandidateMark(QImage& sheet, int k) {
@@ -289,7 +291,7 @@ void DrawCandidateMark(QImage& sheet, int k) {
 
 void DrawTitle(QImage& sheet) {
   Fill(sheet, L::kSheetTitle.x, L::kSheetTitle.y, 201, 25, kTeal);
-  DrawRuns(sheet, {{QStringLiteral("簡易ジグレットパズル"), 19}}, L::kSheetTitle.x + 100.0,
+  DrawRuns(sheet, {{QStringLiteral("簡易ジグレットパズル"), 20, true}}, L::kSheetTitle.x + 100.0,
            L::kSheetTitle.y + 11.5, kWhite, 1);
 }
 
