@@ -76,25 +76,22 @@ bool CZigguretApp::InitInstance() {
   document_ = std::make_unique<CZigguretDoc>();
   frame_ = std::make_unique<CMainFrame>(*document_, *this);
 
-  // The first argument that is no option names a file to open through the
-  // document; options (Qt has already taken its own) are ignored.
-  QString fileName;
-  const QStringList args = arguments();
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    if (!args[i].startsWith(QLatin1Char('-'))) {
-      fileName = args[i];
-      break;
-    }
-  }
-  if (fileName.isEmpty()) {
-    document_->OnNewDocument();
-  } else if (!OpenDocumentFile(fileName)) {
+  if (!ProcessShellCommand(arguments())) {
     frame_.reset();
     return false;
   }
   frame_->show();
   frame_->View().OnInitialUpdate();
   return true;
+}
+
+bool CZigguretApp::ProcessShellCommand(const QStringList& args) {
+  // The first argument that is no option names the file; options (Qt has
+  // already taken its own) are ignored.
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (!args[i].startsWith(QLatin1Char('-'))) return OpenDocumentFile(args[i]);
+  }
+  return document_->OnNewDocument();
 }
 
 bool CZigguretApp::OpenDocumentFile(const QString& path) {

@@ -32,6 +32,11 @@ class CZigguretApp : public QApplication, public CommandTarget {
 
   bool OnCmdMsg(int id) override;
 
+  // The standard command line: without a file name a new document; with
+  // one, that file opened through the document (no puzzle is loaded from
+  // it). False when the file cannot be opened.
+  bool ProcessShellCommand(const QStringList& args);
+
   CMainFrame* MainFrame() const { return frame_.get(); }
   CZigguretDoc* Document() const { return document_.get(); }
   QPrinter& Printer();
