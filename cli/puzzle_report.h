@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "core/puzzle_state.h"
+
+namespace zig::cli {
+
+// Short English names of the codes, as the command line prints them.
+std::string ModeName(int mode);
+std::string StatusName(int status);
+
+// The status line's message for a code with its trailing blanks removed
+// ("" for STATUS_NONE and unknown codes).
+std::string StatusMessage(int status);
+
+// The outcome of an auto-solve in one word: solved, no-solution or
+// cannot-solve.
+std::string OutcomeWord(const PuzzleState& puzzle);
+
+// The field as rows of heights ("." for an empty cell), then every empty
+// cell's remaining candidates.
+std::string FieldReport(const PuzzleState& puzzle);
+
+// Everything show prints: size, mode, status, clues, field, candidates and
+// the history entries in use.
+std::string PuzzleReport(const PuzzleState& puzzle);
+std::string PuzzleJson(const PuzzleState& puzzle, const std::string& file);
+
+}  // namespace zig::cli

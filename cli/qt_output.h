@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/puzzle_state.h"
+#include "io/data_file.h"
+
+namespace zig::cli {
+
+// The printed page of the puzzle as a one-page PDF.
+IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path);
+
+// The window picture of the puzzle as a PNG.
+IoResult RenderToPng(const PuzzleState& puzzle, const std::string& path);
+
+// The Qt application the two commands above need, alive for the scope of
+// one command. Draws offscreen unless a platform was chosen.
+class GuiSession {
+ public:
+  GuiSession();
+  ~GuiSession();
+  GuiSession(const GuiSession&) = delete;
+  GuiSession& operator=(const GuiSession&) = delete;
+
+ private:
+  struct App;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace zig::cli
