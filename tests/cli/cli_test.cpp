@@ -1,0 +1,285 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "io/data_file.h"
+#include "io/io_test_support.h"
+#include "io/text_export.h"
+
+extern char** environ;
+
+namespace zig {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  // Runs the built zigguret-cli with these arguments, capturing its output.
+  Outcome Run(const std::vector<std::string>& args) {
+    const std::string outPath = dir_.File("stdout"), errPath = dir_.File("stderr");
+    std::vector<std::string> words = {ZIG_CLI_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    Outcome outcome;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.out = ReadBytes(outPath);
+    outcome.err = ReadBytes(errPath);
+    return outcome;
+  }
+
+  std::unique_ptr<PuzzleState> Load(const std::string& path) {
+    auto p = std::make_unique<PuzzleState>();
+    const IoResult result = LoadDataFile(*p, path);
+    EXPECT_TRUE(result.ok) << path << ": " << result.message;
+    return p;
+  }
+
+  std::string File(const std::string& name) const { return dir_.File(name); }
+
+  TempDir dir_;
+};
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST_F(CliTest, NewWritesACreationModePuzzle) {
+  const std::string path = File("p.zgt");
+  const Outcome o = Run({"new", "5", "--top", "1,2,0,5,3", "--right=0,0,0,0,4", "-o", path});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.out, "");
+  const std::string disk = ReadBytes(path);
+  EXPECT_EQ(disk.size(), 2835u);
+  EXPECT_EQ(disk.substr(0, 6), std::string("\x00\x02\x05\x01"
+                                           "00",
+                                           6));
+  const auto p = Load(path);
+  EXPECT_EQ(p->status, STATUS_NONE);
+  EXPECT_EQ(p->topLines[3].clue, 5);
+  EXPECT_EQ(p->rightLines[4].clue, 4);
+  EXPECT_EQ(p->leftLines[0].clue, 0);
+}
+
+TEST_F(CliTest, BadArgumentsWriteNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const std::string out = File("never.zgt");
+  const std::string missing = File("missing.zgt");
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"frobnicate"}, "unknown command \"frobnicate\""},
+      {{"new", "3", "-o", out}, "board size \"3\" is not a number 4..12"},
+      {{"new", "13", "-o", out}, "board size \"13\" is not a number 4..12"},
+      {{"new", "4x", "-o", out}, "board size \"4x\" is not a number 4..12"},
+      {{"new", "4"}, "new needs -o"},
+      {{"new", "4", "-o"}, "option -o needs a value"},
+      {{"new", "4", "--top", "1,2,3", "-o", out}, "--top: needs 4 clues, got 3"},
+      {{"new", "4", "--left", "1,2,3,5", "-o", out}, "--left: clue \"5\" is not a number 0..4"},
+      {{"new", "4", "--left", "1,,3,4", "-o", out}, "--left: clue \"\" is not a number 0..4"},
+      {{"new", "4", "--bottom", "1,2,3,-1", "-o", out},
+       "--bottom: clue \"-1\" is not a number 0..4"},
+      {{"new", "4", "-o", out, "-o", out}, "option -o given twice"},
+      {{"new", "4", "--json", "-o", out}, "unknown option --json for new"},
+      {{"show"}, "show takes 1 argument, got 0"},
+      {{"export", missing}, "export needs -o"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.exitCode, 2) << c.reason;
+    EXPECT_EQ(o.err, "zigguret-cli: " + std::string(c.reason) + " (see zigguret-cli --help)\n");
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.reason;
+  }
+  const Outcome help = Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(Contains(help.out, "usage: zigguret-cli"));
+}
+
+TEST_F(CliTest, UnusablePuzzleFileIsNamedWithTheReason) {
+  const std::string good = File("good.zgt");
+  ASSERT_EQ(Run({"new", "4", "-o", good}).exitCode, 0);
+  const std::string bytes = ReadBytes(good);
+  const std::string shortFile = File("short.zgt"), badSize = File("bad.zgt");
+  WriteBytes(shortFile, bytes.substr(0, 100));
+  std::string broken = bytes;
+  broken[2] = 13;  // a lone CR: boardSize 13
+  WriteBytes(badSize, broken);
+  const std::string out = File("out.txt");
+  struct Case {
+    std::string file;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{shortFile, "ends early at byte 100"}, Case{badSize, "boardSize out of range: 13"},
+        Case{File("none.zgt"), "cannot open: No such file or directory"}}) {
+    for (const char* command : {"show", "solve", "export", "print", "render"}) {
+      std::vector<std::string> args = {command, c.file};
+      if (std::string(command) != "show") args.insert(args.end(), {"-o", out});
+      const Outcome o = Run(args);
+      EXPECT_EQ(o.exitCode, 2) << command << " " << c.reason;
+      EXPECT_EQ(o.err, "zigguret-cli: " + c.file + ": " + c.reason + "\n") << command;
+      EXPECT_EQ(o.out, "");
+      EXPECT_FALSE(std::filesystem::exists(out)) << command;
+    }
+  }
+}
+
+TEST_F(CliTest, SolveReportsEachOutcome) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> clues;
+    std::string firstLine;
+    std::string fieldRow0;
+  };
+  // Every clue of the 4 by 4 square whose rows are 1234, 2341, 3412, 4123.
+  const Case cases[] = {
+      {"unique",
+       {"--top", "4,3,2,1", "--bottom", "1,2,2,2", "--left", "4,3,2,1", "--right", "1,2,2,2"},
+       "outcome: solved\n",
+       "  1  2  3  4\n"},
+      {"contradiction",
+       {"--left", "4,4,4,4"},
+       "outcome: no-solution この問題は成立していません\n",
+       "  1  .  .  .\n"},
+      {"no clues", {}, "outcome: cannot-solve このプログラムでは解けません\n", "  .  .  .  .\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string in = File("in.zgt"), out = File("out.zgt");
+    std::vector<std::string> args = {"new", "4", "-o", in};
+    args.insert(args.end(), c.clues.begin(), c.clues.end());
+    ASSERT_EQ(Run(args).exitCode, 0);
+    const Outcome o = Run({"solve", in, "-o", out});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1), c.firstLine);
+    EXPECT_TRUE(Contains(o.out, "field:\n" + c.fieldRow0)) << o.out;
+    const auto p = Load(out);
+    EXPECT_EQ(p->mode, MODE_AUTO_SOLVED);
+    EXPECT_EQ(p->paintPhase, 1);  // the loader's; the file holds 2
+    EXPECT_EQ(ReadBytes(out)[1], 2);
+  }
+  const Outcome empty = Run({"solve", File("in.zgt")});
+  EXPECT_TRUE(Contains(empty.out, "candidates:\n  column 0 row 0: 1 2 3 4\n")) << empty.out;
+}
+
+// A puzzle saved half-way through an answer goes back to the start of the
+// answer before auto-solve, as the buttons would take it.
+TEST_F(CliTest, SolveFromAnAnswerInProgress) {
+  auto p = std::make_unique<PuzzleState>();
+  p->boardSize = 4;
+  p->paintPhase = 2;
+  p->mode = MODE_ANSWERING;
+  p->selectedNumber = 3;
+  p->historyLength = 2;
+  p->historyColumn[1] = 2;
+  p->cells[0][0].value = 3;
+  p->leftLines[0].clue = 4;
+  const std::string in = File("answering.zgt"), out = File("solved.zgt");
+  ASSERT_TRUE(SaveDataFile(*p, in).ok);
+  ASSERT_EQ(Run({"solve", in, "-o", out}).exitCode, 0);
+  const auto solved = Load(out);
+  EXPECT_EQ(solved->mode, MODE_AUTO_SOLVED);
+  EXPECT_EQ(solved->historyLength, 0);
+  EXPECT_EQ(solved->historyColumn[1], 2);  // entries stay, as in the program
+  EXPECT_EQ(solved->selectedNumber, 3);
+  EXPECT_EQ(solved->cells[0][0].value, 1);  // clue 4 from the left: 1 first
+}
+
+TEST_F(CliTest, ShowAsTextAndJson) {
+  auto p = std::make_unique<PuzzleState>();
+  p->boardSize = 4;
+  p->mode = MODE_ANSWERING;
+  p->status = STATUS_OTHER_SOLUTION;
+  p->historyLength = 1;
+  p->historyColumn[0] = 3;
+  p->historyRow[0] = 1;
+  p->cells[3][1].value = 12;
+  p->cells[0][2].excluded(2) = 1;
+  p->topLines[1].clue = 2;
+  const std::string path = File("show.zgt");
+  ASSERT_TRUE(SaveDataFile(*p, path).ok);
+
+  const Outcome text = Run({"show", path});
+  ASSERT_EQ(text.exitCode, 0);
+  for (const char* line : {"size: 4\n", "mode: 2 answering\n",
+                           "status: 5 other-solution この問題には別解があります．○＝\n",
+                           "clues top: 0 2 0 0\n", "  .  .  . 12\n", "  column 0 row 2: 1 3 4\n",
+                           "history: 1\n  1: column 3 row 1 previous 0\n"}) {
+    EXPECT_TRUE(Contains(text.out, line)) << line << "\n" << text.out;
+  }
+
+  const Outcome json = Run({"show", path, "--json"});
+  ASSERT_EQ(json.exitCode, 0);
+  for (const char* part :
+       {"\"boardSize\": 4,", "\"modeName\": \"answering\",", "\"statusName\": \"other-solution\",",
+        "\"top\": [0, 2, 0, 0]", "[0, 0, 0, 12]",
+        "[[1, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4]]",
+        "\"history\": [\n    {\"column\": 3, \"row\": 1, \"previous\": 0}\n  ]"}) {
+    EXPECT_TRUE(Contains(json.out, part)) << part << "\n" << json.out;
+  }
+}
+
+TEST_F(CliTest, ExportPrintAndRenderWriteTheirFiles) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "6", "--top", "1,2,3,4,5,6", "-o", in}).exitCode, 0);
+
+  const std::string txt = File("sheet.txt");
+  ASSERT_EQ(Run({"export", in, "-o", txt}).exitCode, 0);
+  EXPECT_EQ(ReadBytes(txt), PuzzleSheetBytes(*Load(in)));
+
+  const std::string pdf = File("page.pdf");
+  const Outcome printed = Run({"print", in, "-o", pdf});
+  ASSERT_EQ(printed.exitCode, 0) << printed.err;
+  EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
+
+  const std::string png = File("board.png");
+  const Outcome rendered = Run({"render", in, "-o", png});
+  ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+  EXPECT_EQ(ReadBytes(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "-o", in}).exitCode, 0);
+  const std::string blocker = File("plain");
+  WriteBytes(blocker, "x");
+  const Outcome o = Run({"export", in, "-o", blocker + "/out.txt"});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, "zigguret-cli: " + blocker +
+                       "/out.txt: cannot create temporary file: Not a directory\n");
+  EXPECT_EQ(ReadBytes(blocker), "x");
+}
+
+}  // namespace
+}  // namespace zig
