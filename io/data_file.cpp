@@ -51,6 +51,29 @@ std::string ToLogical(std::string_view disk, std::size_t limit) {
   return logical;
 }
 
+// The name of the field at a logical offset, for the reason of a rejection.
+std::string FieldAt(int offset) {
+  static const char* const kHeader[] = {"mode", "paintPhase", "boardSize", "selectedNumber"};
+  static const char* const kSides[] = {"leftLines", "rightLines", "topLines", "bottomLines"};
+  static const char* const kHistory[] = {"historyColumn", "historyRow", "historyPrevious"};
+  auto index = [](int i) { return "[" + std::to_string(i) + "]"; };
+  if (offset < 4) return kHeader[offset];
+  if (offset < kCellsOffset) return "historyLength";
+  if (offset < kCluesOffset) {
+    const int cell = (offset - kCellsOffset) / 13;
+    const int field = (offset - kCellsOffset) % 13;
+    const std::string name = "cells" + index(cell / kMaxBoard) + index(cell % kMaxBoard);
+    return field == 0 ? name + ".value" : name + ".excluded(" + std::to_string(field) + ")";
+  }
+  if (offset < kHistoryOffset) {
+    return kSides[(offset - kCluesOffset) % 4] + index((offset - kCluesOffset) / 4) + ".clue";
+  }
+  if (offset < kStatusOffset) {
+    return kHistory[(offset - kHistoryOffset) % 3] + index((offset - kHistoryOffset) / 3);
+  }
+  return "status";
+}
+
 // Reads the logical record field by field, checking each against its range;
 // the first missing byte or bad value stops the decode with its reason.
 class RecordReader {
@@ -58,11 +81,10 @@ class RecordReader {
   RecordReader(std::string_view logical, PuzzleState& out) : logical_(logical), out_(out) {}
 
   bool Decode() {
-    return Raw(0, "mode", 0, 3, out_.mode) && Raw(1, "paintPhase", 0, 2, out_.paintPhase) &&
-           Raw(2, "boardSize", kMinBoard, kMaxBoard, out_.boardSize) &&
-           Raw(3, "selectedNumber", 1, kMaxBoard, out_.selectedNumber) && HistoryLength() &&
-           Cells() && Clues() && History() &&
-           Raw(kStatusOffset, "status", STATUS_NONE, STATUS_OTHER_SOLUTION, out_.status);
+    return Raw(0, 0, 3, out_.mode) && Raw(1, 0, 2, out_.paintPhase) &&
+           Raw(2, kMinBoard, kMaxBoard, out_.boardSize) &&
+           Raw(3, 1, kMaxBoard, out_.selectedNumber) && HistoryLength() && Cells() && Clues() &&
+           History() && Raw(kStatusOffset, STATUS_NONE, STATUS_OTHER_SOLUTION, out_.status);
   }
 
   const std::string& message() const { return message_; }
@@ -76,25 +98,23 @@ class RecordReader {
 
   int Byte(int offset) const { return static_cast<unsigned char>(logical_[offset]); }
 
-  bool OutOfRange(const std::string& field, int value) {
-    message_ = field + " out of range: " + std::to_string(value);
+  bool OutOfRange(int offset, int value) {
+    message_ = FieldAt(offset) + " out of range: " + std::to_string(value);
     return false;
   }
 
-  bool Raw(int offset, const std::string& field, int low, int high, std::int8_t& into) {
-    if (!Have(offset)) return false;
-    const int value = Byte(offset);
-    if (value < low || value > high) return OutOfRange(field, value);
+  bool Check(int offset, int value, int low, int high, std::int8_t& into) {
+    if (value < low || value > high) return OutOfRange(offset, value);
     into = static_cast<std::int8_t>(value);
     return true;
   }
 
-  bool Digit(int offset, const std::string& field, int high, std::int8_t& into) {
-    if (!Have(offset)) return false;
-    const int value = Byte(offset) - kDigitZero;
-    if (value < 0 || value > high) return OutOfRange(field, value);
-    into = static_cast<std::int8_t>(value);
-    return true;
+  bool Raw(int offset, int low, int high, std::int8_t& into) {
+    return Have(offset) && Check(offset, Byte(offset), low, high, into);
+  }
+
+  bool Digit(int offset, int high, std::int8_t& into) {
+    return Have(offset) && Check(offset, Byte(offset) - kDigitZero, 0, high, into);
   }
 
   // Quotient and remainder of the count by 100, each plus '0'. Only the
@@ -103,27 +123,24 @@ class RecordReader {
     if (!Have(4) || !Have(5)) return false;
     const int hundreds = Byte(4) - kDigitZero;
     const int rest = Byte(5) - kDigitZero;
-    const int value = hundreds * 100 + rest;
-    if (hundreds < 0 || rest < 0 || rest > 99 || value > kHistorySize) {
-      if (hundreds >= 0 && rest >= 0 && rest <= 99) return OutOfRange("historyLength", value);
+    if (hundreds < 0 || rest < 0 || rest > 99) {
       message_ = "historyLength out of range: bytes " + std::to_string(Byte(4)) + " " +
                  std::to_string(Byte(5));
       return false;
     }
+    const int value = hundreds * 100 + rest;
+    if (value > kHistorySize) return OutOfRange(4, value);
     out_.historyLength = static_cast<std::int16_t>(value);
     return true;
   }
 
   bool Cells() {
     int offset = kCellsOffset;
-    for (int c = 0; c < kMaxBoard; ++c) {
-      for (int r = 0; r < kMaxBoard; ++r) {
-        const std::string name = "cells[" + std::to_string(c) + "][" + std::to_string(r) + "]";
-        CellRecord& cell = out_.cells[c][r];
-        if (!Raw(offset++, name + ".value", 0, kMaxBoard, cell.value)) return false;
-        for (int v = 1; v <= kMaxBoard; ++v) {
-          if (!Raw(offset++, name + ".excluded(" + std::to_string(v) + ")", 0, 1, cell.excluded(v)))
-            return false;
+    for (auto& column : out_.cells) {
+      for (CellRecord& cell : column) {
+        if (!Raw(offset++, 0, kMaxBoard, cell.value)) return false;
+        for (std::int8_t& flag : cell.excludedFlags) {
+          if (!Raw(offset++, 0, 1, flag)) return false;
         }
       }
     }
@@ -133,12 +150,8 @@ class RecordReader {
   bool Clues() {
     int offset = kCluesOffset;
     for (int j = 0; j < kMaxBoard; ++j) {
-      const std::string index = "[" + std::to_string(j) + "].clue";
-      if (!Raw(offset++, "leftLines" + index, 0, kMaxBoard, out_.leftLines[j].clue) ||
-          !Raw(offset++, "rightLines" + index, 0, kMaxBoard, out_.rightLines[j].clue) ||
-          !Raw(offset++, "topLines" + index, 0, kMaxBoard, out_.topLines[j].clue) ||
-          !Raw(offset++, "bottomLines" + index, 0, kMaxBoard, out_.bottomLines[j].clue)) {
-        return false;
+      for (LineRecord* side : {out_.leftLines, out_.rightLines, out_.topLines, out_.bottomLines}) {
+        if (!Raw(offset++, 0, kMaxBoard, side[j].clue)) return false;
       }
     }
     return true;
@@ -147,10 +160,9 @@ class RecordReader {
   bool History() {
     int offset = kHistoryOffset;
     for (int i = 0; i < kHistorySize; ++i) {
-      const std::string index = "[" + std::to_string(i) + "]";
-      if (!Digit(offset++, "historyColumn" + index, kMaxBoard - 1, out_.historyColumn[i]) ||
-          !Digit(offset++, "historyRow" + index, kMaxBoard - 1, out_.historyRow[i]) ||
-          !Digit(offset++, "historyPrevious" + index, kMaxBoard, out_.historyPrevious[i])) {
+      if (!Digit(offset++, kMaxBoard - 1, out_.historyColumn[i]) ||
+          !Digit(offset++, kMaxBoard - 1, out_.historyRow[i]) ||
+          !Digit(offset++, kMaxBoard, out_.historyPrevious[i])) {
         return false;
       }
     }
