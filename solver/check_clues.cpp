@@ -1,0 +1,52 @@
+#include "solver/sweep.h"
+
+namespace zig {
+
+void CheckClues(SolveBoard& board) {
+  if (board.status == STATUS_NO_SOLUTION) return;
+  for (int s = 0; s < board.byIndexCount; ++s) {
+    CheckVisibleCount(board, board.byIndex[s]);
+    CheckHeightBounds(board, board.byIndex[s]);
+  }
+}
+
+void CheckVisibleCount(SolveBoard& board, const SideRef& side) {
+  const int n = board.n;
+  const std::int8_t* value = board.grid.value;
+  const int k = side.clue;
+  const int tallestAtFirst = value[side.CellAt(1)];
+  if (k == 1 || tallestAtFirst <= 0) return;
+  // Only an unbroken run of towers from the clue up to N is judged. N counts
+  // as one more tower seen even where it stands next to the clue.
+  int count = 1;
+  int tallest = tallestAtFirst;
+  for (int p = 1;; ++p) {
+    const int height = value[side.CellAt(p)];
+    if (height == n) {
+      ++count;
+      break;
+    }
+    if (height > tallest) {
+      tallest = height;
+      ++count;
+    }
+    if (p + 1 > n || value[side.CellAt(p + 1)] <= 0) return;
+  }
+  if (count != k) board.status = STATUS_NO_SOLUTION;
+}
+
+void CheckHeightBounds(SolveBoard& board, const SideRef& side) {
+  const int n = board.n;
+  const std::int8_t* value = board.grid.value;
+  const int k = side.clue;
+  for (int p = 1; p <= k - 1 && p <= n; ++p) {
+    const int standing = value[side.CellAt(p)];
+    const int height = standing > 0 ? standing : 0;
+    if (height > n - k + p) {
+      board.status = STATUS_NO_SOLUTION;
+      return;
+    }
+  }
+}
+
+}  // namespace zig

@@ -1,0 +1,94 @@
+#include <bit>
+
+#include "solver/sweep.h"
+
+namespace zig {
+
+namespace {
+
+// Takes heights from a cell; returns how many were still possible.
+int Exclude(std::uint16_t& candidates, std::uint16_t heights) {
+  const std::uint16_t newly = candidates & heights;
+  candidates &= static_cast<std::uint16_t>(~newly);
+  return std::popcount(static_cast<unsigned>(newly));
+}
+
+}  // namespace
+
+void ApplyClueTwo(SolveBoard& board) {
+  if (board.status == STATUS_NO_SOLUTION) return;
+  const int n = board.n;
+  const SolveGrid& grid = board.grid;
+  for (int s = 0; s < board.clueTwoCount; ++s) {
+    const SideRef& side = board.clueTwo[s];
+    if (grid.placedCount[side.line] < n) {
+      ApplyClueTwoAt(board, side, (grid.used[side.line] & HeightBit(n)) != 0);
+    }
+  }
+}
+
+void ApplyClueTwoAt(SolveBoard& board, const SideRef& side, bool tallestPlaced) {
+  const int n = board.n;
+  SolveGrid& grid = board.grid;
+  const int first = side.CellAt(1);
+  const int h = grid.value[first];
+  int added = 0;
+
+  if (h > 0) {
+    if (h == n) {
+      // N next to the clue leaves only one tower to be seen.
+      board.status = STATUS_NO_SOLUTION;
+      return;
+    }
+    if (tallestPlaced) {
+      // Only the first tower and N may be seen: everything between them
+      // stays below the first.
+      const std::uint16_t tooTall = HeightRange(n, h, n);
+      for (int p = 2; p <= n; ++p) {
+        const int cell = side.CellAt(p);
+        if (grid.value[cell] == n) break;
+        if (grid.value[cell] <= 0) added += Exclude(grid.candidates[cell], tooTall);
+      }
+    } else {
+      // Behind a second visible tower, N would make a third.
+      const std::uint16_t tallest = HeightBit(n);
+      int p = 2;
+      while (p <= n - 1 && grid.value[side.CellAt(p)] <= h) ++p;
+      for (++p; p <= n - 1; ++p) added += Exclude(grid.candidates[side.CellAt(p)], tallest);
+    }
+  } else if (tallestPlaced) {
+    // The first cell must be taller than everything in front of N.
+    int count = 0;
+    int top = 0;
+    for (int p = 2; p <= n; ++p) {
+      const int cell = side.CellAt(p);
+      const int height = grid.value[cell];
+      if (height == n) break;
+      ++count;
+      const int least = height > 0 ? height : SmallestCandidate(board, cell);
+      if (least > top) top = least;
+    }
+    added += Exclude(grid.candidates[first], HeightRange(n, 1, count > top ? count : top));
+  } else {
+    int largest = 0;
+    for (int p = 2; p <= n - 1; ++p) {
+      const int height = grid.value[side.CellAt(p)];
+      if (height <= 0) break;
+      if (height > largest) largest = height;
+    }
+    if (largest > 0) added += Exclude(grid.candidates[first], HeightRange(n, 1, largest));
+  }
+
+  board.changeCount = static_cast<std::int16_t>(board.changeCount + added);
+}
+
+int SmallestCandidate(SolveBoard& board, int cellIndex) {
+  const std::uint16_t candidates = board.grid.candidates[cellIndex] & board.allHeights;
+  if (candidates == 0) {
+    board.status = STATUS_NO_SOLUTION;
+    return 0;
+  }
+  return std::countr_zero(static_cast<unsigned>(candidates)) + 1;
+}
+
+}  // namespace zig

@@ -1,0 +1,154 @@
+#include "solver/solve_board.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace zig {
+
+namespace {
+
+const LineRecord* SideRecords(const PuzzleState& puzzle, int side) {
+  switch (side) {
+    case kSideTop:
+      return puzzle.topLines;
+    case kSideBottom:
+      return puzzle.bottomLines;
+    case kSideLeft:
+      return puzzle.leftLines;
+    default:
+      return puzzle.rightLines;
+  }
+}
+
+SideRef MakeSide(int n, int side, int lineNumber, int clue) {
+  SideRef ref{};
+  ref.side = static_cast<std::int8_t>(side);
+  ref.lineNumber = static_cast<std::int8_t>(lineNumber);
+  ref.clue = static_cast<std::int8_t>(clue);
+  switch (side) {
+    case kSideTop:
+      ref.line = ColumnLine(lineNumber);
+      ref.first = CellIndex(lineNumber, 0);
+      ref.step = 1;
+      break;
+    case kSideBottom:
+      ref.line = ColumnLine(lineNumber);
+      ref.first = CellIndex(lineNumber, n - 1);
+      ref.step = -1;
+      break;
+    case kSideLeft:
+      ref.line = RowLine(lineNumber);
+      ref.first = CellIndex(0, lineNumber);
+      ref.step = kCellStride;
+      break;
+    default:
+      ref.line = RowLine(lineNumber);
+      ref.first = CellIndex(n - 1, lineNumber);
+      ref.step = -kCellStride;
+      break;
+  }
+  return ref;
+}
+
+void WriteGrid(const SolveGrid& grid, int n, CellRecord (&cells)[kMaxBoard][kMaxBoard],
+               LineRecord* const (&sides)[4], std::int16_t& emptyCount) {
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      CellRecord& cell = cells[c][r];
+      const int index = CellIndex(c, r);
+      cell.value = grid.value[index];
+      for (int v = 1; v <= n; ++v)
+        cell.excluded(v) = (grid.candidates[index] & HeightBit(v)) ? 0 : 1;
+    }
+  }
+  for (int side = 0; side < 4; ++side) {
+    for (int i = 0; i < n; ++i) {
+      LineRecord& record = sides[side][i];
+      const int line = side < kSideLeft ? ColumnLine(i) : RowLine(i);
+      for (int v = 1; v <= kMaxBoard; ++v)
+        record.used(v) = (grid.used[line] & HeightBit(v)) ? 1 : 0;
+      record.placedCount = grid.placedCount[line];
+    }
+  }
+  emptyCount = grid.emptyCount;
+}
+
+}  // namespace
+
+void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
+  std::memset(&board, 0, sizeof board);
+  const int n = puzzle.boardSize;
+  board.n = n;
+  board.allHeights = HeightRange(n, 1, n);
+  board.changeCount = puzzle.changeCount;
+  board.status = puzzle.status;
+
+  SolveGrid& grid = board.grid;
+  for (std::uint16_t& word : grid.candidates) word = kFilled;
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      const CellRecord& cell = puzzle.cells[c][r];
+      const int index = CellIndex(c, r);
+      grid.value[index] = cell.value;
+      grid.candidates[index] = cell.value > 0 ? kFilled : 0;
+      for (int v = 1; v <= n; ++v) {
+        if (cell.excluded(v) == 0) grid.candidates[index] |= HeightBit(v);
+      }
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int v = 1; v <= kMaxBoard; ++v) {
+      if (puzzle.topLines[i].used(v) != 0) grid.used[ColumnLine(i)] |= HeightBit(v);
+      if (puzzle.leftLines[i].used(v) != 0) grid.used[RowLine(i)] |= HeightBit(v);
+    }
+    grid.placedCount[ColumnLine(i)] = puzzle.topLines[i].placedCount;
+    grid.placedCount[RowLine(i)] = puzzle.leftLines[i].placedCount;
+  }
+  grid.emptyCount = puzzle.emptyCount;
+
+  auto clueOf = [&](int side, int i) {
+    return static_cast<int>(SideRecords(puzzle, side)[i].clue);
+  };
+  for (int kind = 0; kind < 2; ++kind) {
+    for (int i = 0; i < n; ++i) {
+      for (int side : {2 * kind, 2 * kind + 1}) {
+        const int clue = clueOf(side, i);
+        if (clue >= 1) board.byLineKind[board.byLineKindCount++] = MakeSide(n, side, i, clue);
+        if (clue > 2) board.clueAboveTwo[board.clueAboveTwoCount++] = MakeSide(n, side, i, clue);
+      }
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int side = 0; side < 4; ++side) {
+      const int clue = clueOf(side, i);
+      if (clue >= 1) board.byIndex[board.byIndexCount++] = MakeSide(n, side, i, clue);
+      if (clue == 2) board.clueTwo[board.clueTwoCount++] = MakeSide(n, side, i, clue);
+    }
+  }
+}
+
+void StoreBoard(const SolveBoard& board, PuzzleState& puzzle) {
+  const int n = board.n;
+  LineRecord* const sides[4] = {puzzle.topLines, puzzle.bottomLines, puzzle.leftLines,
+                                puzzle.rightLines};
+  WriteGrid(board.grid, n, puzzle.cells, sides, puzzle.emptyCount);
+  puzzle.changeCount = board.changeCount;
+  puzzle.status = board.status;
+
+  // A slot copies whole arrays; outside the N by N field and lines 0..N-1
+  // nothing changes during a solve, so those parts come from the puzzle.
+  for (int slot = 0; slot < 2; ++slot) {
+    if (!board.slotSaved[slot]) continue;
+    SolverSnapshot& snapshot = slot == 0 ? puzzle.saveSlot1 : puzzle.saveSlot2;
+    std::memcpy(snapshot.cells, puzzle.cells, sizeof snapshot.cells);
+    std::memcpy(snapshot.topLines, puzzle.topLines, sizeof snapshot.topLines);
+    std::memcpy(snapshot.bottomLines, puzzle.bottomLines, sizeof snapshot.bottomLines);
+    std::memcpy(snapshot.leftLines, puzzle.leftLines, sizeof snapshot.leftLines);
+    std::memcpy(snapshot.rightLines, puzzle.rightLines, sizeof snapshot.rightLines);
+    LineRecord* const slotSides[4] = {snapshot.topLines, snapshot.bottomLines, snapshot.leftLines,
+                                      snapshot.rightLines};
+    WriteGrid(board.slots[slot], n, snapshot.cells, slotSides, snapshot.emptyCount);
+  }
+}
+
+}  // namespace zig

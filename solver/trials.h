@@ -1,0 +1,20 @@
+#pragma once
+
+#include "solver/solve_board.h"
+
+namespace zig {
+
+// Places a height and sweeps until nothing changes. Leaves STATUS_NO_SOLUTION
+// for a contradiction, STATUS_NONE with emptyCount 0 for a full field, and
+// STATUS_CANNOT_SOLVE when the sweeps got stuck.
+void PlaceAndPropagate(SolveBoard& board, int column, int row, int height);
+
+// Tries candidates at one, then two levels and rules out the first one whose
+// trial ends in a contradiction (status STATUS_NONE); STATUS_CANNOT_SOLVE
+// when none could be ruled out. Either way every trial is undone.
+void TryCandidates(SolveBoard& board);
+
+// The whole solve on the working form: start rules, sweeps, trials.
+void AutoSolve(SolveBoard& board);
+
+}  // namespace zig
