@@ -27,7 +27,8 @@ struct SeenDialog {
                      // the dialog's window title
   QString filter;    // file dialogs: the one name filter
   QString suffix;    // file dialogs: the default suffix
-  QString text;      // message boxes: the text
+  bool confirmsOverwrite = false;
+  QString text;  // message boxes: the text
   bool ownedByFrame = false;
 };
 
@@ -83,6 +84,8 @@ class DialogRecorder {
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
       record.filter = files->nameFilters().join(QLatin1Char(';'));
       record.suffix = files->defaultSuffix();
+      record.confirmsOverwrite = files->acceptMode() == QFileDialog::AcceptSave &&
+                                 !files->testOption(QFileDialog::DontConfirmOverwrite);
     }
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) record.text = box->text();
     record.ownedByFrame = dialog.parentWidget() == CZigguretApp::Instance().MainFrame();

@@ -1,0 +1,211 @@
+// Menus, accelerator keys and where each command ends up.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "app/command_ids.h"
+#include "app_fixture.h"
+
+namespace zig::test {
+namespace {
+
+// A puzzle in the middle of an answer, so that any stray change shows.
+void PutPuzzleInAnswerMode() {
+  thePuzzle.boardSize = 5;
+  thePuzzle.topLines[1].clue = 3;
+  thePuzzle.leftLines[4].clue = 2;
+  thePuzzle.mode = MODE_ANSWERING;
+  thePuzzle.cells[0][0].value = 2;
+  thePuzzle.cells[3][1].value = 5;
+  thePuzzle.historyLength = 2;
+  thePuzzle.historyColumn[1] = 3;
+  thePuzzle.historyRow[1] = 1;
+  thePuzzle.selectedNumber = 5;
+}
+
+class CommandsTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    PutPuzzleInAnswerMode();
+    view().repaint();
+    Settle();
+  }
+
+  static QAction* MenuAction(const QString& label) {
+    for (QAction* top : frame().menuBar()->actions()) {
+      if (top->text() == label) return top;
+      if (QMenu* menu = top->menu()) {
+        for (QAction* item : menu->actions()) {
+          if (item->text() == label) return item;
+        }
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(CommandsTest, MenuLabelsAreExact) {
+  std::vector<std::string> bar;
+  std::vector<std::vector<std::string>> popups;
+  for (QAction* top : frame().menuBar()->actions()) {
+    bar.push_back(top->text().toStdString());
+    std::vector<std::string> items;
+    if (QMenu* menu = top->menu()) {
+      for (QAction* item : menu->actions()) {
+        items.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+        EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+      }
+    }
+    popups.push_back(items);
+  }
+  EXPECT_EQ(bar, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "ｻｲｽﾞ(&W)", "ﾍﾙﾌﾟ(&H)"}));
+  const std::vector<std::vector<std::string>> expected = {
+      {"ﾃﾞｰﾀ読込(&O)\tCtrl+O", "ﾃﾞｰﾀ保存(&R)\tCtrl+R", "ﾃｷｽﾄ形式で保存(&T)", "-",
+       "印刷(&P)...\tCtrl+P", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "ﾌﾟﾘﾝﾀの設定(&R)...", "-", "終了(&X)"},
+      {},
+      {"ルール説明(&R)", "-", "操作説明(作成時)(&M)", "操作説明(解答時)(&A)", "-", "ﾊﾞｰｼﾞｮﾝ(&A)"},
+  };
+  EXPECT_EQ(popups, expected);
+}
+
+struct MenuCase {
+  const char* label;
+  const char* dialog;
+  const char* filter;
+  const char* suffix;
+};
+
+TEST_F(CommandsTest, EachMenuItemOpensItsDialogOwnedByTheFrame) {
+  const MenuCase cases[] = {
+      {"ﾃﾞｰﾀ読込(&O)\tCtrl+O", "file-open", "Data Files (*.zgt)", "zgt"},
+      {"ﾃﾞｰﾀ保存(&R)\tCtrl+R", "file-save", "Data Files (*.zgt)", "zgt"},
+      {"ﾃｷｽﾄ形式で保存(&T)", "file-save", "ﾃｷｽﾄﾌｧｲﾙ (*.txt)", "txt"},
+      {"印刷(&P)...\tCtrl+P", "print", "", ""},
+      {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "preview", "", ""},
+      {"ﾌﾟﾘﾝﾀの設定(&R)...", "page-setup", "", ""},
+      {"ｻｲｽﾞ(&W)", "サイズ変更", "", ""},
+      {"ルール説明(&R)", "ルール説明", "", ""},
+      {"操作説明(作成時)(&M)", "操作説明(作成時)", "", ""},
+      {"操作説明(解答時)(&A)", "操作説明(解答時)", "", ""},
+      {"ﾊﾞｰｼﾞｮﾝ(&A)", "ﾊﾞｰｼﾞｮﾝ情報", "", ""},
+  };
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    QAction* action = MenuAction(QString::fromUtf8(c.label));
+    ASSERT_NE(action, nullptr);
+    const PuzzleState before = thePuzzle;
+    DialogRecorder dialogs;  // cancels each one
+    action->trigger();
+    Settle();
+    ASSERT_EQ(dialogs.seen.size(), 1u);
+    const SeenDialog& seen = dialogs.seen[0];
+    EXPECT_EQ(seen.kind, c.dialog);
+    EXPECT_EQ(seen.filter.toStdString(), c.filter);
+    EXPECT_EQ(seen.suffix.toStdString(), c.suffix);
+    EXPECT_TRUE(seen.ownedByFrame);
+    EXPECT_EQ(seen.confirmsOverwrite, seen.kind == "file-save");
+    EXPECT_TRUE(SameState(before, thePuzzle));
+  }
+}
+
+struct KeyCase {
+  const char* name;
+  QKeyCombination key;
+  std::vector<std::string> dialogs;
+};
+
+TEST_F(CommandsTest, AcceleratorKeysReachTheirCommandsOrNothing) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  const KeyCase cases[] = {
+      {"Ctrl+O", Qt::CTRL | Qt::Key_O, {"file-open"}},
+      {"Ctrl+S", Qt::CTRL | Qt::Key_S, {"file-save"}},
+      {"Ctrl+P", Qt::CTRL | Qt::Key_P, {"print"}},
+      {"Ctrl+R", Qt::CTRL | Qt::Key_R, {}},
+      {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, {}},
+      {"Ctrl+X", Qt::CTRL | Qt::Key_X, {}},
+      {"Ctrl+C", Qt::CTRL | Qt::Key_C, {}},
+      {"Ctrl+V", Qt::CTRL | Qt::Key_V, {}},
+      {"Alt+Backspace", Qt::ALT | Qt::Key_Backspace, {}},
+      {"Shift+Delete", Qt::SHIFT | Qt::Key_Delete, {}},
+      {"Ctrl+Insert", Qt::CTRL | Qt::Key_Insert, {}},
+      {"Shift+Insert", Qt::SHIFT | Qt::Key_Insert, {}},
+      {"F6", QKeyCombination(Qt::Key_F6), {}},
+      {"Shift+F6", Qt::SHIFT | Qt::Key_F6, {}},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PuzzleState before = thePuzzle;
+    DialogRecorder dialogs;
+    QTest::keyClick(&frame(), c.key.key(), c.key.keyboardModifiers());
+    Settle();
+    EXPECT_EQ(dialogs.Kinds(), c.dialogs);
+    EXPECT_TRUE(SameState(before, thePuzzle));
+  }
+}
+
+TEST_F(CommandsTest, CtrlSSavesThePuzzleData) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  DialogRecorder dialogs;
+  QTest::keyClick(&frame(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.seen.size(), 1u);
+  EXPECT_EQ(dialogs.seen[0].filter, QStringLiteral("Data Files (*.zgt)"));
+}
+
+TEST_F(CommandsTest, CtrlNRepaintsAndKeepsThePuzzleAndTheWindow) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  const PuzzleState before = thePuzzle;
+  const QSize size = OuterSize();
+  PaintCounter paints(view());
+  DialogRecorder dialogs;
+  QTest::keyClick(&frame(), Qt::Key_N, Qt::ControlModifier);
+  Settle();
+  EXPECT_GT(paints.count, 0);
+  EXPECT_TRUE(dialogs.seen.empty());
+  EXPECT_TRUE(SameState(before, thePuzzle));
+  EXPECT_EQ(OuterSize(), size);
+}
+
+TEST_F(CommandsTest, ExitClosesTheWindowWithoutAsking) {
+  DialogRecorder dialogs;
+  QAction* exit = MenuAction(QStringLiteral("終了(&X)"));
+  ASSERT_NE(exit, nullptr);
+  exit->trigger();
+  Settle();
+  EXPECT_FALSE(frame().isVisible());
+  EXPECT_TRUE(dialogs.seen.empty());
+}
+
+// The help dialogs for real: shown modally, centred over the window, closed
+// with Escape, and nothing of the puzzle or its status line changes.
+TEST_F(CommandsTest, HelpDialogsCloseWithEscapeAndChangeNothing) {
+  thePuzzle.status = STATUS_CANNOT_SOLVE;
+  const int commands[] = {ID_HELP_RULES, ID_HELP_CREATE, ID_HELP_ANSWER, ID_APP_ABOUT};
+  for (int id : commands) {
+    SCOPED_TRACE(id);
+    const PuzzleState before = thePuzzle;
+    QPoint dialogCentre;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      dialogCentre = dialog->frameGeometry().center();
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      closed = !dialog->isVisible();
+    });
+    QTimer::singleShot(5000, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+      }
+    });
+    frame().OnCommand(id);
+    EXPECT_TRUE(closed);
+    EXPECT_LE((dialogCentre - frame().frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_TRUE(SameState(before, thePuzzle));
+  }
+}
+
+}  // namespace
+}  // namespace zig::test

@@ -1,0 +1,192 @@
+// The data file, text export and print commands behind their dialogs.
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "app/command_ids.h"
+#include "app_fixture.h"
+#include "io/data_file.h"
+#include "io/text_export.h"
+#include "ui/render_board.h"
+
+namespace zig::test {
+namespace {
+
+void PutPuzzleInAnswerMode() {
+  thePuzzle.boardSize = 5;
+  thePuzzle.topLines[1].clue = 3;
+  thePuzzle.rightLines[4].clue = 2;
+  thePuzzle.mode = MODE_ANSWERING;
+  thePuzzle.cells[0][0].value = 2;
+  thePuzzle.cells[3][1].value = 5;
+  thePuzzle.historyLength = 2;
+  thePuzzle.historyColumn[1] = 3;
+  thePuzzle.historyRow[1] = 1;
+  thePuzzle.selectedNumber = 4;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FileCommandsTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(dir_.isValid());
+  }
+
+  QString InDir(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+  // Runs a command with file dialogs answered by `path`.
+  static std::vector<SeenDialog> RunWithFile(int command, const QString& path) {
+    DialogRecorder dialogs;
+    dialogs.AnswerFilesWith(path);
+    frame().OnCommand(command);
+    Settle();
+    return dialogs.seen;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(FileCommandsTest, SavedPuzzleLoadsBackWithModeHistoryAndWindowSize) {
+  PutPuzzleInAnswerMode();
+  view().repaint();
+  Settle();
+  const std::string saved = EncodeRecord(thePuzzle);
+
+  // A typed name without an extension gets ".zgt".
+  RunWithFile(ID_FILE_SAVE_AS, InDir("game"));
+  ASSERT_TRUE(QFile::exists(InDir("game.zgt")));
+  EXPECT_EQ(FileBytes(InDir("game.zgt")).toStdString(), EncodeDataFile(thePuzzle));
+
+  thePuzzle = PuzzleState{};
+  view().repaint();
+  Settle();
+  ASSERT_EQ(OuterSize(), QSize(464, 384));
+
+  RunWithFile(ID_FILE_OPEN, InDir("game.zgt"));
+  EXPECT_EQ(EncodeRecord(thePuzzle), saved);
+  EXPECT_EQ(thePuzzle.mode, MODE_ANSWERING);
+  EXPECT_EQ(thePuzzle.resizePending, 0);
+  EXPECT_EQ(OuterSize(), QSize(24 * 5 + 320, 24 * 5 + 240));
+  EXPECT_EQ(frame().windowTitle(), QStringLiteral("簡易ジグレットパズル"));
+  const QImage picture = ViewPicture();
+  EXPECT_EQ(picture, RenderBoardImage(thePuzzle)
+                         .convertToFormat(QImage::Format_RGB32)
+                         .copy(0, 0, picture.width(), picture.height()));
+}
+
+TEST_F(FileCommandsTest, UnreadableFileShowsTheReadErrorAndKeepsThePuzzle) {
+  PutPuzzleInAnswerMode();
+  view().repaint();
+  Settle();
+  for (const char* content : {"", "not a puzzle", "\x1a"}) {
+    SCOPED_TRACE(content);
+    const QString path = InDir("bad.zgt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    thePuzzle.status = STATUS_NONE;
+    PuzzleState expected = thePuzzle;
+    expected.status = STATUS_READ_ERROR;
+
+    PaintCounter paints(view());
+    RunWithFile(ID_FILE_OPEN, path);
+    EXPECT_EQ(thePuzzle.status, STATUS_READ_ERROR);
+    EXPECT_EQ(EncodeRecord(thePuzzle), EncodeRecord(expected));
+    EXPECT_GT(paints.count, 0);
+  }
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsChangeAndWriteNothing) {
+  PutPuzzleInAnswerMode();
+  view().repaint();
+  Settle();
+  const PuzzleState before = thePuzzle;
+  PaintCounter paints(view());
+  for (int command : {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_FILE_SAVE_TEXT, ID_FILE_SAVE}) {
+    DialogRecorder dialogs;  // cancels
+    frame().OnCommand(command);
+    Settle();
+    EXPECT_EQ(dialogs.seen.size(), 1u);
+  }
+  EXPECT_TRUE(SameState(before, thePuzzle));
+  EXPECT_EQ(paints.count, 0);
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_F(FileCommandsTest, FailedWritesAreReportedNamingTheFile) {
+  PutPuzzleInAnswerMode();
+  const PuzzleState before = thePuzzle;
+  for (int command : {ID_FILE_SAVE_AS, ID_FILE_SAVE_TEXT}) {
+    SCOPED_TRACE(command);
+    const QString path = InDir("no-such-folder/puzzle.zgt");
+    const std::vector<SeenDialog> seen = RunWithFile(command, path);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].kind, "message");
+    EXPECT_TRUE(seen[1].text.contains(path)) << seen[1].text.toStdString();
+    EXPECT_TRUE(seen[1].ownedByFrame);
+    EXPECT_FALSE(QFile::exists(path));
+  }
+  EXPECT_TRUE(SameState(before, thePuzzle));
+}
+
+TEST_F(FileCommandsTest, TextExportWritesTheSheetAndChangesNothing) {
+  PutPuzzleInAnswerMode();
+  view().repaint();
+  Settle();
+  const PuzzleState before = thePuzzle;
+  const std::vector<SeenDialog> seen = RunWithFile(ID_FILE_SAVE_TEXT, InDir("sheet"));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(FileBytes(InDir("sheet.txt")).toStdString(), PuzzleSheetBytes(thePuzzle));
+  EXPECT_TRUE(SameState(before, thePuzzle));
+}
+
+TEST_F(FileCommandsTest, PrintDrawsOnePageOrNothingWhenCancelled) {
+  PutPuzzleInAnswerMode();
+  const QString pdf = InDir("page.pdf");
+  DialogRecorder dialogs;
+  dialogs.SetAnswer([&](QDialog& dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(&dialog);
+    if (print == nullptr) return int(QDialog::Rejected);
+    print->printer()->setOutputFormat(QPrinter::PdfFormat);
+    print->printer()->setOutputFileName(pdf);
+    return int(QDialog::Accepted);
+  });
+  frame().OnCommand(ID_FILE_PRINT);
+  ASSERT_EQ(dialogs.Kinds(), std::vector<std::string>{"print"});
+  const QByteArray bytes = FileBytes(pdf);
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+
+  QFile::remove(pdf);
+  dialogs.SetAnswer([](QDialog&) { return int(QDialog::Rejected); });
+  frame().OnCommand(ID_FILE_PRINT);
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(FileCommandsTest, PreviewShowsOnePage) {
+  PutPuzzleInAnswerMode();
+  int pages = -1;
+  DialogRecorder dialogs;
+  dialogs.SetAnswer([&](QDialog& dialog) {
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
+      preview->updatePreview();
+      pages = preview->pageCount();
+    }
+    return int(QDialog::Rejected);
+  });
+  frame().OnCommand(ID_FILE_PRINT_PREVIEW);
+  EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"preview"});
+  EXPECT_EQ(pages, 1);
+}
+
+}  // namespace
+}  // namespace zig::test
