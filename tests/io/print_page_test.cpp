@@ -4,7 +4,6 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -70,21 +69,10 @@ class RecordingDevice final : public QPaintDevice {
   }
 };
 
-class PrintPageTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "io_print_tests";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) app_ = new QGuiApplication(argc, argv);
-  }
-  static inline QGuiApplication* app_ = nullptr;
-};
-
 // The page is laid out from the metrics of the font on the printing device,
 // and each text call gets the top left of its piece (baseline one ascent
 // lower).
-TEST_F(PrintPageTest, DrawsInThePrintFontAtItsMetrics) {
+TEST(PrintPageTest, DrawsInThePrintFontAtItsMetrics) {
   PuzzleState puzzle;
   puzzle.boardSize = 4;
   puzzle.topLines[0].clue = 3;
