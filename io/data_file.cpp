@@ -309,11 +309,19 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (replacing && S_ISDIR(old.st_mode)) return Failure("cannot replace: " + SystemReason(EISDIR));
+  // A file the user may not write to stays protected, as it would against
+  // writing in place.
+  if (replacing && ::access(target.c_str(), W_OK) != 0) {
+    return Failure("cannot open: " + SystemReason(errno));
+  }
 
   FdCloser temp;
   std::string tempPath;
   for (int attempt = 0; attempt < 100 && temp.fd < 0; ++attempt) {
-    tempPath = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    // A short name of its own, so a target name near the length limit still
+    // leaves room for it.
+    tempPath = FolderOf(target) + "/.zigguret-" + std::to_string(::getpid()) + "-" +
+               std::to_string(attempt) + ".tmp";
     temp.fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (temp.fd < 0 && errno != EEXIST) break;
   }

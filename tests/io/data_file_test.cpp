@@ -219,7 +219,7 @@ TEST(DataFileTest, LongPathsWork) {
   std::string path = dir.path().string();
   for (int i = 0; i < 4; ++i) path += "/" + std::string(60, 'd');
   std::filesystem::create_directories(path);
-  path += "/" + std::string(100, 'f') + ".zgt";
+  path += "/" + std::string(250, 'f') + ".zgt";  // a name at the length limit
   const auto saved = DistinctState();
   ASSERT_TRUE(SaveDataFile(*saved, path).ok);
   PuzzleState back;
