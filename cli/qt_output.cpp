@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -27,8 +28,17 @@ struct GuiSession::App {
   QApplication application{argc, argv};
 };
 
+// Qt's notes about the session (a missing runtime folder and the like) are
+// no business of a command-line run; only real errors get through.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "zigguret-cli: %s\n", qPrintable(qFormatLogMessage(type, context, text)));
+  }
+}
+
 GuiSession::GuiSession() {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(QuietMessages);
   app_ = std::make_unique<App>();
 }
 

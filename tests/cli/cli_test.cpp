@@ -262,6 +262,7 @@ TEST_F(CliTest, ExportPrintAndRenderWriteTheirFiles) {
   const Outcome printed = Run({"print", in, "-o", pdf});
   ASSERT_EQ(printed.exitCode, 0) << printed.err;
   EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(printed.err, "");
 
   const std::string png = File("board.png");
   const Outcome rendered = Run({"render", in, "-o", png});
