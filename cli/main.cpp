@@ -90,7 +90,8 @@ int Write(const std::string& path, const IoResult& result) {
 int New(const Arguments& args) {
   const std::string& sizeText = args.positional[0];
   int n = 0;
-  if (sizeText.size() > 2 || sizeText.find_first_not_of("0123456789") != std::string::npos ||
+  if (sizeText.empty() || sizeText.size() > 2 ||
+      sizeText.find_first_not_of("0123456789") != std::string::npos ||
       (n = std::stoi(sizeText)) < kMinBoard || n > kMaxBoard) {
     return UsageError("board size \"" + sizeText + "\" is not a number 4..12");
   }

@@ -103,6 +103,7 @@ TEST_F(CliTest, BadArgumentsWriteNothing) {
       {{"new", "3", "-o", out}, "board size \"3\" is not a number 4..12"},
       {{"new", "13", "-o", out}, "board size \"13\" is not a number 4..12"},
       {{"new", "4x", "-o", out}, "board size \"4x\" is not a number 4..12"},
+      {{"new", "", "-o", out}, "board size \"\" is not a number 4..12"},
       {{"new", "4"}, "new needs -o"},
       {{"new", "4", "-o"}, "option -o needs a value"},
       {{"new", "4", "--top", "1,2,3", "-o", out}, "--top: needs 4 clues, got 3"},
