@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/command_ids.h"
@@ -80,11 +81,21 @@ QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, Q
   switch (control.kind) {
     case ControlKind::Text: {
       auto* label = new QLabel(text, &dialog);
-      label->setWordWrap(true);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setTextFormat(Qt::PlainText);
-      widget = label;
-      break;
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      // The fonts at hand set Japanese a little wider than the texts were
+      // laid out for: a one-line text grows to the right rather than wrap
+      // into a line nobody sees, and a longer text gets the lines it needs.
+      QRect fitted = rect;
+      const int lineHeight = label->fontMetrics().height();
+      if (2 * rect.height() < 3 * lineHeight) {
+        fitted.setWidth(std::max(rect.width(), label->fontMetrics().horizontalAdvance(text)));
+      } else {
+        label->setWordWrap(true);
+        fitted.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
+      }
+      label->setGeometry(fitted);
+      return label;
     }
     case ControlKind::Edit:
       widget = new QLineEdit(text, &dialog);
@@ -134,8 +145,13 @@ QFont DialogFont() {
 }
 
 DialogUnits::DialogUnits(const QFont& font) {
+  // The average width is taken over the Latin letters, rounded to the
+  // nearest pixel: the fonts' own average is pulled down by narrow glyphs
+  // and leaves the Japanese texts no room.
   const QFontMetrics metrics(font);
-  baseWidth_ = metrics.averageCharWidth();
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  baseWidth_ = (letters / 26 + 1) / 2;
   baseHeight_ = metrics.height();
 }
 

@@ -40,6 +40,8 @@ QFont DialogFont();
 
 // Dialog units measured on a font: a horizontal unit is a quarter of the
 // font's average character width, a vertical unit an eighth of its height.
+// Texts that would not fit their control in the font at hand are given the
+// room they need.
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font);

@@ -9,6 +9,7 @@
 #include "app/dialog_templates.h"
 #include "app/help_dialogs.h"
 #include "app/recent_files.h"
+#include "app/size_dialog.h"
 #include "app/zigguret_doc.h"
 #include "app_fixture.h"
 
@@ -49,6 +50,32 @@ TEST(HelpDialogTest, BlanksBeforeTheColonsAreKept) {
   EXPECT_EQ(answer[4], QStringLiteral("「最初に戻る」  \u3000：解答モードの初期状態に戻ります．"));
   EXPECT_EQ(answer[5], QStringLiteral("「自動解答」  \u3000\u3000：自動解答を行います．"));
   EXPECT_EQ(answer[6], QStringLiteral("「作製モードへ」 ：作製モードへ移行します．"));
+}
+
+// A text that wraps into a line below its control, or runs past the edge of
+// the dialog, is not read by anybody.
+TEST(HelpDialogTest, EveryTextIsShownWhole) {
+  const CAboutDlg about;
+  const CRuleDlg rules;
+  const CCreateHelpDlg create;
+  const CAnswerHelpDlg answer;
+  const CSizeDlg size;
+  for (const TemplateDialog* dialog :
+       std::initializer_list<const TemplateDialog*>{&about, &rules, &create, &answer, &size}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+      EXPECT_TRUE(dialog->rect().contains(control->geometry()));
+      auto* label = qobject_cast<QLabel*>(control);
+      if (label == nullptr || !label->pixmap().isNull()) continue;
+      SCOPED_TRACE(label->text().toStdString());
+      if (label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+      } else {
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(label->height(), label->fontMetrics().height());
+      }
+    }
+  }
 }
 
 TEST(HelpDialogTest, PicturesKeepTheirOwnSize) {
