@@ -50,6 +50,33 @@ SideRef MakeSide(int n, int side, int lineNumber, int clue) {
   return ref;
 }
 
+// Columns take their line record from the top side, rows from the left;
+// the solver keeps both sides of a line equal.
+void ReadGrid(SolveGrid& grid, int n, const CellRecord (&cells)[kMaxBoard][kMaxBoard],
+              const LineRecord* columns, const LineRecord* rows, std::int16_t emptyCount) {
+  for (std::uint16_t& word : grid.candidates) word = kFilled;
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      const CellRecord& cell = cells[c][r];
+      const int index = CellIndex(c, r);
+      grid.value[index] = cell.value;
+      grid.candidates[index] = cell.value > 0 ? kFilled : 0;
+      for (int v = 1; v <= n; ++v) {
+        if (cell.excluded(v) == 0) grid.candidates[index] |= HeightBit(v);
+      }
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int v = 1; v <= kMaxBoard; ++v) {
+      if (columns[i].used(v) != 0) grid.used[ColumnLine(i)] |= HeightBit(v);
+      if (rows[i].used(v) != 0) grid.used[RowLine(i)] |= HeightBit(v);
+    }
+    grid.placedCount[ColumnLine(i)] = columns[i].placedCount;
+    grid.placedCount[RowLine(i)] = rows[i].placedCount;
+  }
+  grid.emptyCount = emptyCount;
+}
+
 void WriteGrid(const SolveGrid& grid, int n, CellRecord (&cells)[kMaxBoard][kMaxBoard],
                LineRecord* const (&sides)[4], std::int16_t& emptyCount) {
   for (int c = 0; c < n; ++c) {
@@ -83,28 +110,11 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
   board.changeCount = puzzle.changeCount;
   board.status = puzzle.status;
 
-  SolveGrid& grid = board.grid;
-  for (std::uint16_t& word : grid.candidates) word = kFilled;
-  for (int c = 0; c < n; ++c) {
-    for (int r = 0; r < n; ++r) {
-      const CellRecord& cell = puzzle.cells[c][r];
-      const int index = CellIndex(c, r);
-      grid.value[index] = cell.value;
-      grid.candidates[index] = cell.value > 0 ? kFilled : 0;
-      for (int v = 1; v <= n; ++v) {
-        if (cell.excluded(v) == 0) grid.candidates[index] |= HeightBit(v);
-      }
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    for (int v = 1; v <= kMaxBoard; ++v) {
-      if (puzzle.topLines[i].used(v) != 0) grid.used[ColumnLine(i)] |= HeightBit(v);
-      if (puzzle.leftLines[i].used(v) != 0) grid.used[RowLine(i)] |= HeightBit(v);
-    }
-    grid.placedCount[ColumnLine(i)] = puzzle.topLines[i].placedCount;
-    grid.placedCount[RowLine(i)] = puzzle.leftLines[i].placedCount;
-  }
-  grid.emptyCount = puzzle.emptyCount;
+  ReadGrid(board.grid, n, puzzle.cells, puzzle.topLines, puzzle.leftLines, puzzle.emptyCount);
+  ReadGrid(board.slots[0], n, puzzle.saveSlot1.cells, puzzle.saveSlot1.topLines, puzzle.saveSlot1.leftLines,
+           puzzle.saveSlot1.emptyCount);
+  ReadGrid(board.slots[1], n, puzzle.saveSlot2.cells, puzzle.saveSlot2.topLines, puzzle.saveSlot2.leftLines,
+           puzzle.saveSlot2.emptyCount);
 
   auto clueOf = [&](int side, int i) {
     return static_cast<int>(SideRecords(puzzle, side)[i].clue);

@@ -74,6 +74,7 @@ struct SolveBoard {
   std::uint16_t allHeights;  // heights 1..n
   std::int16_t changeCount;
   std::int8_t status;
+  std::uint32_t propagationCount;  // PlaceAndPropagate calls since LoadBoard
 
   // The sides with clues, each list in the order in which its rules visit
   // them: columns (top, bottom) then rows (left, right) for the start rules
@@ -93,12 +94,12 @@ struct SolveBoard {
 };
 
 // Takes N, the clues and the whole solver state (cells, line records, counts,
-// status) from the puzzle. The save slots start unsaved.
+// status, save slots) from the puzzle.
 void LoadBoard(SolveBoard& board, const PuzzleState& puzzle);
 
 // Writes the solver state back: the N by N cells (value and the flags of
 // heights 1..N), the line records 0..N-1 of all four sides, emptyCount,
-// changeCount, status, and each save slot that was saved since LoadBoard.
+// changeCount, status, and each save slot that was written since LoadBoard.
 // Entries beyond N are left as they are.
 void StoreBoard(const SolveBoard& board, PuzzleState& puzzle);
 

@@ -8,6 +8,7 @@
 namespace zig {
 
 void PlaceAndPropagate(SolveBoard& board, int column, int row, int height) {
+  ++board.propagationCount;
   PlaceValue(board, column, row, height);
   board.status = STATUS_NONE;
   do {

@@ -1,0 +1,283 @@
+#include "solver/auto_solve.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "tests/solver/brute_force.h"
+#include "tests/solver/random_puzzle.h"
+#include "tests/solver/solver_test_support.h"
+
+namespace zig::test {
+namespace {
+
+// Solves with the program's solver and with the reference; both must leave
+// the same bytes.
+PuzzleState Solve(const PuzzleState& start) {
+  PuzzleState expected = start;
+  reference::AutoSolve(expected);
+  PuzzleState actual = start;
+  AutoSolve(actual);
+  EXPECT_EQ(FirstDifference(expected, actual), "");
+  return actual;
+}
+
+std::string Rows(const PuzzleState& puzzle) {
+  std::string text;
+  for (int r = 0; r < puzzle.boardSize; ++r) {
+    if (r > 0) text += " / ";
+    for (int c = 0; c < puzzle.boardSize; ++c) text += std::to_string(puzzle.cells[c][r].value);
+  }
+  return text;
+}
+
+const Clues kWorkedExample = {
+    .top = {0, 2, 0, 4}, .bottom = {3, 0, 2, 0}, .left = {0, 2, 3, 0}, .right = {0, 2, 0, 0}};
+
+TEST(AutoSolve, SolvesTheWorkedExampleAndLeavesThePlayAlone) {
+  PuzzleState start = Puzzle(4, kWorkedExample);
+  start.selectedNumber = 3;
+  start.historyLength = 2;
+  start.historyColumn[1] = 3;
+  start.historyPrevious[1] = 2;
+  const PuzzleState after = Solve(start);
+
+  EXPECT_EQ(after.status, STATUS_NONE);
+  EXPECT_EQ(after.emptyCount, 0);
+  EXPECT_EQ(Rows(after), "4321 / 3412 / 1243 / 2134");
+  EXPECT_EQ(after.mode, MODE_ANSWER_START);
+  EXPECT_EQ(after.selectedNumber, 3);
+  EXPECT_EQ(after.historyLength, 2);
+  EXPECT_EQ(std::memcmp(after.historyColumn, start.historyColumn, sizeof start.historyColumn), 0);
+  EXPECT_EQ(std::memcmp(after.historyPrevious, start.historyPrevious, sizeof start.historyPrevious),
+            0);
+  EXPECT_EQ(after.topLines[3].clue, 4);
+}
+
+TEST(AutoSolve, DiscardsTowersAndFlagsLeftInTheField) {
+  PuzzleState start = Puzzle(4, kWorkedExample);
+  start.cells[0][0].value = 1;
+  start.cells[2][3].value = 4;
+  start.cells[1][1].excluded(3) = 1;
+  start.cells[3][2].excluded(1) = 1;
+  const PuzzleState after = Solve(start);
+  EXPECT_EQ(after.status, STATUS_NONE);
+  EXPECT_EQ(Rows(after), "4321 / 3412 / 1243 / 2134");
+}
+
+TEST(AutoSolve, SweepsAloneNeverTouchTheTrialSlots) {
+  PuzzleState start = Puzzle(5, {.top = {1, 3, 3, 2, 2},
+                                 .bottom = {2, 0, 3, 0, 2},
+                                 .left = {0, 0, 2, 0, 0},
+                                 .right = {0, 2, 0, 0, 4}});
+  std::memset(static_cast<void*>(&start.saveSlot1), 0x5a, sizeof start.saveSlot1);
+  std::memset(static_cast<void*>(&start.saveSlot2), 0x5a, sizeof start.saveSlot2);
+  const PuzzleState after = Solve(start);
+  EXPECT_EQ(after.status, STATUS_NONE);
+  EXPECT_EQ(Rows(after), "52134 / 14253 / 31542 / 23415 / 45321");
+  EXPECT_EQ(std::memcmp(&after.saveSlot1, &start.saveSlot1, sizeof start.saveSlot1), 0);
+  EXPECT_EQ(std::memcmp(&after.saveSlot2, &start.saveSlot2, sizeof start.saveSlot2), 0);
+}
+
+struct OutcomeCase {
+  const char* name;
+  int n;
+  Clues clues;
+  int status;
+  std::vector<Tower> towers;  // towers the field must hold
+  bool onlyThese;             // and no others
+};
+
+class Outcomes : public testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(Outcomes, End) {
+  const OutcomeCase& test = GetParam();
+  const PuzzleState after = Solve(Puzzle(test.n, test.clues));
+  EXPECT_EQ(after.status, test.status);
+  for (const Tower& t : test.towers) EXPECT_EQ(after.cells[t.column][t.row].value, t.height);
+  if (test.onlyThese) {
+    int towers = 0;
+    for (int c = 0; c < test.n; ++c) {
+      for (int r = 0; r < test.n; ++r) towers += after.cells[c][r].value > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(towers, static_cast<int>(test.towers.size()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, Outcomes,
+    testing::Values(
+        OutcomeCase{"FourOnEveryRowLeavesOneTower",
+                    4,
+                    {.left = {4, 4, 4, 4}},
+                    STATUS_NO_SOLUTION,
+                    {{0, 0, 1}},
+                    true},
+        OutcomeCase{"ClueOneAtBothEnds",
+                    4,
+                    {.top = {1}, .bottom = {1}},
+                    STATUS_NO_SOLUTION,
+                    {{0, 0, 4}, {0, 3, 4}},
+                    false},
+        // Nothing looks for a height standing twice in a line: these clues
+        // contradict each other without the solver finding out.
+        OutcomeCase{"TwoClueOnesInOneRow",
+                    5,
+                    {.top = {1, 0, 0, 0, 1}},
+                    STATUS_CANNOT_SOLVE,
+                    {{0, 0, 5}, {4, 0, 5}},
+                    true},
+        // Clues above N only come from a data file; the positions that cannot
+        // hold any height leave the solve without a solution.
+        OutcomeCase{"ClueAboveN", 4, {.top = {0, 5}}, STATUS_NO_SOLUTION, {}, true},
+        OutcomeCase{
+            "ClueTwelveOnSmallestBoard", 4, {.right = {0, 0, 12}}, STATUS_NO_SOLUTION, {}, true},
+        OutcomeCase{"ClueAboveNOnACornerFilledByClueOne",
+                    4,
+                    {.top = {1}, .left = {9}},
+                    STATUS_NO_SOLUTION,
+                    {{0, 0, 4}},
+                    true}),
+    [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+
+TEST(AutoSolve, TwoSolutionsLeaveTheirCellsOpen) {
+  // The 1 and 2 of rows 0 and 3, columns 2 and 3, may swap.
+  const PuzzleState after =
+      Solve(Puzzle(4, {.top = {1, 2, 3}, .bottom = {0, 0, 2, 3}, .left = {0, 4}}));
+  EXPECT_EQ(after.status, STATUS_CANNOT_SOLVE);
+  EXPECT_EQ(Rows(after), "4300 / 1234 / 2143 / 3400");
+  for (int c : {2, 3}) {
+    for (int r : {0, 3}) EXPECT_EQ(Candidates(after, c, r), "12");
+  }
+}
+
+TEST(AutoSolve, ClueAboveNTouchesNothingBeyondTheBoard) {
+  PuzzleState start = Puzzle(5, {.top = {0, 0, 11}, .left = {0, 9}});
+  for (int c = 0; c < kMaxBoard; ++c) {
+    for (int r = 0; r < kMaxBoard; ++r) {
+      if (c >= 5 || r >= 5) start.cells[c][r].value = 7;
+      for (int v = 1; v <= kMaxBoard; ++v)
+        start.cells[c][r].excluded(v) = static_cast<std::int8_t>((c * r + v) % 2);
+    }
+  }
+  for (int i = 5; i < kMaxBoard; ++i) {
+    start.topLines[i].clue = 3;
+    start.rightLines[i].used(2) = 1;
+    start.bottomLines[i].placedCount = 4;
+  }
+  const PuzzleState after = Solve(start);
+  EXPECT_EQ(after.status, STATUS_NO_SOLUTION);
+  for (int c = 0; c < kMaxBoard; ++c) {
+    for (int r = 0; r < kMaxBoard; ++r) {
+      const int from = c < 5 && r < 5 ? 6 : 1;
+      EXPECT_EQ(std::memcmp(&after.cells[c][r].excludedFlags[from - 1],
+                            &start.cells[c][r].excludedFlags[from - 1],
+                            static_cast<std::size_t>(kMaxBoard - from + 1)),
+                0)
+          << "cell " << c << "," << r;
+      if (c >= 5 || r >= 5) {
+        EXPECT_EQ(after.cells[c][r].value, 7);
+      }
+    }
+  }
+  EXPECT_EQ(std::memcmp(&after.topLines[5], &start.topLines[5], 7 * sizeof(LineRecord)), 0);
+  EXPECT_EQ(std::memcmp(&after.rightLines[5], &start.rightLines[5], 7 * sizeof(LineRecord)), 0);
+  EXPECT_EQ(std::memcmp(&after.bottomLines[5], &start.bottomLines[5], 7 * sizeof(LineRecord)), 0);
+}
+
+TEST(TryCandidates, RulesOutOneCandidateAndUndoesEveryTrial) {
+  PuzzleState start = Puzzle(4, {.bottom = {0, 0, 3, 0}, .left = {0, 0, 0, 1}, .right = {2}});
+  reference::PrepareSolve(start);
+  do {
+    reference::RunSweep(start);
+  } while (start.changeCount != 0 && start.status == STATUS_NONE && start.emptyCount > 0);
+  ASSERT_EQ(start.status, STATUS_NONE);
+  ASSERT_GT(start.emptyCount, 0);
+
+  const PuzzleState after = ON_BOTH_FORMS(start, TryCandidates(s));
+
+  EXPECT_EQ(after.status, STATUS_NONE);
+  PuzzleState expected = start;
+  expected.cells[2][0].excluded(3) = 1;
+  expected.changeCount = after.changeCount;
+  std::memcpy(&expected.saveSlot1, &after.saveSlot1, sizeof expected.saveSlot1);
+  std::memcpy(&expected.saveSlot2, &after.saveSlot2, sizeof expected.saveSlot2);
+  EXPECT_EQ(FirstDifference(expected, after), "");
+}
+
+TEST(AutoSolve, WithoutCluesRunsBothTrialLevelsInFull) {
+  for (int n : {4, 5}) {
+    const PuzzleState after = Solve(Puzzle(n));
+    EXPECT_EQ(after.status, STATUS_CANNOT_SOLVE);
+    for (int c = 0; c < n; ++c) {
+      for (int r = 0; r < n; ++r)
+        EXPECT_EQ(Candidates(after, c, r), std::string("123456").substr(0, n));
+    }
+  }
+
+  // The largest board: every array entry in use, N^3 first-level trials and
+  // N^3 * N^2 second-level ones.
+  SolveBoard board;
+  LoadBoard(board, Puzzle(12));
+  AutoSolve(board);
+  EXPECT_EQ(board.status, STATUS_CANNOT_SOLVE);
+  EXPECT_EQ(board.propagationCount, 1728u * (1 + 144));
+  EXPECT_EQ(board.grid.emptyCount, 144);
+  for (int c = 0; c < 12; ++c) {
+    for (int r = 0; r < 12; ++r) EXPECT_EQ(board.grid.candidates[CellIndex(c, r)], 0xfff);
+  }
+}
+
+// Small puzzles against a full count of their solutions: a solve only ends
+// with a full field when that field is the one solution, and a contradiction
+// only when there is none.
+TEST(AutoSolve, AgreesWithCountedSolutions) {
+  std::mt19937 rng(20240611);
+  SolutionCounter counter;
+  int solved = 0;
+  int several = 0;
+  int none = 0;
+  for (int round = 0; round < 120; ++round) {
+    const int n = round % 3 == 2 ? 5 : 4;
+    PuzzleState puzzle;
+    if (round % 2 == 0) {
+      const Square square = RandomLatinSquare(n, rng);
+      MakePuzzle(puzzle, square, 0.3 + 0.1 * (round % 7), rng);
+    } else {
+      puzzle = Puzzle(n);
+      std::uniform_int_distribution<int> clue(1, n);
+      std::bernoulli_distribution kept(0.3);
+      for (int side = 0; side < 4; ++side) {
+        for (int i = 0; i < n; ++i) {
+          if (kept(rng)) SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
+        }
+      }
+    }
+    const int solutions = counter.Count(puzzle, 2);
+    PuzzleState after = puzzle;
+    AutoSolve(after);
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (after.status == STATUS_NONE) {
+      ++solved;
+      ASSERT_EQ(solutions, 1);
+      for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r)
+          ASSERT_EQ(after.cells[c][r].value, counter.first().height[c][r]);
+      }
+    } else if (after.status == STATUS_NO_SOLUTION) {
+      ++none;
+      ASSERT_EQ(solutions, 0);
+    } else {
+      ASSERT_EQ(after.status, STATUS_CANNOT_SOLVE);
+      if (solutions >= 2) ++several;
+    }
+  }
+  // The random sets must have reached every outcome for the test to mean much.
+  EXPECT_GT(solved, 0);
+  EXPECT_GT(several, 0);
+  EXPECT_GT(none, 0);
+}
+
+}  // namespace
+}  // namespace zig::test
