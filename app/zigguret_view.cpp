@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 
@@ -35,6 +36,9 @@ PressContext MakePressContext(WindowServices& services) {
   return PressContext{thePuzzle, services, &AutoSolve};
 }
 
+constexpr int kPictureWidth = 1024;
+constexpr int kPictureHeight = 800;
+
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
@@ -64,11 +68,17 @@ void CZigguretView::EraseAndRepaintNow() {
   repaint();
 }
 
-void CZigguretView::paintEvent(QPaintEvent*) {
+void CZigguretView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const QColor windowColour = palette().color(QPalette::Window);
   if (eraseBeforePaint_) {
     eraseBeforePaint_ = false;
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(rect(), windowColour);
+  } else {
+    // The picture never reaches beyond its 1024 x 800 pixels; a larger view
+    // (a maximised window) shows the window colour there, as after an erase.
+    const QRegion outside = event->region() - QRect(0, 0, kPictureWidth, kPictureHeight);
+    for (const QRect& part : outside) painter.fillRect(part, windowColour);
   }
   OnDraw(painter);
 }

@@ -133,6 +133,18 @@ TEST_F(PlayTest, PlaceClearUndoAndRestartOnTheView) {
   EXPECT_EQ(CellPicture(ViewPicture(), 1, 0), emptyCell);
 }
 
+TEST_F(PlayTest, ViewLargerThanThePictureShowsTheWindowColourBeyondIt) {
+  frame().resize(1200, 900);
+  Settle();
+  ASSERT_GT(view().width(), 1100);
+  ASSERT_GT(view().height(), 820);
+  const QImage picture = ViewPicture();
+  const QRgb window = view().palette().color(QPalette::Window).rgb();
+  EXPECT_EQ(picture.pixel(1100, 400), window);
+  EXPECT_EQ(picture.pixel(500, 810), window);
+  EXPECT_EQ(picture.pixel(1000, 700), qRgb(0, 128, 128));
+}
+
 TEST_F(PlayTest, ReleaseOutsideTheViewEndsTheCapture) {
   QTest::mousePress(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 62));
   EXPECT_TRUE(view().QtServices().MouseCaptured());
