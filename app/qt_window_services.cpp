@@ -1,7 +1,9 @@
 #include "app/qt_window_services.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QRect>
+#include <QVariant>
 #include <QWidget>
 
 #include "app/zigguret_view.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QSize>
 
 #include "core/window_services.h"

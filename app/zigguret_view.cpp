@@ -70,6 +70,7 @@ void CZigguretView::EraseAndRepaintNow() {
 
 void CZigguretView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, false);
   const QColor windowColour = palette().color(QPalette::Window);
   if (eraseBeforePaint_) {
     eraseBeforePaint_ = false;
