@@ -6,7 +6,7 @@ void CheckClues(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   for (int s = 0; s < board.byIndexCount; ++s) {
     CheckVisibleCount(board, board.byIndex[s]);
-    CheckHeightBounds(board, board.byIndex[s]);
+    if (board.heightLimitsAtRisk) CheckHeightBounds(board, board.byIndex[s]);
   }
 }
 

@@ -109,12 +109,13 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
   board.allHeights = HeightRange(n, 1, n);
   board.changeCount = puzzle.changeCount;
   board.status = puzzle.status;
+  board.heightLimitsAtRisk = true;
 
   ReadGrid(board.grid, n, puzzle.cells, puzzle.topLines, puzzle.leftLines, puzzle.emptyCount);
-  ReadGrid(board.slots[0], n, puzzle.saveSlot1.cells, puzzle.saveSlot1.topLines, puzzle.saveSlot1.leftLines,
-           puzzle.saveSlot1.emptyCount);
-  ReadGrid(board.slots[1], n, puzzle.saveSlot2.cells, puzzle.saveSlot2.topLines, puzzle.saveSlot2.leftLines,
-           puzzle.saveSlot2.emptyCount);
+  ReadGrid(board.slots[0], n, puzzle.saveSlot1.cells, puzzle.saveSlot1.topLines,
+           puzzle.saveSlot1.leftLines, puzzle.saveSlot1.emptyCount);
+  ReadGrid(board.slots[1], n, puzzle.saveSlot2.cells, puzzle.saveSlot2.topLines,
+           puzzle.saveSlot2.leftLines, puzzle.saveSlot2.emptyCount);
 
   auto clueOf = [&](int side, int i) {
     return static_cast<int>(SideRecords(puzzle, side)[i].clue);

@@ -75,6 +75,11 @@ struct SolveBoard {
   std::int16_t changeCount;
   std::int8_t status;
   std::uint32_t propagationCount;  // PlaceAndPropagate calls since LoadBoard
+  // False when no tower can break a clue's height limits: every placement of
+  // a solve is a candidate, and the start rules took the heights above the
+  // limits from the candidates, so only a clue-1 tower placed by the start
+  // rules can stand above one. Worked out by PrepareSolve; LoadBoard sets it.
+  bool heightLimitsAtRisk;
 
   // The sides with clues, each list in the order in which its rules visit
   // them: columns (top, bottom) then rows (left, right) for the start rules

@@ -12,8 +12,11 @@ void ApplyStaircases(SolveBoard& board) {
     const SideRef& side = board.byLineKind[s];
     if (grid.placedCount[side.line] >= n) continue;
     const int k = side.clue;
+    // The tower that starts a walk at position p is N + p - k high, so no
+    // walk starts beyond position k.
+    const int last = k < n ? k : n;
     bool metEmpty = false;
-    for (int p = 1; p <= n; ++p) {
+    for (int p = 1; p <= last; ++p) {
       const int height = grid.value[side.CellAt(p)];
       if (height <= 0) {
         metEmpty = true;

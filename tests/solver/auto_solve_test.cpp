@@ -128,6 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                     STATUS_CANNOT_SOLVE,
                     {{0, 0, 5}, {4, 0, 5}},
                     true},
+        // The clue-1 tower stands above the left clue's limit for its corner.
+        OutcomeCase{"ClueOneTowerAboveAnotherLimit",
+                    4,
+                    {.top = {1}, .left = {3}},
+                    STATUS_NO_SOLUTION,
+                    {{0, 0, 4}},
+                    false},
         // Clues above N only come from a data file; the positions that cannot
         // hold any height leave the solve without a solution.
         OutcomeCase{"ClueAboveN", 4, {.top = {0, 5}}, STATUS_NO_SOLUTION, {}, true},
