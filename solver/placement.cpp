@@ -38,6 +38,14 @@ void PrepareSolve(SolveBoard& board) {
           static_cast<std::uint16_t>(~HeightRange(n, n - k + p + 1, n));
     }
   }
+
+  board.heightLimitsAtRisk = false;
+  for (int s = 0; s < board.byLineKindCount; ++s) {
+    const SideRef& side = board.byLineKind[s];
+    for (int p = 1; p <= side.clue - 1 && p <= n; ++p) {
+      if (grid.value[side.CellAt(p)] > n - side.clue + p) board.heightLimitsAtRisk = true;
+    }
+  }
 }
 
 }  // namespace zig

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <random>
 
 #include "tests/solver/brute_force.h"
@@ -87,6 +88,8 @@ struct OutcomeCase {
   int status;
   std::vector<Tower> towers;  // towers the field must hold
   bool onlyThese;             // and no others
+
+  friend void PrintTo(const OutcomeCase& test, std::ostream* out) { *out << test.name; }
 };
 
 class Outcomes : public testing::TestWithParam<OutcomeCase> {};
@@ -128,13 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
                     STATUS_CANNOT_SOLVE,
                     {{0, 0, 5}, {4, 0, 5}},
                     true},
-        // The clue-1 tower stands above the left clue's limit for its corner.
+        // A clue-1 tower standing above another clue's limit: next to that
+        // clue, and further along its line, where only the limit catches it.
         OutcomeCase{"ClueOneTowerAboveAnotherLimit",
                     4,
                     {.top = {1}, .left = {3}},
                     STATUS_NO_SOLUTION,
                     {{0, 0, 4}},
                     false},
+        OutcomeCase{"ClueOneTowerAboveALimitFurtherOn",
+                    5,
+                    {.top = {0, 0, 1}, .left = {4}},
+                    STATUS_NO_SOLUTION,
+                    {{2, 0, 5}},
+                    true},
         // Clues above N only come from a data file; the positions that cannot
         // hold any height leave the solve without a solution.
         OutcomeCase{"ClueAboveN", 4, {.top = {0, 5}}, STATUS_NO_SOLUTION, {}, true},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/solver/solver_test_support.h"
 
 namespace zig::test {
@@ -170,6 +172,8 @@ struct ClueCheckCase {
   Clues clues;
   std::vector<Tower> towers;
   int status;
+
+  friend void PrintTo(const ClueCheckCase& test, std::ostream* out) { *out << test.name; }
 };
 
 class ClueChecks : public testing::TestWithParam<ClueCheckCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 #include "tests/solver/solver_test_support.h"
 
@@ -51,6 +52,8 @@ struct StartRuleCase {
   std::vector<Tower> towers;                          // expected towers
   std::vector<std::pair<Tower, const char*>> limits;  // cell (height unused) -> candidates
   int emptyCount;
+
+  friend void PrintTo(const StartRuleCase& test, std::ostream* out) { *out << test.name; }
 };
 
 class StartRules : public testing::TestWithParam<StartRuleCase> {};
