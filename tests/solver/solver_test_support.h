@@ -74,8 +74,13 @@ inline void KeepOnly(PuzzleState& puzzle, int column, int row, std::initializer_
 // tower in brackets ("[5]").
 inline std::string Candidates(const PuzzleState& puzzle, int column, int row) {
   const CellRecord& cell = puzzle.cells[column][row];
-  if (cell.value > 0) return "[" + std::to_string(cell.value) + "]";
   std::string text;
+  if (cell.value > 0) {
+    text += '[';
+    text += std::to_string(cell.value);
+    text += ']';
+    return text;
+  }
   for (int v = 1; v <= puzzle.boardSize; ++v) {
     if (cell.excluded(v) == 0) text += static_cast<char>(v < 10 ? '0' + v : 'a' + v - 10);
   }
