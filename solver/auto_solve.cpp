@@ -6,6 +6,12 @@
 namespace zig {
 
 void AutoSolve(PuzzleState& puzzle) {
+  // Loading and the size command keep N in range; should a bad size ever get
+  // through, the field is left alone rather than read outside its arrays.
+  if (puzzle.boardSize < kMinBoard || puzzle.boardSize > kMaxBoard) {
+    puzzle.status = STATUS_CANNOT_SOLVE;
+    return;
+  }
   // The working form lives on the stack for the one solve; nothing allocates.
   SolveBoard board;
   LoadBoard(board, puzzle);

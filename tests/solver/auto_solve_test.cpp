@@ -203,6 +203,18 @@ TEST(AutoSolve, ClueAboveNTouchesNothingBeyondTheBoard) {
   EXPECT_EQ(std::memcmp(&after.bottomLines[5], &start.bottomLines[5], 7 * sizeof(LineRecord)), 0);
 }
 
+TEST(AutoSolve, BoardSizeOutOfRangeChangesOnlyTheStatus) {
+  for (int size : {0, 3, 13, -4}) {
+    PuzzleState start = Puzzle(4, kWorkedExample);
+    start.boardSize = static_cast<std::int8_t>(size);
+    PuzzleState after = start;
+    AutoSolve(after);
+    EXPECT_EQ(after.status, STATUS_CANNOT_SOLVE);
+    after.status = start.status;
+    EXPECT_EQ(FirstDifference(start, after), "") << "size " << size;
+  }
+}
+
 TEST(TryCandidates, RulesOutOneCandidateAndUndoesEveryTrial) {
   PuzzleState start = Puzzle(4, {.bottom = {0, 0, 3, 0}, .left = {0, 0, 0, 1}, .right = {2}});
   reference::PrepareSolve(start);
