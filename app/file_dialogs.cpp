@@ -8,16 +8,16 @@
 
 namespace zig {
 
-QString AskFileName(QWidget* owner, const FileDialogSpec& spec) {
+QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   QFileDialog dialog(
-      owner, spec.save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルを開く"));
+      owner, kind.save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルを開く"));
   // The widget-based dialog behaves the same on every desktop and can be
   // driven by tests; no initial file name is offered.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilter(QString::fromUtf8(spec.filter));
-  dialog.setDefaultSuffix(QString::fromUtf8(spec.extension));
+  dialog.setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(QString::fromUtf8(kind.filter));
+  dialog.setDefaultSuffix(QString::fromUtf8(kind.extension));
   if (RunModal(dialog) != QDialog::Accepted) return QString();
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.first();

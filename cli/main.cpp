@@ -56,17 +56,6 @@ int FileError(const std::string& file, const std::string& reason, int code) {
   return code;
 }
 
-// Paint, press and repaint requests have no window to go to here.
-class NoWindow final : public WindowServices {
- public:
-  void RepaintRect(const Rect&) override {}
-  void RepaintAll() override {}
-  void RepaintAllNow() override {}
-  void CaptureMouse() override {}
-  void ReleaseMouse() override {}
-  void ResizeMainWindow(int, int) override {}
-};
-
 // Loads the puzzle file of a command; on failure names the file and reason.
 std::unique_ptr<PuzzleState> Load(const std::string& path, int& exitCode) {
   auto puzzle = std::make_unique<PuzzleState>();
@@ -119,7 +108,7 @@ int New(const Arguments& args) {
 // mode has just started (from creation mode it enters answer mode, from the
 // other answer modes it restarts the answer), then the auto-solve button.
 void PressAutoSolve(PuzzleState& puzzle) {
-  NoWindow window;
+  NoWindowServices window;
   PressContext context{puzzle, window, &AutoSolve};
   const int buttonX = 24 * puzzle.boardSize + 240;
   if (puzzle.mode != MODE_ANSWER_START) {

@@ -31,4 +31,16 @@ class WindowServices {
   ~WindowServices() = default;
 };
 
+// For the places that run the rules or the paint with no window to talk to:
+// the command-line tool and offscreen rendering.
+class NoWindowServices final : public WindowServices {
+ public:
+  void RepaintRect(const Rect&) override {}
+  void RepaintAll() override {}
+  void RepaintAllNow() override {}
+  void CaptureMouse() override {}
+  void ReleaseMouse() override {}
+  void ResizeMainWindow(int, int) override {}
+};
+
 }  // namespace zig
