@@ -11,20 +11,6 @@
 namespace zig::test {
 namespace {
 
-// A puzzle in the middle of an answer, so that any stray change shows.
-void PutPuzzleInAnswerMode() {
-  thePuzzle.boardSize = 5;
-  thePuzzle.topLines[1].clue = 3;
-  thePuzzle.leftLines[4].clue = 2;
-  thePuzzle.mode = MODE_ANSWERING;
-  thePuzzle.cells[0][0].value = 2;
-  thePuzzle.cells[3][1].value = 5;
-  thePuzzle.historyLength = 2;
-  thePuzzle.historyColumn[1] = 3;
-  thePuzzle.historyRow[1] = 1;
-  thePuzzle.selectedNumber = 5;
-}
-
 class CommandsTest : public AppTest {
  protected:
   void SetUp() override {

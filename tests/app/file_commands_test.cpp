@@ -15,19 +15,6 @@
 namespace zig::test {
 namespace {
 
-void PutPuzzleInAnswerMode() {
-  thePuzzle.boardSize = 5;
-  thePuzzle.topLines[1].clue = 3;
-  thePuzzle.rightLines[4].clue = 2;
-  thePuzzle.mode = MODE_ANSWERING;
-  thePuzzle.cells[0][0].value = 2;
-  thePuzzle.cells[3][1].value = 5;
-  thePuzzle.historyLength = 2;
-  thePuzzle.historyColumn[1] = 3;
-  thePuzzle.historyRow[1] = 1;
-  thePuzzle.selectedNumber = 4;
-}
-
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -94,4 +94,24 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+// The worked example of the puzzle sheet: N = 4 with clues on all sides and
+// four towers.
+inline PuzzleState WorkedExamplePuzzle() {
+  PuzzleState p;
+  p.boardSize = 4;
+  const int top[] = {2, 1, 0, 2}, bottom[] = {0, 3, 1, 0}, left[] = {2, 0, 1, 0},
+            right[] = {0, 1, 3, 0};
+  for (int i = 0; i < 4; ++i) {
+    p.topLines[i].clue = static_cast<std::int8_t>(top[i]);
+    p.bottomLines[i].clue = static_cast<std::int8_t>(bottom[i]);
+    p.leftLines[i].clue = static_cast<std::int8_t>(left[i]);
+    p.rightLines[i].clue = static_cast<std::int8_t>(right[i]);
+  }
+  p.cells[0][0].value = 2;
+  p.cells[1][0].value = 4;
+  p.cells[3][1].value = 4;
+  p.cells[2][2].value = 3;
+  return p;
+}
+
 }  // namespace zig::test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "io_test_support.h"
+
 namespace zig {
 namespace {
 
@@ -33,27 +35,9 @@ class RecordingSink final : public TextSink {
   }
 };
 
-PuzzleState Example() {
-  PuzzleState p;
-  p.boardSize = 4;
-  const int top[] = {2, 1, 0, 2}, bottom[] = {0, 3, 1, 0}, left[] = {2, 0, 1, 0},
-            right[] = {0, 1, 3, 0};
-  for (int i = 0; i < 4; ++i) {
-    p.topLines[i].clue = static_cast<std::int8_t>(top[i]);
-    p.bottomLines[i].clue = static_cast<std::int8_t>(bottom[i]);
-    p.leftLines[i].clue = static_cast<std::int8_t>(left[i]);
-    p.rightLines[i].clue = static_cast<std::int8_t>(right[i]);
-  }
-  p.cells[0][0].value = 2;
-  p.cells[1][0].value = 4;
-  p.cells[3][1].value = 4;
-  p.cells[2][2].value = 3;
-  return p;
-}
-
 TEST(PrintLayoutTest, WorkedExampleWithLineHeight20AndColumn8) {
   RecordingSink sink;
-  LayOutPrintPage(Example(), PrintMetrics{20, 8}, sink);
+  LayOutPrintPage(test::WorkedExamplePuzzle(), PrintMetrics{20, 8}, sink);
 
   EXPECT_EQ(sink.pieces.front(), (Piece{120, 100, "簡易ジグレットパズル"}));
   EXPECT_EQ(sink.OnLine(140), (std::vector<Piece>{{144, 140, "┌"},
@@ -104,7 +88,7 @@ TEST(PrintLayoutTest, WorkedExampleWithLineHeight20AndColumn8) {
 TEST(PrintLayoutTest, EveryPositionIsAWholeLineAndColumn) {
   // External leading 3 on a font 16 high gives lines of 23.
   RecordingSink sink;
-  LayOutPrintPage(Example(), PrintMetrics{23, 7}, sink);
+  LayOutPrintPage(test::WorkedExamplePuzzle(), PrintMetrics{23, 7}, sink);
   EXPECT_EQ(sink.pieces.front(), (Piece{105, 115, "簡易ジグレットパズル"}));
   for (const Piece& p : sink.pieces) {
     EXPECT_EQ(p.y % 23, 0) << p;
