@@ -52,7 +52,8 @@ void InstallQtTranslations(QCoreApplication& app) {
 CZigguretApp::CZigguretApp(int& argc, char** argv) : QApplication(argc, argv) {
   setOrganizationName(QStringLiteral("zigguret"));
   setApplicationName(QStringLiteral("zigguret"));
-  setApplicationDisplayName(QString::fromUtf8(kAppTitle));
+  // No display name: the X11 platform would append it to every window title
+  // that differs from it, dialogs included.
   connect(this, &QCoreApplication::aboutToQuit, this, [this] { ExitInstance(); });
 }
 

@@ -1,6 +1,7 @@
 // Parts of the shell that stand on their own: dialog units, the dialogs'
 // fixed content, the recent-file list and the command line.
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -99,6 +100,14 @@ TEST(HelpDialogTest, PicturesKeepTheirOwnSize) {
   EXPECT_EQ(LabelTexts(about),
             std::vector<QString>{QStringLiteral("簡易ジグレットパズル Ver 1.8")});
   EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+}
+
+// On X11 Qt appends an application display name to the title of every
+// window whose title differs from it, so the size dialog would be titled
+// "サイズ変更 — 簡易ジグレットパズル". The titles must reach the window
+// system exactly as the program sets them.
+TEST(WindowTitleTest, NoDisplayNameIsAddedToTheTitles) {
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
 }
 
 TEST(RecentFileListTest, NewestFirstWithoutRepeatsAndAtMostFour) {
