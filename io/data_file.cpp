@@ -225,6 +225,18 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+IoResult WriteInPlace(const std::string& path, std::string_view bytes) {
+  // Not opened blocking: a pipe nobody reads would hold the program forever.
+  FdCloser out{::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK)};
+  if (out.fd < 0) return Failure("cannot open: " + SystemReason(errno));
+  const int flags = ::fcntl(out.fd, F_GETFL);
+  if (flags < 0 || ::fcntl(out.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return Failure("cannot open: " + SystemReason(errno));
+  }
+  if (!WriteAll(out.fd, bytes)) return Failure("cannot write: " + SystemReason(errno));
+  return {};
+}
+
 }  // namespace
 
 std::string EncodeRecord(const PuzzleState& p) {
@@ -314,6 +326,9 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (replacing && ::access(target.c_str(), W_OK) != 0) {
     return Failure("cannot open: " + SystemReason(errno));
   }
+  // A device or a pipe (/dev/null, a FIFO) takes the bytes as they come; a
+  // rename would put a plain file in its place.
+  if (replacing && !S_ISREG(old.st_mode)) return WriteInPlace(target, bytes);
 
   FdCloser temp;
   std::string tempPath;

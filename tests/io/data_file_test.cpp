@@ -1,8 +1,10 @@
 #include "io/data_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -270,6 +272,44 @@ TEST(AtomicWriteTest, UnwritablePathIsReported) {
     EXPECT_EQ(result.message, c.message);
   }
   EXPECT_EQ(ReadBytes(file), "x");
+}
+
+// A pipe or a device named as the output gets the bytes and stays what it
+// is: replacing /dev/null with a plain file would break the whole system.
+TEST(AtomicWriteTest, PipesAndDevicesAreWrittenNotReplaced) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Nobody reading: refused at once rather than waited for.
+  const IoResult unread = SaveDataFile(PuzzleState{}, fifo);
+  EXPECT_FALSE(unread.ok);
+  EXPECT_EQ(unread.message, "cannot open: No such device or address");
+  // Opened for reading first, so the writer's open does not wait.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const IoResult result = SaveDataFile(PuzzleState{}, fifo);
+  std::string got(4096, '\0');
+  const ssize_t n = ::read(reader, got.data(), got.size());
+  ::close(reader);
+  EXPECT_TRUE(result.ok) << result.message;
+  got.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  EXPECT_EQ(got, EncodeDataFile(PuzzleState{}));
+  struct stat info {};
+  ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // A null device of its own; only a privileged run may make one.
+  const std::string null = dir.File("null");
+  const bool madeNull = ::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  if (madeNull) {
+    EXPECT_TRUE(SaveDataFile(PuzzleState{}, null).ok);
+    ASSERT_EQ(::stat(null.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            madeNull ? 2 : 1)
+      << "no temporary file is left behind";
 }
 
 // A write that fails half-way (here: the file size limit) must leave the old
