@@ -184,10 +184,6 @@ IoResult RejectLoad(PuzzleState& puzzle, std::string message) {
   return Failure(std::move(message));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 struct FdCloser {
   int fd = -1;
   ~FdCloser() {
@@ -297,13 +293,25 @@ IoResult DecodeDataFile(PuzzleState& puzzle, std::string_view diskBytes) {
 }
 
 IoResult LoadDataFile(PuzzleState& puzzle, const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return RejectLoad(puzzle, "cannot open: " + SystemReason(errno));
+  // Not opened blocking: a pipe that nobody writes to would hold the program
+  // forever; this way it reads as empty.
+  FdCloser in{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (in.fd < 0) return RejectLoad(puzzle, "cannot open: " + SystemReason(errno));
+  const int flags = ::fcntl(in.fd, F_GETFL);
+  if (flags < 0 || ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return RejectLoad(puzzle, "cannot read: " + SystemReason(errno));
+  }
   // Every logical byte takes at most two bytes on disk, so this much always
   // reaches the status byte; whatever follows it is never read.
   std::string disk(2 * kRecordReadSize, '\0');
-  const std::size_t got = std::fread(disk.data(), 1, disk.size(), file.get());
-  if (std::ferror(file.get())) return RejectLoad(puzzle, "cannot read: " + SystemReason(errno));
+  std::size_t got = 0;
+  while (got < disk.size()) {
+    const ssize_t n = ::read(in.fd, disk.data() + got, disk.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return RejectLoad(puzzle, "cannot read: " + SystemReason(errno));
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   disk.resize(got);
   return DecodeDataFile(puzzle, disk);
 }

@@ -203,8 +203,13 @@ TEST(DataFileTest, UnreadableFileIsReportedWithTheSystemsReason) {
     std::string path;
     const char* message;
   };
+  // A pipe that nobody writes to reads as empty instead of holding the
+  // program until someone does.
+  const std::string fifo = dir.File("fifo.zgt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const Case& c : {Case{dir.File("missing.zgt"), "cannot open: No such file or directory"},
-                        Case{dir.path().string(), "cannot read: Is a directory"}}) {
+                        Case{dir.path().string(), "cannot read: Is a directory"},
+                        Case{fifo, "ends early at byte 0"}}) {
     const auto puzzle = DistinctState();
     auto expected = std::make_unique<PuzzleState>(*puzzle);
     expected->status = STATUS_READ_ERROR;
