@@ -1,6 +1,9 @@
 #include "cli/puzzle_report.h"
 
+#include <string_view>
 #include <vector>
+
+#include "core/status_messages.h"
 
 namespace zig::cli {
 namespace {
@@ -85,19 +88,17 @@ std::string StatusName(int status) {
 }
 
 std::string StatusMessage(int status) {
-  switch (status) {
-    case STATUS_NO_SOLUTION:
-      return "この問題は成立していません";
-    case STATUS_CANNOT_SOLVE:
-      return "このプログラムでは解けません";
-    case STATUS_READ_ERROR:
-      return "問題が正常に読み込めません";
-    case STATUS_SOLVING:
-      return "自動解析中！　しばらくお待ちください";
-    case STATUS_OTHER_SOLUTION:
-      return "この問題には別解があります．○＝";
-    default:
-      return "";
+  std::string text = StatusLineText(status);
+  // Trailing ASCII spaces and ideographic spaces (U+3000) go.
+  constexpr std::string_view kIdeographicSpace = "\u3000";
+  for (;;) {
+    if (!text.empty() && text.back() == ' ') {
+      text.pop_back();
+    } else if (text.ends_with(kIdeographicSpace)) {
+      text.resize(text.size() - kIdeographicSpace.size());
+    } else {
+      return text;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <algorithm>
 
+#include "core/status_messages.h"
 #include "ui/screen_layout.h"
 
 namespace zig {
@@ -125,22 +126,7 @@ bool ButtonsForMode(int mode, ButtonPair& out) {
 }  // namespace
 
 QString StatusMessage(int status) {
-  switch (status) {
-    case STATUS_NONE:
-      return QString(21, QChar(0x3000));
-    case STATUS_NO_SOLUTION:
-      return QStringLiteral("この問題は成立していません  ") + QString(6, QChar(0x3000)) + u' ';
-    case STATUS_CANNOT_SOLVE:
-      return QStringLiteral("このプログラムでは解けません") + QString(6, QChar(0x3000));
-    case STATUS_READ_ERROR:
-      return QStringLiteral("問題が正常に読み込めません  ") + QString(6, QChar(0x3000)) + u' ';
-    case STATUS_SOLVING:
-      return QStringLiteral("自動解析中！\u3000しばらくお待ちください");
-    case STATUS_OTHER_SOLUTION:
-      return QStringLiteral("この問題には別解があります．○＝") + QString(11, QChar(0x3000));
-    default:
-      return {};
-  }
+  return QString::fromUtf8(StatusLineText(status));
 }
 
 const QImage& SpriteSheet() {
