@@ -101,6 +101,14 @@ void CZigguretView::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
+void CZigguretView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click comes here instead of as a press. The
+  // view takes no double clicks, so that press does nothing (Qt's default
+  // would run the press rules again: one double click would solve and then
+  // clear the puzzle, or undo twice). The release after it still arrives.
+  event->accept();
+}
+
 void CZigguretView::OnLButtonDown(int x, int y) {
   PressContext context = MakePressContext(services_);
   zig::OnLButtonDown(context, x, y);

@@ -44,6 +44,7 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void OnDraw(QPainter& painter);

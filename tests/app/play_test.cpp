@@ -1,5 +1,6 @@
 // Composing, solving and playing a puzzle with the mouse on the real view.
 #include <QPainter>
+#include <functional>
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
@@ -63,6 +64,35 @@ class PlayTest : public AppTest {
       for (int c = 0; c < thePuzzle.boardSize; ++c) rows[r].push_back(thePuzzle.cells[c][r].value);
     }
     return rows;
+  }
+
+  // A double click as the window system delivers it to the view: press,
+  // release, then the second press as a double-click event, and its release.
+  static void DoubleClick(QPoint at, Qt::MouseButton button) {
+    QWidget& window = *view().window();
+    QTest::mouseDClick(window.windowHandle(), button, Qt::NoModifier, view().mapTo(&window, at));
+    Settle();
+  }
+
+  // The rules example in the given mode, with two changes by hand in the
+  // history where the mode is an answer in progress.
+  static void PutRulesExampleIn(int mode) {
+    thePuzzle.boardSize = kN;
+    const int top[] = {0, 2, 0, 4}, left[] = {0, 2, 3, 0}, right[] = {0, 2, 0, 0},
+              bottom[] = {3, 0, 2, 0};
+    for (int i = 0; i < kN; ++i) {
+      thePuzzle.topLines[i].clue = static_cast<std::int8_t>(top[i]);
+      thePuzzle.leftLines[i].clue = static_cast<std::int8_t>(left[i]);
+      thePuzzle.rightLines[i].clue = static_cast<std::int8_t>(right[i]);
+      thePuzzle.bottomLines[i].clue = static_cast<std::int8_t>(bottom[i]);
+    }
+    thePuzzle.mode = static_cast<std::int8_t>(mode);
+    if (mode == MODE_ANSWERING) {
+      thePuzzle.cells[0][0].value = 4;
+      thePuzzle.cells[1][0].value = 3;
+      thePuzzle.historyLength = 2;
+      thePuzzle.historyColumn[1] = 1;
+    }
   }
 };
 
@@ -131,6 +161,67 @@ TEST_F(PlayTest, PlaceClearUndoAndRestartOnTheView) {
   EXPECT_EQ(thePuzzle.cells[1][0].value, 0);
   EXPECT_EQ(thePuzzle.historyLength, 0);
   EXPECT_EQ(CellPicture(ViewPicture(), 1, 0), emptyCell);
+}
+
+// The second press of a double click does nothing: each case would act
+// twice otherwise (solve then clear everything, undo two changes, go to a
+// mode and straight back, place or clear once more).
+TEST_F(PlayTest, DoubleClickActsOnlyOnce) {
+  struct Case {
+    const char* name;
+    int mode;
+    QPoint at;
+    Qt::MouseButton button;
+    std::function<void()> expect;
+  };
+  const Case cases[] = {
+      {"自動解答", MODE_ANSWER_START, kUpperButton, Qt::LeftButton,
+       [] {
+         EXPECT_EQ(thePuzzle.mode, MODE_AUTO_SOLVED);
+         EXPECT_EQ(thePuzzle.topLines[3].clue, 4);
+         EXPECT_EQ(FieldRows()[0], (std::vector<int>{4, 3, 2, 1}));
+       }},
+      {"1つ戻る", MODE_ANSWERING, kUpperButton, Qt::LeftButton,
+       [] {
+         EXPECT_EQ(thePuzzle.historyLength, 1);
+         EXPECT_EQ(thePuzzle.cells[1][0].value, 0);
+         EXPECT_EQ(thePuzzle.cells[0][0].value, 4);
+       }},
+      {"解答モードへ", MODE_CREATE, kLowerButton, Qt::LeftButton,
+       [] { EXPECT_EQ(thePuzzle.mode, MODE_ANSWER_START); }},
+      {"作成モードへ", MODE_ANSWER_START, kLowerButton, Qt::LeftButton,
+       [] { EXPECT_EQ(thePuzzle.mode, MODE_CREATE); }},
+      {"最初に戻る", MODE_ANSWERING, kLowerButton, Qt::LeftButton,
+       [] {
+         EXPECT_EQ(thePuzzle.mode, MODE_ANSWER_START);
+         EXPECT_EQ(thePuzzle.cells[0][0].value, 0);
+       }},
+      {"place", MODE_ANSWER_START, Cell(2, 2), Qt::LeftButton,
+       [] {
+         EXPECT_EQ(thePuzzle.cells[2][2].value, 1);
+         EXPECT_EQ(thePuzzle.historyLength, 1);
+       }},
+      {"clear", MODE_ANSWERING, Cell(0, 0), Qt::RightButton,
+       [] {
+         EXPECT_EQ(thePuzzle.cells[0][0].value, 0);
+         EXPECT_EQ(thePuzzle.historyLength, 3);
+         EXPECT_EQ(thePuzzle.historyPrevious[2], 4);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    thePuzzle = PuzzleState{};
+    thePuzzle.paintPhase = 2;  // past the first paint, which would reset the puzzle
+    PutRulesExampleIn(c.mode);
+    view().repaint();
+    DoubleClick(c.at, c.button);
+    c.expect();
+    // The release of the swallowed press still ends the capture, and the
+    // next click is an ordinary one.
+    EXPECT_FALSE(view().QtServices().MouseCaptured());
+    Click(NumberBar(3));
+    EXPECT_EQ(thePuzzle.selectedNumber, 3);
+  }
 }
 
 TEST_F(PlayTest, ViewLargerThanThePictureShowsTheWindowColourBeyondIt) {
