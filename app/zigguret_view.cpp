@@ -10,6 +10,7 @@
 #include "app/file_dialogs.h"
 #include "app/modal_runner.h"
 #include "app/size_dialog.h"
+#include "app/wait_cursor.h"
 #include "app/zigguret_app.h"
 #include "core/press_rules.h"
 #include "core/puzzle_state.h"
@@ -33,7 +34,7 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
 };
 
 PressContext MakePressContext(WindowServices& services) {
-  return PressContext{thePuzzle, services, &AutoSolve};
+  return PressContext{thePuzzle, services, &SolveWithWaitCursor<&AutoSolve>};
 }
 
 constexpr int kPictureWidth = 1024;

@@ -120,6 +120,7 @@ TEST_F(PlayTest, ComposedExampleSolvesAndShowsOnTheView) {
   Click(kUpperButton);
   ASSERT_EQ(thePuzzle.mode, MODE_AUTO_SOLVED);
   EXPECT_EQ(thePuzzle.status, STATUS_NONE);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the wait cursor is gone
   const std::vector<std::vector<int>> solved = {
       {4, 3, 2, 1}, {3, 4, 1, 2}, {1, 2, 4, 3}, {2, 1, 3, 4}};
   EXPECT_EQ(FieldRows(), solved);

@@ -11,6 +11,7 @@
 #include "app/help_dialogs.h"
 #include "app/recent_files.h"
 #include "app/size_dialog.h"
+#include "app/wait_cursor.h"
 #include "app/zigguret_doc.h"
 #include "app_fixture.h"
 
@@ -108,6 +109,27 @@ TEST(HelpDialogTest, PicturesKeepTheirOwnSize) {
 // system exactly as the program sets them.
 TEST(WindowTitleTest, NoDisplayNameIsAddedToTheTitles) {
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+}
+
+// What the cursor looked like while the solver ran: the solver itself paints
+// nothing, so this is all a user sees of a long solve.
+std::vector<Qt::CursorShape> cursorsSeenBySolver;
+
+void CursorProbeSolver(PuzzleState& puzzle) {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  cursorsSeenBySolver.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+  puzzle.status = STATUS_CANNOT_SOLVE;
+}
+
+TEST(WaitCursorTest, ShownWhileTheSolverRunsAndRestoredAfter) {
+  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  cursorsSeenBySolver.clear();
+  PuzzleState puzzle;
+  SolveWithWaitCursor<&CursorProbeSolver>(puzzle);
+  SolveWithWaitCursor<&CursorProbeSolver>(puzzle);
+  EXPECT_EQ(cursorsSeenBySolver, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+  EXPECT_EQ(puzzle.status, STATUS_CANNOT_SOLVE);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(RecentFileListTest, NewestFirstWithoutRepeatsAndAtMostFour) {
