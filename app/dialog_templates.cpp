@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <algorithm>
 #include <cstdlib>
 
 #include "app/command_ids.h"
+#include "app/dialog_placement.h"
 
 namespace zig {
 namespace {
@@ -173,6 +175,13 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
   for (const ControlTemplate& control : template_.controls) {
     controls_.emplace_back(control.id, MakeControl(control, units, *this));
   }
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+  // The window exists but is not on screen yet: placed now, it never shows
+  // anywhere else first.
+  if (!event->spontaneous()) CentreOverOwner(*this);
+  QDialog::showEvent(event);
 }
 
 QWidget* TemplateDialog::Control(int id) const {

@@ -72,6 +72,9 @@ class TemplateDialog : public QDialog {
   QWidget* Control(int id) const;
   const DialogTemplate& Template() const { return template_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   const DialogTemplate& template_;
   std::vector<std::pair<int, QWidget*>> controls_;
