@@ -1,11 +1,11 @@
 #include "app/zigguret_app.h"
 
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QSettings>
 #include <QTranslator>
-#include <cstdio>
 
 #include "app/command_ids.h"
 #include "app/help_dialogs.h"
@@ -15,6 +15,7 @@
 #include "app/print_pipeline.h"
 #include "app/zigguret_doc.h"
 #include "app/zigguret_view.h"
+#include "core/puzzle_state.h"
 
 namespace zig {
 namespace {
@@ -87,22 +88,24 @@ bool CZigguretApp::InitInstance() {
 }
 
 bool CZigguretApp::ProcessShellCommand(const QStringList& args) {
+  if (!document_->OnNewDocument()) return false;
   // The first argument that is no option names the file; options (Qt has
   // already taken its own) are ignored.
   for (qsizetype i = 1; i < args.size(); ++i) {
-    if (!args[i].startsWith(QLatin1Char('-'))) return OpenDocumentFile(args[i]);
+    if (!args[i].startsWith(QLatin1Char('-'))) {
+      OpenDocumentFile(args[i]);
+      break;
+    }
   }
-  return document_->OnNewDocument();
+  return true;
 }
 
-bool CZigguretApp::OpenDocumentFile(const QString& path) {
-  QString reason;
-  if (!document_->OnOpenDocument(path, &reason)) {
-    std::fprintf(stderr, "zigguret: cannot open %s: %s\n", qPrintable(path), qPrintable(reason));
-    return false;
-  }
-  recentFiles_.Add(document_->PathName());
-  return true;
+void CZigguretApp::OpenDocumentFile(const QString& path) {
+  // The first paint resets a puzzle it finds unpainted, which would wipe
+  // whatever the load brings, the read-error status included; that reset
+  // happens now instead.
+  if (thePuzzle.paintPhase == 0) ResetPuzzle(thePuzzle);
+  if (frame_->View().LoadPuzzleFile(path)) recentFiles_.Add(QFileInfo(path).absoluteFilePath());
 }
 
 void CZigguretApp::ExitInstance() {

@@ -32,9 +32,10 @@ class CZigguretApp : public QApplication, public CommandTarget {
 
   bool OnCmdMsg(int id) override;
 
-  // The standard command line: without a file name a new document; with
-  // one, that file opened through the document (no puzzle is loaded from
-  // it). False when the file cannot be opened.
+  // The command line: a new document, and the puzzle of the first file named
+  // there loaded as the load command does. A file that cannot be loaded
+  // leaves the read-error status on the status line; the program still
+  // starts. False when the program should end at once.
   bool ProcessShellCommand(const QStringList& args);
 
   CMainFrame* MainFrame() const { return frame_.get(); }
@@ -51,9 +52,9 @@ class CZigguretApp : public QApplication, public CommandTarget {
   void OnHelpAnswer();
 
  private:
-  // Opens a file named on the command line through the document. Puzzles
-  // are only loaded by the view's own command, so nothing is read from it.
-  bool OpenDocumentFile(const QString& path);
+  // Loads the puzzle of a file named on the command line; a loaded file joins
+  // the recent-file list under its absolute path.
+  void OpenDocumentFile(const QString& path);
 
   std::unique_ptr<CZigguretDoc> document_;
   std::unique_ptr<CMainFrame> frame_;

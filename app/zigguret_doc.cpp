@@ -1,7 +1,5 @@
 #include "app/zigguret_doc.h"
 
-#include <QFile>
-
 #include "app/command_ids.h"
 #include "app/zigguret_view.h"
 
@@ -19,18 +17,6 @@ bool CZigguretDoc::OnCmdMsg(int id) {
 }
 
 bool CZigguretDoc::OnNewDocument() {
-  pathName_.clear();
-  return true;
-}
-
-bool CZigguretDoc::OnOpenDocument(const QString& path, QString* reason) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (reason != nullptr) *reason = file.errorString();
-    return false;
-  }
-  Serialize(false);
-  pathName_ = path;
   return true;
 }
 

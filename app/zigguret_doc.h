@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "app/command_target.h"
 
 namespace zig {
@@ -22,9 +20,6 @@ class CZigguretDoc : public CommandTarget {
 
   // Starts a new (empty) document; always succeeds.
   bool OnNewDocument();
-  // Opens the file through the document, which reads nothing from it. False,
-  // with the reason, when the file cannot be opened.
-  bool OnOpenDocument(const QString& path, QString* reason);
   // The document has no content to store or read.
   void Serialize(bool storing);
 
@@ -32,11 +27,8 @@ class CZigguretDoc : public CommandTarget {
   // chosen one, so the puzzle's own data save runs instead.
   void OnFileSave();
 
-  const QString& PathName() const { return pathName_; }
-
  private:
   CZigguretView* view_ = nullptr;
-  QString pathName_;
 };
 
 }  // namespace zig

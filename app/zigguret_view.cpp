@@ -143,10 +143,15 @@ void CZigguretView::OnBoardSize() {
 void CZigguretView::OnFileOpen() {
   const QString path = AskFileName(window(), kDataFileOpen);
   if (path.isEmpty()) return;
+  LoadPuzzleFile(path);
+}
+
+bool CZigguretView::LoadPuzzleFile(const QString& path) {
   // A failed load leaves the puzzle as it was and sets the read-error status,
   // which the repaint shows on the status line.
-  LoadDataFile(thePuzzle, LocalPath(path));
+  const bool loaded = LoadDataFile(thePuzzle, LocalPath(path)).ok;
   services_.RepaintAll();
+  return loaded;
 }
 
 void CZigguretView::OnFileSaveAs() {

@@ -22,6 +22,10 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnInitialUpdate();
   // Erases the whole view to the window colour and paints it before returning.
   void EraseAndRepaintNow();
+  // Loads a puzzle data file, all or nothing, and repaints the whole view.
+  // A file that cannot be loaded leaves the puzzle as it was and sets the
+  // read-error status. True when the puzzle was loaded.
+  bool LoadPuzzleFile(const QString& path);
 
   WindowServices& Services() { return services_; }
   const QtWindowServices& QtServices() const { return services_; }

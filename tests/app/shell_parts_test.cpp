@@ -1,5 +1,6 @@
 // Parts of the shell that stand on their own: dialog units, the dialogs'
 // fixed content, the recent-file list and the command line.
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,8 +13,9 @@
 #include "app/recent_files.h"
 #include "app/size_dialog.h"
 #include "app/wait_cursor.h"
-#include "app/zigguret_doc.h"
 #include "app_fixture.h"
+#include "io/data_file.h"
+#include "ui/render_board.h"
 
 namespace zig::test {
 namespace {
@@ -157,26 +159,91 @@ TEST(RecentFileListTest, NewestFirstWithoutRepeatsAndAtMostFour) {
   EXPECT_EQ(settings.allKeys(), QStringList{"Recent File List/File1"});
 }
 
-class CommandLineTest : public AppTest {};
+class CommandLineTest : public AppTest {
+ protected:
+  // The program as it starts: the puzzle at its start values, not yet
+  // painted, then the command line, then the first paint.
+  static void StartWith(const QStringList& args) {
+    thePuzzle = PuzzleState{};
+    EXPECT_TRUE(CZigguretApp::Instance().ProcessShellCommand(args));
+    view().repaint();
+    Settle();
+  }
+};
 
-TEST_F(CommandLineTest, AFileNameOpensTheDocumentButLoadsNoPuzzle) {
+// A puzzle in the middle of an answer on a 5 x 5 board, as a data file.
+PuzzleState SavedAnswer() {
+  PuzzleState p;
+  p.boardSize = 5;
+  p.paintPhase = 2;
+  p.mode = MODE_ANSWERING;
+  p.topLines[0].clue = 4;
+  p.leftLines[2].clue = 1;
+  p.bottomLines[4].clue = 5;
+  p.cells[1][3].value = 2;
+  p.historyLength = 1;
+  p.historyColumn[0] = 1;
+  p.historyRow[0] = 3;
+  return p;
+}
+
+TEST_F(CommandLineTest, AFileNamedThereIsLoadedAsByTheLoadCommand) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("named.zgt"));
-  QFile file(path);
+  const QString good = dir.filePath(QStringLiteral("answer.zgt"));
+  ASSERT_TRUE(SaveDataFile(SavedAnswer(), QFile::encodeName(good).toStdString()).ok);
+  const QString bad = dir.filePath(QStringLiteral("bad.zgt"));
+  QFile file(bad);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("anything at all");
   file.close();
-  const PuzzleState before = thePuzzle;
+  const QString previousFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
   CZigguretApp& app = CZigguretApp::Instance();
 
-  EXPECT_TRUE(app.ProcessShellCommand({QStringLiteral("zigguret"), QStringLiteral("-x"), path}));
-  EXPECT_TRUE(SameState(before, thePuzzle));
-  EXPECT_EQ(app.RecentFiles().Entries().value(0), path);
+  struct Case {
+    const char* name;
+    QStringList args;
+    bool loaded;
+  };
+  const Case cases[] = {
+      {"relative name after an option", {"zigguret", "-x", "answer.zgt"}, true},
+      {"absolute name", {"zigguret", good}, true},
+      {"unreadable file", {"zigguret", bad}, false},
+      {"missing file", {"zigguret", dir.filePath("missing.zgt")}, false},
+      {"a folder", {"zigguret", dir.path()}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.RecentFiles().Add(QStringLiteral("/earlier.zgt"));
+    StartWith(c.args);
+    if (c.loaded) {
+      PuzzleState expected = SavedAnswer();
+      expected.paintPhase = 2;
+      EXPECT_TRUE(SameState(expected, thePuzzle));
+      EXPECT_EQ(OuterSize(), QSize(24 * 5 + 320, 24 * 5 + 240));
+      EXPECT_EQ(app.RecentFiles().Entries().value(0), good);
+    } else {
+      // The start-up board, with the read error on the status line.
+      EXPECT_EQ(thePuzzle.status, STATUS_READ_ERROR);
+      EXPECT_EQ(thePuzzle.boardSize, 6);
+      EXPECT_EQ(thePuzzle.mode, MODE_CREATE);
+      EXPECT_EQ(OuterSize(), QSize(464, 384));
+      EXPECT_EQ(app.RecentFiles().Entries().value(0), QStringLiteral("/earlier.zgt"));
+    }
+    // The window shows exactly that state, clues and status line included.
+    const QImage picture = ViewPicture();
+    const QImage expected = RenderBoardImage(thePuzzle).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture, expected.copy(0, 0, picture.width(), picture.height()));
+  }
+  QDir::setCurrent(previousFolder);
+}
 
-  EXPECT_FALSE(app.ProcessShellCommand({QStringLiteral("zigguret"), dir.filePath("missing.zgt")}));
-  EXPECT_TRUE(app.ProcessShellCommand({QStringLiteral("zigguret")}));
-  EXPECT_TRUE(app.Document()->PathName().isEmpty());
-  EXPECT_TRUE(SameState(before, thePuzzle));
+TEST_F(CommandLineTest, WithoutAFileNameTheBoardStartsEmpty) {
+  StartWith({QStringLiteral("zigguret"), QStringLiteral("-x")});
+  EXPECT_EQ(thePuzzle.status, STATUS_NONE);
+  EXPECT_EQ(thePuzzle.paintPhase, 2);
+  EXPECT_EQ(thePuzzle.topLines[0].clue, 0);
+  EXPECT_EQ(OuterSize(), QSize(464, 384));
 }
 
 }  // namespace
