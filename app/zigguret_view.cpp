@@ -13,6 +13,7 @@
 #include "app/zigguret_app.h"
 #include "core/press_rules.h"
 #include "core/puzzle_state.h"
+#include "core/screen_layout.h"
 #include "io/data_file.h"
 #include "io/print_page.h"
 #include "io/text_export.h"
@@ -35,9 +36,6 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
 PressContext MakePressContext(WindowServices& services) {
   return PressContext{thePuzzle, services, &AutoSolve};
 }
-
-constexpr int kPictureWidth = 1024;
-constexpr int kPictureHeight = 800;
 
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -76,9 +74,10 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
     eraseBeforePaint_ = false;
     painter.fillRect(rect(), windowColour);
   } else {
-    // The picture never reaches beyond its 1024 x 800 pixels; a larger view
-    // (a maximised window) shows the window colour there, as after an erase.
-    const QRegion outside = event->region() - QRect(0, 0, kPictureWidth, kPictureHeight);
+    // The picture never reaches beyond its own size; a larger view (a
+    // maximised window) shows the window colour there, as after an erase.
+    const QRegion outside =
+        event->region() - QRect(0, 0, layout::kPictureSize.width, layout::kPictureSize.height);
     for (const QRect& part : outside) painter.fillRect(part, windowColour);
   }
   OnDraw(painter);

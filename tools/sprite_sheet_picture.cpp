@@ -8,7 +8,7 @@
 
 #include "tools/picture_kit.h"
 #include "tools/pictures.h"
-#include "ui/screen_layout.h"
+#include "core/screen_layout.h"
 
 namespace zig::pictures {
 

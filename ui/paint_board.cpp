@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/status_messages.h"
-#include "ui/screen_layout.h"
+#include "core/screen_layout.h"
 
 namespace zig {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/screen_layout.h"
 #include "support/recording_window.h"
 #include "ui/render_board.h"
-#include "ui/screen_layout.h"
 
 namespace zig {
 namespace {
@@ -34,7 +34,7 @@ std::unique_ptr<PuzzleState> State(int n, int mode) {
 
 QImage Paint(PuzzleState& puzzle, RecordingWindow& window,
              QImage::Format format = QImage::Format_RGB32) {
-  QImage image(L::kViewWidth, L::kViewHeight, format);
+  QImage image(L::kPictureSize.width, L::kPictureSize.height, format);
   image.fill(kUnpainted);
   QPainter painter(&image);
   OnDraw(painter, puzzle, window);
@@ -408,7 +408,7 @@ TEST(PaintBoardTest, MissingSheetLeavesTealWhereSpritesWouldBe) {
   puzzle->topLines[0].clue = 3;
   puzzle->cells[1][1].value = 4;
   RecordingWindow window;
-  QImage image(L::kViewWidth, L::kViewHeight, QImage::Format_RGB32);
+  QImage image(L::kPictureSize.width, L::kPictureSize.height, QImage::Format_RGB32);
   image.fill(kUnpainted);
   QPainter painter(&image);
   PaintBoard(painter, *puzzle, window, QImage());

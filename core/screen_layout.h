@@ -1,8 +1,9 @@
 #pragma once
 
-// Where everything of the window picture lies, and where each picture is cut
-// from the sprite sheet. Plain values so that the picture generator, the paint
-// procedure and the tests agree on one set of numbers.
+// Where everything of the window picture lies, where presses land, what each
+// change repaints, and where each picture is cut from the sprite sheet. Plain
+// values so that the press rules, the picture generator, the paint procedure,
+// the view and the tests agree on one set of numbers.
 
 #include "core/window_services.h"
 
@@ -24,8 +25,7 @@ inline constexpr unsigned kTeal = 0x008080;
 inline constexpr unsigned kStatusText = 0xFFFF00;
 
 // The painted area; everything beyond the client area is clipped.
-inline constexpr int kViewWidth = 1024;
-inline constexpr int kViewHeight = 800;
+inline constexpr Size kPictureSize{1024, 800};
 
 // Boxes stand 24 pixels apart and are 25 wide, so neighbours share frame lines.
 inline constexpr int kPitch = 24;
@@ -104,31 +104,111 @@ constexpr Point LowerButton(int n) {
 // centred on the outline), which closes the seams between the sprite copies.
 inline constexpr int kPanelCount = 19;
 constexpr Rect Panel(int n, int index) {
-  const int w = Span(n);
+  const int span = Span(n);
+  const int right = kPictureSize.width;
+  const int bottom = kPictureSize.height;
   const Rect panels[kPanelCount] = {
-      {0, 0, 1024, 50},
-      {0, 0, 30, 800},
-      {w + 292, 0, 1024, 800},
-      {0, w + 152, 1024, 800},
+      {0, 0, right, 50},
+      {0, 0, 30, bottom},
+      {span + 292, 0, right, bottom},
+      {0, span + 152, right, bottom},
       {30, 50, 80, 100},
-      {56, 0, 80, 800},
-      {30, w + 101, 80, w + 151},
-      {w + 82, 50, w + 131, 100},
-      {w + 82, 0, w + 106, 800},
-      {w + 82, w + 101, w + 131, w + 151},
-      {81, 75, w + 82, 100},
-      {81, w + 102, w + 82, w + 126},
-      {w + 132, 0, w + 150, 800},
-      {w + 176, 0, w + 190, 800},
-      {w + 150, w + 52, w + 176, w + 152},
-      {w + 190, 50, w + 291, 80},
-      {w + 190, 103, w + 291, 160},
-      {w + 190, 196, w + 291, 240},
-      {w + 190, 276, w + 291, 800},
+      {56, 0, 80, bottom},
+      {30, span + 101, 80, span + 151},
+      {span + 82, 50, span + 131, 100},
+      {span + 82, 0, span + 106, bottom},
+      {span + 82, span + 101, span + 131, span + 151},
+      {81, 75, span + 82, 100},
+      {81, span + 102, span + 82, span + 126},
+      {span + 132, 0, span + 150, bottom},
+      {span + 176, 0, span + 190, bottom},
+      {span + 150, span + 52, span + 176, span + 152},
+      {span + 190, 50, span + 291, 80},
+      {span + 190, 103, span + 291, 160},
+      {span + 190, 196, span + 291, 240},
+      {span + 190, 276, span + 291, bottom},
   };
   return panels[index];
 }
-inline constexpr Rect kBackground{0, 0, 1024, 800};
+inline constexpr Rect kBackground{0, 0, kPictureSize.width, kPictureSize.height};
+
+// ---- where presses land -------------------------------------------------
+// A press counts only strictly inside a region: one on its edge misses.
+constexpr bool StrictlyInside(const Rect& region, int x, int y) {
+  return region.left < x && x < region.right && region.top < y && y < region.bottom;
+}
+
+constexpr Rect AreaAt(Point topLeft, int width, int height) {
+  return {topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
+}
+
+// The field and the number bar; each is also what a change to it repaints.
+constexpr Rect FieldRect(int n) {
+  return AreaAt(Cell(0, 0), Span(n), Span(n));
+}
+constexpr Rect NumberBarRect(int n) {
+  return AreaAt(NumberBar(n), NumberBarSize(n).width, NumberBarSize(n).height);
+}
+
+// The four rows of clue boxes, without their arrows.
+constexpr Rect TopClueStrip(int n) {
+  return AreaAt(TopClueBox(0), Span(n), kBox);
+}
+constexpr Rect BottomClueStrip(int n) {
+  return AreaAt(BottomClueBox(n, 0), Span(n), kBox);
+}
+constexpr Rect LeftClueStrip(int n) {
+  return AreaAt(LeftClueBox(0), kBox, Span(n));
+}
+constexpr Rect RightClueStrip(int n) {
+  return AreaAt(RightClueBox(n, 0), kBox, Span(n));
+}
+
+// A button takes presses from a region one pixel narrower and one taller
+// than its picture.
+inline constexpr Size kButtonPressSize{100, 36};
+constexpr Rect UpperButtonPressRect(int n) {
+  return AreaAt(UpperButton(n), kButtonPressSize.width, kButtonPressSize.height);
+}
+constexpr Rect LowerButtonPressRect(int n) {
+  return AreaAt(LowerButton(n), kButtonPressSize.width, kButtonPressSize.height);
+}
+
+// Indexes under a press in the field or a clue strip: columns for the field
+// and the top and bottom strips, rows for the field and the side strips.
+constexpr int ColumnAt(int x) {
+  return (x - Cell(0, 0).x) / kPitch;
+}
+constexpr int RowAt(int y) {
+  return (y - Cell(0, 0).y) / kPitch;
+}
+// The number bar is read in bands of 25 pixels from its top, although its
+// boxes stand 24 apart: the bands drift a pixel per number below the boxes.
+constexpr int NumberAt(int n, int y) {
+  return (y - NumberBar(n).y) / kBox + 1;
+}
+
+// ---- what a change repaints ---------------------------------------------
+constexpr Rect CellRect(int c, int r) {
+  return AreaAt(Cell(c, r), kBox, kBox);
+}
+// A clue's box together with its arrow cell.
+constexpr Rect TopClueRect(int c) {
+  return {80 + Span(c), 50, 105 + Span(c), 99};
+}
+constexpr Rect BottomClueRect(int n, int c) {
+  return {80 + Span(c), Span(n) + 102, 105 + Span(c), Span(n) + 151};
+}
+constexpr Rect LeftClueRect(int r) {
+  return {30, 100 + Span(r), 79, 125 + Span(r)};
+}
+constexpr Rect RightClueRect(int n, int r) {
+  return {Span(n) + 83, 100 + Span(r), Span(n) + 131, 125 + Span(r)};
+}
+// The mode label and both buttons.
+constexpr Rect ModeColumnRect(int n) {
+  return {Span(n) + 190, 80, Span(n) + 291, 276};
+}
 
 // ---- sprite sheet ---------------------------------------------------------
 inline constexpr Size kSheetSize{231, 352};
