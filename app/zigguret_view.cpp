@@ -11,6 +11,7 @@
 #include "app/modal_runner.h"
 #include "app/size_dialog.h"
 #include "app/zigguret_app.h"
+#include "core/new_board.h"
 #include "core/press_rules.h"
 #include "core/puzzle_state.h"
 #include "core/screen_layout.h"
@@ -124,10 +125,7 @@ void CZigguretView::OnBoardSize() {
   CSizeDlg dialog(window());
   dialog.m_size = thePuzzle.boardSize;
   if (RunModal(dialog) != QDialog::Accepted) return;
-  thePuzzle.boardSize = static_cast<std::int8_t>(dialog.m_size);
-  thePuzzle.selectedNumber = 1;
-  thePuzzle.paintPhase = 0;
-  services_.RepaintAll();
+  StartNewBoard(thePuzzle, services_, dialog.m_size);
 }
 
 void CZigguretView::OnFileOpen() {

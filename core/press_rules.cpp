@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/mode_buttons.h"
 #include "core/screen_layout.h"
 
 namespace zig {
@@ -91,31 +92,28 @@ void NewPuzzle(PressContext& context) {
   context.window.RepaintAll();
 }
 
-void LowerButton(PressContext& context) {
+void EnterAnswerMode(PressContext& context) {
   PuzzleState& puzzle = context.puzzle;
-  switch (puzzle.mode) {
-    case MODE_CREATE:
-      puzzle.mode = MODE_ANSWER_START;
-      puzzle.historyLength = 0;
-      puzzle.selectedNumber = 1;
-      context.window.RepaintAll();
-      break;
-    case MODE_ANSWER_START:
-      puzzle.selectedNumber = 1;
-      puzzle.status = STATUS_NONE;
-      puzzle.mode = MODE_CREATE;
-      context.window.RepaintAll();
-      break;
-    case MODE_ANSWERING:
-    case MODE_AUTO_SOLVED:
-      ClearAllCells(puzzle);
-      puzzle.mode = MODE_ANSWER_START;
-      puzzle.historyLength = 0;
-      context.window.RepaintAll();
-      break;
-    default:
-      break;
-  }
+  puzzle.mode = MODE_ANSWER_START;
+  puzzle.historyLength = 0;
+  puzzle.selectedNumber = 1;
+  context.window.RepaintAll();
+}
+
+void BackToCreateMode(PressContext& context) {
+  PuzzleState& puzzle = context.puzzle;
+  puzzle.selectedNumber = 1;
+  puzzle.status = STATUS_NONE;
+  puzzle.mode = MODE_CREATE;
+  context.window.RepaintAll();
+}
+
+void RestartAnswer(PressContext& context) {
+  PuzzleState& puzzle = context.puzzle;
+  ClearAllCells(puzzle);
+  puzzle.mode = MODE_ANSWER_START;
+  puzzle.historyLength = 0;
+  context.window.RepaintAll();
 }
 
 void RunAutoSolve(PressContext& context) {
@@ -138,19 +136,27 @@ void Undo(PressContext& context) {
   context.window.RepaintRect(L::FieldRect(puzzle.boardSize));
 }
 
-void UpperButton(PressContext& context) {
-  switch (context.puzzle.mode) {
-    case MODE_CREATE:
-    case MODE_AUTO_SOLVED:
+void RunButton(PressContext& context, ButtonAction action) {
+  switch (action) {
+    case ButtonAction::kToAnswerMode:
+      EnterAnswerMode(context);
+      break;
+    case ButtonAction::kToCreateMode:
+      BackToCreateMode(context);
+      break;
+    case ButtonAction::kRestartAnswer:
+      RestartAnswer(context);
+      break;
+    case ButtonAction::kClearAll:
       NewPuzzle(context);
       break;
-    case MODE_ANSWER_START:
-      RunAutoSolve(context);
-      break;
-    case MODE_ANSWERING:
+    case ButtonAction::kUndo:
       Undo(context);
       break;
-    default:
+    case ButtonAction::kAutoSolve:
+      RunAutoSolve(context);
+      break;
+    case ButtonAction::kNone:
       break;
   }
 }
@@ -162,6 +168,14 @@ void StorePress(PressContext& context, int x, int y) {
 }
 
 }  // namespace
+
+void PressUpperButton(PressContext& context) {
+  RunButton(context, ButtonsForMode(context.puzzle.mode).upper);
+}
+
+void PressLowerButton(PressContext& context) {
+  RunButton(context, ButtonsForMode(context.puzzle.mode).lower);
+}
 
 void OnLButtonDown(PressContext& context, int x, int y) {
   StorePress(context, x, y);
@@ -184,8 +198,8 @@ void OnLButtonDown(PressContext& context, int x, int y) {
   if (IsAnswerMode(puzzle.mode) && L::StrictlyInside(L::FieldRect(n), x, y)) {
     PlaceTower(context, x, y);
   }
-  if (L::StrictlyInside(L::LowerButtonPressRect(n), x, y)) LowerButton(context);
-  if (L::StrictlyInside(L::UpperButtonPressRect(n), x, y)) UpperButton(context);
+  if (L::StrictlyInside(L::LowerButtonPressRect(n), x, y)) PressLowerButton(context);
+  if (L::StrictlyInside(L::UpperButtonPressRect(n), x, y)) PressUpperButton(context);
 }
 
 void OnRButtonDown(PressContext& context, int x, int y) {

@@ -5,6 +5,7 @@
 // values so that the press rules, the picture generator, the paint procedure,
 // the view and the tests agree on one set of numbers.
 
+#include "core/mode_buttons.h"
 #include "core/window_services.h"
 
 namespace zig::layout {
@@ -239,6 +240,27 @@ inline constexpr int kButtonRestart = 70;     // "最初に戻る"
 inline constexpr int kButtonClearAll = 105;   // "全クリア"
 inline constexpr int kButtonUndo = 140;       // "1つ戻る"
 inline constexpr int kButtonAutoSolve = 175;  // "自動解答"
+
+// Sheet row of the picture of a button action; -1 for kNone, which has none.
+constexpr int SheetButtonY(ButtonAction action) {
+  switch (action) {
+    case ButtonAction::kToAnswerMode:
+      return kButtonToAnswer;
+    case ButtonAction::kToCreateMode:
+      return kButtonToCreate;
+    case ButtonAction::kRestartAnswer:
+      return kButtonRestart;
+    case ButtonAction::kClearAll:
+      return kButtonClearAll;
+    case ButtonAction::kUndo:
+      return kButtonUndo;
+    case ButtonAction::kAutoSolve:
+      return kButtonAutoSolve;
+    case ButtonAction::kNone:
+      break;
+  }
+  return -1;
+}
 
 inline constexpr Point kSheetCreateLabel{102, 211};
 inline constexpr Point kSheetAnswerLabel{102, 234};

@@ -5,8 +5,9 @@
 #include <QPaintEngine>
 #include <algorithm>
 
-#include "core/status_messages.h"
+#include "core/mode_buttons.h"
 #include "core/screen_layout.h"
+#include "core/status_messages.h"
 
 namespace zig {
 
@@ -99,30 +100,6 @@ void DrawStatusLine(QPainter& painter, int status) {
   painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
-struct ButtonPair {
-  int lower;
-  int upper;
-};
-
-bool ButtonsForMode(int mode, ButtonPair& out) {
-  switch (mode) {
-    case MODE_CREATE:
-      out = {L::kButtonToAnswer, L::kButtonClearAll};
-      return true;
-    case MODE_ANSWER_START:
-      out = {L::kButtonToCreate, L::kButtonAutoSolve};
-      return true;
-    case MODE_ANSWERING:
-      out = {L::kButtonRestart, L::kButtonUndo};
-      return true;
-    case MODE_AUTO_SOLVED:
-      out = {L::kButtonRestart, L::kButtonClearAll};
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 QString StatusMessage(int status) {
@@ -206,10 +183,14 @@ void PaintBoard(QPainter& painter, PuzzleState& puzzle, WindowServices& window,
     canvas.Copy(L::NumberBox(n, selected), L::SheetHighlight(selected), L::kHighlightSize);
   }
 
-  ButtonPair buttons{};
-  if (ButtonsForMode(puzzle.mode, buttons)) {
-    canvas.Copy(L::LowerButton(n), {L::kSheetButtonX, buttons.lower}, L::kButtonSize);
-    canvas.Copy(L::UpperButton(n), {L::kSheetButtonX, buttons.upper}, L::kButtonSize);
+  const ModeButtons buttons = ButtonsForMode(puzzle.mode);
+  if (buttons.lower != ButtonAction::kNone) {
+    canvas.Copy(L::LowerButton(n), {L::kSheetButtonX, L::SheetButtonY(buttons.lower)},
+                L::kButtonSize);
+  }
+  if (buttons.upper != ButtonAction::kNone) {
+    canvas.Copy(L::UpperButton(n), {L::kSheetButtonX, L::SheetButtonY(buttons.upper)},
+                L::kButtonSize);
   }
   canvas.Copy(L::ModeLabel(n),
               puzzle.mode == MODE_CREATE ? L::kSheetCreateLabel : L::kSheetAnswerLabel,
