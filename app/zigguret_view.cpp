@@ -12,6 +12,7 @@
 #include "app/size_dialog.h"
 #include "app/zigguret_app.h"
 #include "core/new_board.h"
+#include "core/paint_work.h"
 #include "core/press_rules.h"
 #include "core/puzzle_state.h"
 #include "core/screen_layout.h"
@@ -85,7 +86,8 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
 }
 
 void CZigguretView::OnDraw(QPainter& painter) {
-  zig::OnDraw(painter, thePuzzle, services_);
+  const PaintWork work = ApplyPendingPaintWork(thePuzzle, services_);
+  PaintBoard(painter, thePuzzle, work);
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {

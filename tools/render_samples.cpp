@@ -18,7 +18,6 @@ using zig::PuzzleState;
 std::unique_ptr<PuzzleState> Fresh(int n, std::int8_t mode) {
   auto p = std::make_unique<PuzzleState>();
   p->boardSize = static_cast<std::int8_t>(n);
-  p->paintPhase = 2;
   p->mode = mode;
   return p;
 }

@@ -85,7 +85,7 @@ void DrawClue(Canvas& canvas, int clue, L::Point box, L::Point arrow, L::Point a
 }
 
 void DrawStatusLine(QPainter& painter, int status) {
-  const QString text = StatusMessage(status);
+  const QString text = QString::fromUtf8(StatusLineText(status));
   if (text.isEmpty()) return;
   // Requested by family: the usual Japanese UI font names resolve to a Latin
   // font here, which has no glyphs for the message.
@@ -102,10 +102,6 @@ void DrawStatusLine(QPainter& painter, int status) {
 
 }  // namespace
 
-QString StatusMessage(int status) {
-  return QString::fromUtf8(StatusLineText(status));
-}
-
 const QImage& SpriteSheet() {
   static const QImage sheet = [] {
     const QImage loaded(QStringLiteral(":/zigguret/sprites.bmp"));
@@ -117,31 +113,20 @@ const QImage& SpriteSheet() {
   return sheet;
 }
 
-void OnDraw(QPainter& painter, PuzzleState& puzzle, WindowServices& window) {
-  PaintBoard(painter, puzzle, window, SpriteSheet());
+void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work) {
+  PaintBoard(painter, puzzle, work, SpriteSheet());
 }
 
-void PaintBoard(QPainter& painter, PuzzleState& puzzle, WindowServices& window,
-                const QImage& sheet) {
+void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work, const QImage& sheet) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   Canvas canvas(painter, sheet);
 
-  if (puzzle.paintPhase == 0 || puzzle.resizePending == 1) {
-    if (puzzle.paintPhase == 0) ResetPuzzle(puzzle);
-    // Only a damaged state can hold another size; the layout is defined for
-    // 4..12, and the arrays have no room beyond 12.
-    const int n = std::clamp<int>(puzzle.boardSize, kMinBoard, kMaxBoard);
-    const L::Size outer = L::WindowSize(n);
-    window.ResizeMainWindow(outer.width, outer.height);
-    puzzle.resizePending = 0;
-  }
-  if (puzzle.paintPhase == 1) {
-    canvas.Panel(L::kBackground);
-    puzzle.paintPhase = 2;
-  }
+  if (work.fillBackground) canvas.Panel(L::kBackground);
 
+  // Only a damaged state can hold another size; the layout is defined for
+  // 4..12, and the arrays have no room beyond 12.
   const int n = std::clamp<int>(puzzle.boardSize, kMinBoard, kMaxBoard);
   for (int i = 0; i < L::kPanelCount; ++i) canvas.Panel(L::Panel(n, i));
 
