@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <algorithm>
 
+#include "core/font_families.h"
 #include "core/mode_buttons.h"
 #include "core/screen_layout.h"
 #include "core/status_messages.h"
@@ -30,8 +31,9 @@ class Canvas {
   // A rectangle drawn with the 2-pixel teal pen centred on its outline and
   // the teal brush covers one pixel beyond its left and top edges and reaches
   // its right and bottom edges.
-  void Panel(const Rect& r) {
-    painter_.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right, r.bottom)), Teal());
+  void Panel(const Rect& rect) {
+    painter_.fillRect(QRect(QPoint(rect.left - 1, rect.top - 1), QPoint(rect.right, rect.bottom)),
+                      Teal());
   }
 
   void Copy(L::Point to, L::Point from, L::Size size) {
@@ -87,9 +89,7 @@ void DrawClue(Canvas& canvas, int clue, L::Point box, L::Point arrow, L::Point a
 void DrawStatusLine(QPainter& painter, int status) {
   const QString text = QString::fromUtf8(StatusLineText(status));
   if (text.isEmpty()) return;
-  // Requested by family: the usual Japanese UI font names resolve to a Latin
-  // font here, which has no glyphs for the message.
-  QFont font(QStringLiteral("IPAGothic"));
+  QFont font(QString::fromUtf8(kGothicFontFamily));
   font.setPixelSize(L::kStatusPixelSize);
   const QFontMetrics metrics(font);
   const QPoint topLeft(L::kStatusTextPos.x, L::kStatusTextPos.y);
