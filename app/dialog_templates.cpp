@@ -7,19 +7,48 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "app/command_ids.h"
 #include "app/dialog_placement.h"
+#include "core/font_families.h"
+#include "core/program_title.h"
+#include "core/program_version.h"
 
 namespace zig {
 namespace {
+
+// Text put together at compile time, so that the templates stay constant
+// tables that point into it.
+template <std::size_t Size>
+struct JoinedText {
+  char chars[Size] = {};
+};
+
+constexpr std::size_t kAboutTextLength = std::char_traits<char>::length(kAppTitle) +
+                                         std::char_traits<char>::length(" Ver ") +
+                                         std::char_traits<char>::length(kProgramVersion);
+
+constexpr JoinedText<kAboutTextLength + 1> JoinAboutText() {
+  JoinedText<kAboutTextLength + 1> text;
+  std::size_t end = 0;
+  for (const char* part : {kAppTitle, " Ver ", kProgramVersion}) {
+    for (std::size_t i = 0; part[i] != '\0'; ++i) text.chars[end++] = part[i];
+  }
+  return text;
+}
+
+// "簡易ジグレットパズル Ver 1.8" for version 1.8.
+constexpr auto kAboutText = JoinAboutText();
 
 // The blanks before each "：" differ from line to line on purpose; they are
 // part of the texts as they have always been shown.
 constexpr ControlTemplate kAboutControls[] = {
     {ControlKind::Icon, 0, 6, 27, 18, 20, ":/zigguret/icon.bmp"},
-    {ControlKind::Text, 0, 3, 6, 94, 8, "簡易ジグレットパズル Ver 1.8"},
+    {ControlKind::Text, 0, 3, 6, 94, 8, kAboutText.chars},
     {ControlKind::DefaultButton, IDOK, 48, 36, 32, 14, "OK"},
 };
 
@@ -141,7 +170,7 @@ const DialogTemplate& FindDialogTemplate(int id) {
 }
 
 QFont DialogFont() {
-  QFont font(QStringLiteral("IPAPGothic"));
+  QFont font(QString::fromUtf8(kProportionalGothicFontFamily));
   font.setPointSize(9);
   return font;
 }

@@ -4,13 +4,12 @@
 #include <functional>
 #include <span>
 
+#include "core/program_title.h"
+
 class QMenuBar;
 class QWidget;
 
 namespace zig {
-
-// The title of the main window and of every message the program shows.
-inline constexpr const char* kAppTitle = "簡易ジグレットパズル";
 
 // One entry of a menu: a label with an optional tab and shortcut text, or a
 // separator when the label is null.

@@ -4,14 +4,14 @@
 #include <QMessageBox>
 
 #include "app/command_ids.h"
-#include "app/menu_resources.h"
 #include "app/modal_runner.h"
+#include "core/program_title.h"
 #include "core/puzzle_state.h"
 
 namespace zig {
 namespace {
 
-void Prompt(QWidget* parent, const char* text) {
+void ShowSizeWarning(QWidget* parent, const char* text) {
   QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), QString::fromUtf8(text),
                   QMessageBox::Ok, parent);
   RunModal(box);
@@ -51,7 +51,7 @@ bool CSizeDlg::DoDataExchange(bool save) {
     problem = "4 から 12 までの整数を入力してください。";
   }
   if (problem != nullptr) {
-    Prompt(this, problem);
+    ShowSizeWarning(this, problem);
     edit_->setFocus(Qt::OtherFocusReason);
     edit_->selectAll();
     return false;

@@ -12,8 +12,11 @@
 #include "app/size_dialog.h"
 #include "app/wait_cursor.h"
 #include "app/zigguret_app.h"
+#include "core/new_board.h"
+#include "core/paint_work.h"
 #include "core/press_rules.h"
 #include "core/puzzle_state.h"
+#include "core/screen_layout.h"
 #include "io/data_file.h"
 #include "io/print_page.h"
 #include "io/text_export.h"
@@ -36,9 +39,6 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
 PressContext MakePressContext(WindowServices& services) {
   return PressContext{thePuzzle, services, &SolveWithWaitCursor<&AutoSolve>};
 }
-
-constexpr int kPictureWidth = 1024;
-constexpr int kPictureHeight = 800;
 
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -77,16 +77,18 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
     eraseBeforePaint_ = false;
     painter.fillRect(rect(), windowColour);
   } else {
-    // The picture never reaches beyond its 1024 x 800 pixels; a larger view
-    // (a maximised window) shows the window colour there, as after an erase.
-    const QRegion outside = event->region() - QRect(0, 0, kPictureWidth, kPictureHeight);
+    // The picture never reaches beyond its own size; a larger view (a
+    // maximised window) shows the window colour there, as after an erase.
+    const QRegion outside =
+        event->region() - QRect(0, 0, layout::kPictureSize.width, layout::kPictureSize.height);
     for (const QRect& part : outside) painter.fillRect(part, windowColour);
   }
   OnDraw(painter);
 }
 
 void CZigguretView::OnDraw(QPainter& painter) {
-  zig::OnDraw(painter, thePuzzle, services_);
+  const PaintWork work = ApplyPendingPaintWork(thePuzzle, services_);
+  PaintBoard(painter, thePuzzle, work);
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {
@@ -134,10 +136,7 @@ void CZigguretView::OnBoardSize() {
   CSizeDlg dialog(window());
   dialog.m_size = thePuzzle.boardSize;
   if (RunModal(dialog) != QDialog::Accepted) return;
-  thePuzzle.boardSize = static_cast<std::int8_t>(dialog.m_size);
-  thePuzzle.selectedNumber = 1;
-  thePuzzle.paintPhase = 0;
-  services_.RepaintAll();
+  StartNewBoard(thePuzzle, services_, dialog.m_size);
 }
 
 void CZigguretView::OnFileOpen() {

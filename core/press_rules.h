@@ -15,6 +15,13 @@ struct PressContext {
   AutoSolveFunction autoSolve = nullptr;
 };
 
+// What a press on each button of the column does; what that is depends on
+// the mode (ButtonsForMode). The mouse handlers call these for a press on a
+// button, and anything that works the puzzle without a mouse calls them the
+// same way.
+void PressUpperButton(PressContext& context);
+void PressLowerButton(PressContext& context);
+
 // Mouse handlers of the view; x and y are client pixels.
 void OnLButtonDown(PressContext& context, int x, int y);
 void OnRButtonDown(PressContext& context, int x, int y);

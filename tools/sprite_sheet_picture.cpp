@@ -6,9 +6,11 @@
 #include <QString>
 #include <cmath>
 
+#include "core/font_families.h"
+#include "core/program_title.h"
+#include "core/screen_layout.h"
 #include "tools/picture_kit.h"
 #include "tools/pictures.h"
-#include "ui/screen_layout.h"
 
 namespace zig::pictures {
 
@@ -26,7 +28,7 @@ QFont DigitFont(int pixelSize, int stretch) {
 }
 
 QFont GothicFont(int pixelSize, bool proportional = false) {
-  QFont font(proportional ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic"));
+  QFont font(QString::fromUtf8(proportional ? kProportionalGothicFontFamily : kGothicFontFamily));
   font.setPixelSize(pixelSize);
   return font;
 }
@@ -291,7 +293,7 @@ void DrawCandidateMark(QImage& sheet, int k) {
 
 void DrawTitle(QImage& sheet) {
   Fill(sheet, L::kSheetTitle.x, L::kSheetTitle.y, 201, 25, kTeal);
-  DrawRuns(sheet, {{QStringLiteral("簡易ジグレットパズル"), 20, true}}, L::kSheetTitle.x + 100.0,
+  DrawRuns(sheet, {{QString::fromUtf8(kAppTitle), 20, true}}, L::kSheetTitle.x + 100.0,
            L::kSheetTitle.y + 11.5, kWhite, 1);
 }
 

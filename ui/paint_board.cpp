@@ -5,8 +5,10 @@
 #include <QPaintEngine>
 #include <algorithm>
 
+#include "core/font_families.h"
+#include "core/mode_buttons.h"
+#include "core/screen_layout.h"
 #include "core/status_messages.h"
-#include "ui/screen_layout.h"
 
 namespace zig {
 
@@ -29,8 +31,9 @@ class Canvas {
   // A rectangle drawn with the 2-pixel teal pen centred on its outline and
   // the teal brush covers one pixel beyond its left and top edges and reaches
   // its right and bottom edges.
-  void Panel(const Rect& r) {
-    painter_.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right, r.bottom)), Teal());
+  void Panel(const Rect& rect) {
+    painter_.fillRect(QRect(QPoint(rect.left - 1, rect.top - 1), QPoint(rect.right, rect.bottom)),
+                      Teal());
   }
 
   void Copy(L::Point to, L::Point from, L::Size size) {
@@ -84,11 +87,9 @@ void DrawClue(Canvas& canvas, int clue, L::Point box, L::Point arrow, L::Point a
 }
 
 void DrawStatusLine(QPainter& painter, int status) {
-  const QString text = StatusMessage(status);
+  const QString text = QString::fromUtf8(StatusLineText(status));
   if (text.isEmpty()) return;
-  // Requested by family: the usual Japanese UI font names resolve to a Latin
-  // font here, which has no glyphs for the message.
-  QFont font(QStringLiteral("IPAGothic"));
+  QFont font(QString::fromUtf8(kGothicFontFamily));
   font.setPixelSize(L::kStatusPixelSize);
   const QFontMetrics metrics(font);
   const QPoint topLeft(L::kStatusTextPos.x, L::kStatusTextPos.y);
@@ -99,35 +100,7 @@ void DrawStatusLine(QPainter& painter, int status) {
   painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
-struct ButtonPair {
-  int lower;
-  int upper;
-};
-
-bool ButtonsForMode(int mode, ButtonPair& out) {
-  switch (mode) {
-    case MODE_CREATE:
-      out = {L::kButtonToAnswer, L::kButtonClearAll};
-      return true;
-    case MODE_ANSWER_START:
-      out = {L::kButtonToCreate, L::kButtonAutoSolve};
-      return true;
-    case MODE_ANSWERING:
-      out = {L::kButtonRestart, L::kButtonUndo};
-      return true;
-    case MODE_AUTO_SOLVED:
-      out = {L::kButtonRestart, L::kButtonClearAll};
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
-
-QString StatusMessage(int status) {
-  return QString::fromUtf8(StatusLineText(status));
-}
 
 const QImage& SpriteSheet() {
   static const QImage sheet = [] {
@@ -140,31 +113,20 @@ const QImage& SpriteSheet() {
   return sheet;
 }
 
-void OnDraw(QPainter& painter, PuzzleState& puzzle, WindowServices& window) {
-  PaintBoard(painter, puzzle, window, SpriteSheet());
+void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work) {
+  PaintBoard(painter, puzzle, work, SpriteSheet());
 }
 
-void PaintBoard(QPainter& painter, PuzzleState& puzzle, WindowServices& window,
-                const QImage& sheet) {
+void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work, const QImage& sheet) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   Canvas canvas(painter, sheet);
 
-  if (puzzle.paintPhase == 0 || puzzle.resizePending == 1) {
-    if (puzzle.paintPhase == 0) ResetPuzzle(puzzle);
-    // Only a damaged state can hold another size; the layout is defined for
-    // 4..12, and the arrays have no room beyond 12.
-    const int n = std::clamp<int>(puzzle.boardSize, kMinBoard, kMaxBoard);
-    const L::Size outer = L::WindowSize(n);
-    window.ResizeMainWindow(outer.width, outer.height);
-    puzzle.resizePending = 0;
-  }
-  if (puzzle.paintPhase == 1) {
-    canvas.Panel(L::kBackground);
-    puzzle.paintPhase = 2;
-  }
+  if (work.fillBackground) canvas.Panel(L::kBackground);
 
+  // Only a damaged state can hold another size; the layout is defined for
+  // 4..12, and the arrays have no room beyond 12.
   const int n = std::clamp<int>(puzzle.boardSize, kMinBoard, kMaxBoard);
   for (int i = 0; i < L::kPanelCount; ++i) canvas.Panel(L::Panel(n, i));
 
@@ -206,10 +168,14 @@ void PaintBoard(QPainter& painter, PuzzleState& puzzle, WindowServices& window,
     canvas.Copy(L::NumberBox(n, selected), L::SheetHighlight(selected), L::kHighlightSize);
   }
 
-  ButtonPair buttons{};
-  if (ButtonsForMode(puzzle.mode, buttons)) {
-    canvas.Copy(L::LowerButton(n), {L::kSheetButtonX, buttons.lower}, L::kButtonSize);
-    canvas.Copy(L::UpperButton(n), {L::kSheetButtonX, buttons.upper}, L::kButtonSize);
+  const ModeButtons buttons = ButtonsForMode(puzzle.mode);
+  if (buttons.lower != ButtonAction::kNone) {
+    canvas.Copy(L::LowerButton(n), {L::kSheetButtonX, L::SheetButtonY(buttons.lower)},
+                L::kButtonSize);
+  }
+  if (buttons.upper != ButtonAction::kNone) {
+    canvas.Copy(L::UpperButton(n), {L::kSheetButtonX, L::SheetButtonY(buttons.upper)},
+                L::kButtonSize);
   }
   canvas.Copy(L::ModeLabel(n),
               puzzle.mode == MODE_CREATE ? L::kSheetCreateLabel : L::kSheetAnswerLabel,

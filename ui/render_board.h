@@ -2,13 +2,16 @@
 
 #include <QImage>
 
+#include "core/paint_work.h"
 #include "core/puzzle_state.h"
 
 namespace zig {
 
-// The 1024 x 800 picture the view paints for this state, made offscreen from
-// a copy (so a pending reset or resize happens to the copy only). Areas the
-// paint leaves alone show white, as a freshly erased view does.
-QImage RenderBoardImage(const PuzzleState& puzzle);
+// The whole picture (layout::kPictureSize) the view paints for this state,
+// made offscreen. Areas the paint leaves alone show white, as a freshly
+// erased view does. The state is drawn as it stands; for the first paint
+// after a reset or a load, run ApplyPendingPaintWork on it first and pass
+// the work it returns.
+QImage RenderBoardImage(const PuzzleState& puzzle, PaintWork work = {});
 
 }  // namespace zig

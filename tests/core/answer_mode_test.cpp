@@ -1,24 +1,30 @@
 #include <gtest/gtest.h>
 
+#include "core/screen_layout.h"
 #include "press_test_support.h"
 
 namespace zig {
 namespace {
 
+namespace L = layout;
 using test::Calls;
 using test::PressFixture;
+using test::RepaintCall;
 
-// N = 6: cell (c, r) is pressed at its middle; the buttons sit at x 334..434.
+// N = 6: cell (c, r) is pressed at its middle, a button ten pixels into it.
 constexpr int kN = 6;
 int CellX(int c) {
-  return 80 + 24 * c + 12;
+  return L::Cell(c, 0).x + 12;
 }
 int CellY(int r) {
-  return 100 + 24 * r + 12;
+  return L::Cell(0, r).y + 12;
 }
-constexpr int kButtonX = 24 * kN + 200;
-constexpr int kUpperY = 170;
-constexpr int kLowerY = 250;
+int ButtonX(int n) {
+  return L::UpperButton(n).x + 10;
+}
+constexpr int kButtonX = L::UpperButton(kN).x + 10;
+constexpr int kUpperY = L::UpperButton(kN).y + 10;
+constexpr int kLowerY = L::LowerButton(kN).y + 10;
 
 struct ModeCase {
   std::int8_t mode;
@@ -35,8 +41,8 @@ TEST_P(PlaceTest, PlacesSelectedHeightAndRecordsHistory) {
   const Calls calls = f.Left(130, 180);
 
   Calls expected;
-  if (GetParam().modeRepaint) expected.push_back("rect 334,80,435,276");
-  expected.push_back("rect 128,172,153,197");
+  if (GetParam().modeRepaint) expected.push_back(RepaintCall(L::ModeColumnRect(kN)));
+  expected.push_back(RepaintCall(L::CellRect(2, 3)));
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(f.puzzle.cells[2][3].value, 4);
   EXPECT_EQ(f.puzzle.cells[2][3].excluded(4), 1) << "placing leaves the flags alone";
@@ -70,7 +76,7 @@ TEST(AnswerModeTest, ClearUndoAndUndoAgain) {
   f.Left(130, 180);
   f.puzzle.status = STATUS_NO_SOLUTION;
 
-  EXPECT_EQ(f.Right(130, 180), (Calls{"rect 128,172,153,197"}));
+  EXPECT_EQ(f.Right(130, 180), (Calls{RepaintCall(L::CellRect(2, 3))}));
   EXPECT_EQ(f.puzzle.cells[2][3].value, 0);
   EXPECT_EQ(f.puzzle.status, STATUS_NONE);
   ASSERT_EQ(f.puzzle.historyLength, 2);
@@ -78,7 +84,7 @@ TEST(AnswerModeTest, ClearUndoAndUndoAgain) {
   EXPECT_EQ(f.puzzle.historyRow[1], 3);
   EXPECT_EQ(f.puzzle.historyPrevious[1], 4);
 
-  EXPECT_EQ(f.Left(kButtonX, kUpperY), (Calls{"rect 80,100,224,244"}));
+  EXPECT_EQ(f.Left(kButtonX, kUpperY), (Calls{RepaintCall(L::FieldRect(kN))}));
   EXPECT_EQ(f.puzzle.cells[2][3].value, 4);
   f.Left(kButtonX, kUpperY);
   EXPECT_EQ(f.puzzle.cells[2][3].value, 0);
@@ -124,7 +130,7 @@ TEST(AnswerModeTest, RestartEmptiesAllCellRecordsAndKeepsTheRest) {
     f.puzzle.status = STATUS_CANNOT_SOLVE;
     f.puzzle.historyLength = 5;
     f.puzzle.historyColumn[4] = 3;
-    EXPECT_EQ(f.Left(24 * 4 + 200, kLowerY), (Calls{"all"}));
+    EXPECT_EQ(f.Left(ButtonX(4), kLowerY), (Calls{"all"}));
     EXPECT_EQ(f.puzzle.mode, MODE_ANSWER_START);
     EXPECT_EQ(f.puzzle.historyLength, 0);
     EXPECT_EQ(f.puzzle.historyColumn[4], 3);

@@ -2,13 +2,16 @@
 
 #include <cstring>
 
+#include "core/screen_layout.h"
 #include "press_test_support.h"
 
 namespace zig {
 namespace {
 
+namespace L = layout;
 using test::Calls;
 using test::PressFixture;
+using test::RepaintCall;
 
 TEST(CreationModeTest, PressCapturesStoresPointAndReleaseReleases) {
   PressFixture f(6);
@@ -39,10 +42,8 @@ TEST_P(NumberBarTest, SelectsByTwentyFivePixelBands) {
       EXPECT_EQ(f.puzzle.selectedNumber, 2);
       EXPECT_TRUE(calls.empty());
     } else {
-      const int w = 24 * c.n;
       EXPECT_EQ(f.puzzle.selectedNumber, c.expected);
-      EXPECT_EQ(calls, (Calls{"rect " + std::to_string(w + 150) + ",50," + std::to_string(w + 175) +
-                              "," + std::to_string(w + 51)}));
+      EXPECT_EQ(calls, (Calls{RepaintCall(L::NumberBarRect(c.n))}));
     }
     EXPECT_EQ(f.puzzle.mode, mode);
   }
@@ -80,7 +81,6 @@ struct ClueCase {
   Side side;
   int x, y;
   int index;  // -1: the press misses every strip
-  const char* rect;
 };
 
 LineRecord& LineOf(PuzzleState& p, Side side, int i) {
@@ -95,6 +95,21 @@ LineRecord& LineOf(PuzzleState& p, Side side, int i) {
       return p.rightLines[i];
   }
   return p.topLines[i];
+}
+
+// What setting or clearing the clue repaints: its box and its arrow.
+Rect ClueRectOf(int n, Side side, int i) {
+  switch (side) {
+    case Side::kTop:
+      return L::TopClueRect(i);
+    case Side::kBottom:
+      return L::BottomClueRect(n, i);
+    case Side::kLeft:
+      return L::LeftClueRect(i);
+    case Side::kRight:
+      return L::RightClueRect(n, i);
+  }
+  return {};
 }
 
 class ClueStripTest : public testing::TestWithParam<ClueCase> {};
@@ -115,7 +130,7 @@ TEST_P(ClueStripTest, LeftSetsOnceRightClears) {
     EXPECT_EQ(std::memcmp(&untouched, &f.puzzle, sizeof untouched), 0);
     return;
   }
-  const Calls expected{std::string("rect ") + c.rect};
+  const Calls expected{RepaintCall(ClueRectOf(c.n, c.side, c.index))};
   EXPECT_EQ(set, expected);
   EXPECT_EQ(LineOf(f.puzzle, c.side, c.index).clue, 3);
 
@@ -130,24 +145,18 @@ TEST_P(ClueStripTest, LeftSetsOnceRightClears) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strips, ClueStripTest,
-    testing::Values(
-        ClueCase{6, Side::kTop, 133, 60, 2, "128,50,153,99"},
-        ClueCase{6, Side::kTop, 81, 51, 0, "80,50,105,99"},
-        ClueCase{6, Side::kTop, 223, 74, 5, "200,50,225,99"},
-        ClueCase{6, Side::kTop, 224, 60, -1, ""}, ClueCase{6, Side::kTop, 100, 75, -1, ""},
-        ClueCase{6, Side::kBottom, 110, 280, 1, "104,246,129,295"},
-        ClueCase{6, Side::kBottom, 110, 270, -1, ""}, ClueCase{6, Side::kBottom, 110, 295, -1, ""},
-        ClueCase{6, Side::kLeft, 40, 101, 0, "30,100,79,125"},
-        ClueCase{6, Side::kLeft, 54, 243, 5, "30,220,79,245"},
-        ClueCase{6, Side::kLeft, 40, 244, -1, ""}, ClueCase{6, Side::kLeft, 55, 150, -1, ""},
-        ClueCase{6, Side::kRight, 251, 130, 1, "227,124,275,149"},
-        ClueCase{6, Side::kRight, 250, 130, -1, ""},
-        ClueCase{12, Side::kTop, 367, 60, 11, "344,50,369,99"},
-        ClueCase{12, Side::kBottom, 367, 420, 11, "344,390,369,439"},
-        ClueCase{12, Side::kLeft, 40, 387, 11, "30,364,79,389"},
-        ClueCase{12, Side::kRight, 400, 387, 11, "371,364,419,389"},
-        ClueCase{4, Side::kRight, 210, 195, 3, "179,172,227,197"},
-        ClueCase{4, Side::kLeft, 40, 196, -1, ""}));
+    testing::Values(ClueCase{6, Side::kTop, 133, 60, 2}, ClueCase{6, Side::kTop, 81, 51, 0},
+                    ClueCase{6, Side::kTop, 223, 74, 5}, ClueCase{6, Side::kTop, 224, 60, -1},
+                    ClueCase{6, Side::kTop, 100, 75, -1}, ClueCase{6, Side::kBottom, 110, 280, 1},
+                    ClueCase{6, Side::kBottom, 110, 270, -1},
+                    ClueCase{6, Side::kBottom, 110, 295, -1}, ClueCase{6, Side::kLeft, 40, 101, 0},
+                    ClueCase{6, Side::kLeft, 54, 243, 5}, ClueCase{6, Side::kLeft, 40, 244, -1},
+                    ClueCase{6, Side::kLeft, 55, 150, -1}, ClueCase{6, Side::kRight, 251, 130, 1},
+                    ClueCase{6, Side::kRight, 250, 130, -1}, ClueCase{12, Side::kTop, 367, 60, 11},
+                    ClueCase{12, Side::kBottom, 367, 420, 11},
+                    ClueCase{12, Side::kLeft, 40, 387, 11},
+                    ClueCase{12, Side::kRight, 400, 387, 11},
+                    ClueCase{4, Side::kRight, 210, 195, 3}, ClueCase{4, Side::kLeft, 40, 196, -1}));
 
 TEST(CreationModeTest, FieldAndButtonsIgnoreTheRightButtonAndTheFieldIgnoresBoth) {
   PressFixture f(6);

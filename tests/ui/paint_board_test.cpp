@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/screen_layout.h"
 #include "support/recording_window.h"
 #include "ui/render_board.h"
-#include "ui/screen_layout.h"
 
 namespace zig {
 namespace {
@@ -28,23 +28,23 @@ std::unique_ptr<PuzzleState> State(int n, int mode) {
   auto puzzle = std::make_unique<PuzzleState>();
   puzzle->boardSize = static_cast<std::int8_t>(n);
   puzzle->mode = static_cast<std::int8_t>(mode);
-  puzzle->paintPhase = 2;
   return puzzle;
 }
 
-QImage Paint(PuzzleState& puzzle, RecordingWindow& window,
+QImage Paint(const PuzzleState& puzzle, PaintWork work = {},
              QImage::Format format = QImage::Format_RGB32) {
-  QImage image(L::kViewWidth, L::kViewHeight, format);
+  QImage image(L::kPictureSize.width, L::kPictureSize.height, format);
   image.fill(kUnpainted);
   QPainter painter(&image);
-  OnDraw(painter, puzzle, window);
+  PaintBoard(painter, puzzle, work);
   painter.end();
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Paint(PuzzleState& puzzle) {
-  RecordingWindow window;
-  return Paint(puzzle, window);
+// A paint as the view makes it: the state's pending work first.
+QImage PaintAsTheView(PuzzleState& puzzle, RecordingWindow& window) {
+  const PaintWork work = ApplyPendingPaintWork(puzzle, window);
+  return Paint(puzzle, work);
 }
 
 const QImage& Sheet() {
@@ -194,8 +194,7 @@ TEST(PaintBoardTest, CandidateMarksShowOpenHeightsUpToNineInEmptyCellsAfterAutoS
     ExcludeAllBut(puzzle->cells[6][6], {});
     ExcludeAllBut(puzzle->cells[7][8], {10, 11, 12});
     ExcludeAllBut(puzzle->cells[11][11], {9});
-    RecordingWindow window;
-    const QImage image = Paint(*puzzle, window, format);
+    const QImage image = Paint(*puzzle, {}, format);
 
     const QImage cell = Region(image, L::Cell(3, 4), kBoxSize);
     EXPECT_EQ(cell, MarkedBlankCell({1, 5})) << "format " << format;
@@ -326,7 +325,7 @@ TEST(PaintBoardTest, FirstPaintStartsANewPuzzleAndFitsTheWindow) {
     puzzle->topLines[0].clue = 2;
     puzzle->cells[1][1].value = 3;
     RecordingWindow window;
-    const QImage image = Paint(*puzzle, window);
+    const QImage image = PaintAsTheView(*puzzle, window);
 
     EXPECT_EQ(window.calls, std::vector<std::string>{c.resize});
     EXPECT_EQ(puzzle->paintPhase, 2);
@@ -349,10 +348,11 @@ TEST(PaintBoardTest, FirstPaintStartsANewPuzzleAndFitsTheWindow) {
 
 TEST(PaintBoardTest, PendingResizeFitsTheWindowWithoutTouchingThePuzzle) {
   auto puzzle = State(9, MODE_ANSWERING);
+  puzzle->paintPhase = 2;
   puzzle->resizePending = 1;
   puzzle->cells[2][2].value = 5;
   RecordingWindow window;
-  Paint(*puzzle, window);
+  PaintAsTheView(*puzzle, window);
   EXPECT_EQ(window.calls, std::vector<std::string>{"resize 536x456"});
   EXPECT_EQ(puzzle->resizePending, 0);
   EXPECT_EQ(puzzle->paintPhase, 2);
@@ -360,7 +360,7 @@ TEST(PaintBoardTest, PendingResizeFitsTheWindowWithoutTouchingThePuzzle) {
 
   // Nothing pending: no window request at all.
   RecordingWindow quiet;
-  Paint(*puzzle, quiet);
+  PaintAsTheView(*puzzle, quiet);
   EXPECT_TRUE(quiet.calls.empty());
 }
 
@@ -373,7 +373,7 @@ TEST(PaintBoardTest, PhaseOneOnlyAddsTheBackground) {
   puzzle->cells[0][0].value = 2;
   puzzle->status = STATUS_NO_SOLUTION;
   RecordingWindow window;
-  const QImage image = Paint(*puzzle, window);
+  const QImage image = PaintAsTheView(*puzzle, window);
   const L::Point button = L::UpperButton(6);
   EXPECT_EQ(FirstOther(image, QRect(button.x, button.y, 101, 35), kTeal), "");
   EXPECT_TRUE(window.calls.empty());
@@ -407,11 +407,10 @@ TEST(PaintBoardTest, MissingSheetLeavesTealWhereSpritesWouldBe) {
   puzzle->status = STATUS_READ_ERROR;
   puzzle->topLines[0].clue = 3;
   puzzle->cells[1][1].value = 4;
-  RecordingWindow window;
-  QImage image(L::kViewWidth, L::kViewHeight, QImage::Format_RGB32);
+  QImage image(L::kPictureSize.width, L::kPictureSize.height, QImage::Format_RGB32);
   image.fill(kUnpainted);
   QPainter painter(&image);
-  PaintBoard(painter, *puzzle, window, QImage());
+  PaintBoard(painter, *puzzle, {}, QImage());
   painter.end();
   const QRect text(30, 30, 400, 18);
   EXPECT_GT(Count(image, text, kYellow), 20);
@@ -435,9 +434,10 @@ TEST(PaintBoardTest, ValuesOutOfRangeStayInsideTheSheet) {
     puzzle->cells[2][0].value = 127;
     puzzle->leftLines[0].clue = -128;
     puzzle->rightLines[1].clue = 127;
+    puzzle->paintPhase = 2;
     puzzle->resizePending = 1;
     RecordingWindow window;
-    const QImage image = Paint(*puzzle, window);
+    const QImage image = PaintAsTheView(*puzzle, window);
     const int clamped = n < kMinBoard ? kMinBoard : kMaxBoard;
     const L::Size outer = L::WindowSize(clamped);
     EXPECT_EQ(window.calls, std::vector<std::string>{"resize " + std::to_string(outer.width) + "x" +
@@ -453,21 +453,23 @@ TEST(PaintBoardTest, ValuesOutOfRangeStayInsideTheSheet) {
   }
 }
 
-TEST(RenderBoardImageTest, PaintsACopyOfTheState) {
+TEST(RenderBoardImageTest, PaintsTheStateAsItStands) {
   auto puzzle = State(6, MODE_ANSWERING);
   puzzle->topLines[0].clue = 5;
   const QImage image = RenderBoardImage(*puzzle);
   ASSERT_EQ(image.size(), QSize(1024, 800));
   EXPECT_EQ(Region(image.convertToFormat(QImage::Format_RGB32), L::TopClueBox(0), kBoxSize),
             Region(Sheet(), L::SheetClueDigit(5), kBoxSize));
-
-  // A pending reset happens to the copy only.
-  puzzle->paintPhase = 0;
-  const QImage reset = RenderBoardImage(*puzzle);
-  EXPECT_EQ(Region(reset.convertToFormat(QImage::Format_RGB32), L::TopClueBox(0), kBoxSize),
-            Region(Sheet(), L::SheetClueDigit(0), kBoxSize));
+  // A pending reset is left to whoever paints for a view.
   EXPECT_EQ(puzzle->paintPhase, 0);
   EXPECT_EQ(puzzle->topLines[0].clue, 5);
+
+  // With the pending work done first it shows the first paint's picture.
+  RecordingWindow window;
+  const PaintWork work = ApplyPendingPaintWork(*puzzle, window);
+  const QImage reset = RenderBoardImage(*puzzle, work);
+  EXPECT_EQ(Region(reset.convertToFormat(QImage::Format_RGB32), L::TopClueBox(0), kBoxSize),
+            Region(Sheet(), L::SheetClueDigit(0), kBoxSize));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <string>
 
-#include "ui/screen_layout.h"
+#include "core/screen_layout.h"
 
 namespace zig {
 namespace {

@@ -1,0 +1,32 @@
+# Dependencies point downwards: core, solver, io, ui, app, cli. Fails when a
+# layer includes a header of a layer above it, or when core or solver
+# include Qt, and names every such line.
+#   cmake -DSOURCE_DIR=<tree> -P check_layer_includes.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(above_core "solver|io|ui|app|cli")
+set(above_solver "io|ui|app|cli")
+set(above_io "ui|app|cli")
+set(above_ui "app|cli")
+set(without_qt core solver)
+
+set(problems "")
+foreach(layer core solver io ui)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp"
+       "${SOURCE_DIR}/${layer}/*.in")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "include[ \t]*[<\"](${above_${layer}})/")
+        list(APPEND problems "${file}: ${line} (a layer above ${layer})")
+      elseif(layer IN_LIST without_qt AND line MATCHES "include[ \t]*<Q")
+        list(APPEND problems "${file}: ${line} (${layer} is free of Qt)")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "includes against the layering:\n  ${text}")
+endif()

@@ -1,0 +1,2 @@
+// Fixture for the layering check: the solver may not include Qt.
+#include <QString>

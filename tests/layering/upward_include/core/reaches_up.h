@@ -1,0 +1,2 @@
+// Fixture for the layering check: core may not include the paint.
+#include "ui/paint_board.h"
