@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "io/print_page.h"
+#include "io/safe_write.h"
 #include "ui/render_board.h"
 
 namespace zig::cli {

@@ -1,0 +1,134 @@
+#include "io/safe_write.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "io/data_file.h"
+#include "io/io_test_support.h"
+
+namespace zig {
+namespace {
+
+using test::DistinctState;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+TEST(AtomicWriteTest, ReplacesTheFileAndLeavesNoTemporaryBehind) {
+  TempDir dir;
+  const std::string path = dir.File("out.txt");
+  WriteBytes(path, "old contents that are longer than the new ones");
+  ::chmod(path.c_str(), 0640);
+  ASSERT_TRUE(WriteFileAtomically(path, "new").ok);
+  EXPECT_EQ(ReadBytes(path), "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(AtomicWriteTest, WritesThroughASymbolicLink) {
+  TempDir dir;
+  const std::string real = dir.File("real.txt");
+  const std::string link = dir.File("link.txt");
+  WriteBytes(real, "old");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(WriteFileAtomically(link, "new").ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(real), "new");
+}
+
+TEST(AtomicWriteTest, UnwritablePathIsReported) {
+  TempDir dir;
+  const std::string file = dir.File("plain");
+  WriteBytes(file, "x");
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  for (const Case& c : {Case{file + "/puzzle.zgt", "cannot create temporary file: Not a directory"},
+                        Case{dir.File("no/such/puzzle.zgt"),
+                             "cannot create temporary file: No such file or directory"},
+                        Case{dir.path().string(), "cannot replace: Is a directory"}}) {
+    const IoResult result = SaveDataFile(PuzzleState{}, c.path);
+    EXPECT_FALSE(result.ok) << c.path;
+    EXPECT_EQ(result.message, c.message);
+  }
+  EXPECT_EQ(ReadBytes(file), "x");
+}
+
+// A pipe or a device named as the output gets the bytes and stays what it
+// is: replacing /dev/null with a plain file would break the whole system.
+TEST(AtomicWriteTest, PipesAndDevicesAreWrittenNotReplaced) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Nobody reading: refused at once rather than waited for.
+  const IoResult unread = SaveDataFile(PuzzleState{}, fifo);
+  EXPECT_FALSE(unread.ok);
+  EXPECT_EQ(unread.message, "cannot open: No such device or address");
+  // Opened for reading first, so the writer's open does not wait.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const IoResult result = SaveDataFile(PuzzleState{}, fifo);
+  std::string got(4096, '\0');
+  const ssize_t n = ::read(reader, got.data(), got.size());
+  ::close(reader);
+  EXPECT_TRUE(result.ok) << result.message;
+  got.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  EXPECT_EQ(got, EncodeDataFile(PuzzleState{}));
+  struct stat info {};
+  ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // A null device of its own; only a privileged run may make one.
+  const std::string null = dir.File("null");
+  const bool madeNull = ::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  if (madeNull) {
+    EXPECT_TRUE(SaveDataFile(PuzzleState{}, null).ok);
+    ASSERT_EQ(::stat(null.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            madeNull ? 2 : 1)
+      << "no temporary file is left behind";
+}
+
+// A write that fails half-way (here: the file size limit) must leave the old
+// file untouched and say why.
+TEST(AtomicWriteTest, FailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.File("puzzle.zgt");
+  const std::string old(500, 'o');
+  WriteBytes(path, old);
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const IoResult result = SaveDataFile(*DistinctState(), path);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "cannot write: File too large");
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+}  // namespace
+}  // namespace zig
