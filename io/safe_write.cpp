@@ -5,73 +5,125 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
+#include <climits>
 
 #include "io/posix_file.h"
 
 namespace zig {
 namespace {
 
-// A save through a symbolic link replaces the file it points at and keeps
-// the link.
-std::string ResolveTarget(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                       &std::free);
-  return resolved ? std::string(resolved.get()) : path;
+// Follows symbolic links at the end of path as open() would, so that a save
+// through a link writes the file the link names, even one that does not exist
+// yet, and the link itself stays as it is.
+bool FollowLinks(std::string& path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    std::string named(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), named.data(), named.size());
+    if (length < 0) return false;
+    named.resize(static_cast<std::size_t>(length));
+    path = named.front() == '/' ? named : FolderOf(path) + "/" + named;
+  }
+  errno = ELOOP;
+  return false;
 }
 
-IoResult WriteInPlace(const std::string& path, std::string_view bytes) {
+IoResult SystemFailure(const char* what) {
+  return Failure(std::string(what) + ": " + SystemReason(errno));
+}
+
+// A device or a pipe (/dev/null, a FIFO) takes the bytes as they come; a
+// rename would put a plain file in its place.
+IoResult WriteToDevice(const std::string& path, std::string_view bytes) {
   const UniqueFd out = OpenWithoutWaiting(path, O_WRONLY | O_TRUNC);
-  if (!out.valid()) return Failure("cannot open: " + SystemReason(errno));
-  if (!WriteAll(out.get(), bytes)) return Failure("cannot write: " + SystemReason(errno));
+  if (!out.valid()) return SystemFailure("cannot open");
+  if (!WriteAll(out.get(), bytes)) return SystemFailure("cannot write");
   return {};
+}
+
+// Overwrites a regular file where it stands, for the cases a replacement
+// cannot serve. Not atomic: the new contents go out in one write over the
+// old ones, which on a full disk still fit where the old bytes were, and only
+// then is the file cut to their length.
+IoResult WriteFileInPlace(const std::string& path, std::string_view bytes) {
+  const UniqueFd out = OpenWithoutWaiting(path, O_WRONLY);
+  if (!out.valid()) return SystemFailure("cannot open");
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        ::pwrite(out.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return SystemFailure("cannot write");
+    done += static_cast<std::size_t>(n);
+  }
+  if (::ftruncate(out.get(), static_cast<off_t>(bytes.size())) != 0) {
+    return SystemFailure("cannot write");
+  }
+  if (::fsync(out.get()) != 0) return SystemFailure("cannot flush");
+  return {};
+}
+
+// A new file beside the target that takes the contents before it replaces
+// the target by a rename.
+struct Temporary {
+  UniqueFd fd;
+  std::string path;
+};
+
+Temporary CreateTemporary(const std::string& folder) {
+  Temporary temp;
+  for (int attempt = 0; attempt < 100 && !temp.fd.valid(); ++attempt) {
+    // A short name of its own, so a target name near the length limit still
+    // leaves room for it.
+    temp.path = folder + "/.zigguret-" + std::to_string(::getpid()) + "-" +
+                std::to_string(attempt) + ".tmp";
+    temp.fd = UniqueFd(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!temp.fd.valid() && errno != EEXIST) break;
+  }
+  return temp;
 }
 
 }  // namespace
 
 IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty()) return Failure("cannot create: " + SystemReason(ENOENT));
-  const std::string target = ResolveTarget(path);
+  std::string target = path;
+  if (!FollowLinks(target)) return SystemFailure("cannot open");
 
-  // The new file takes the permissions of the one it replaces, or those a
-  // plain create would give it.
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (replacing && S_ISDIR(old.st_mode)) return Failure("cannot replace: " + SystemReason(EISDIR));
   // A file the user may not write to stays protected, as it would against
   // writing in place.
-  if (replacing && ::access(target.c_str(), W_OK) != 0) {
-    return Failure("cannot open: " + SystemReason(errno));
-  }
-  // A device or a pipe (/dev/null, a FIFO) takes the bytes as they come; a
-  // rename would put a plain file in its place.
-  if (replacing && !S_ISREG(old.st_mode)) return WriteInPlace(target, bytes);
+  if (replacing && ::access(target.c_str(), W_OK) != 0) return SystemFailure("cannot open");
+  if (replacing && !S_ISREG(old.st_mode)) return WriteToDevice(target, bytes);
+  // A rename would give the one name a new file and leave the other names
+  // with the old one: a file known by several names is written where it is.
+  if (replacing && old.st_nlink > 1) return WriteFileInPlace(target, bytes);
 
-  UniqueFd temp;
-  std::string tempPath;
-  for (int attempt = 0; attempt < 100 && !temp.valid(); ++attempt) {
-    // A short name of its own, so a target name near the length limit still
-    // leaves room for it.
-    tempPath = FolderOf(target) + "/.zigguret-" + std::to_string(::getpid()) + "-" +
-               std::to_string(attempt) + ".tmp";
-    temp = UniqueFd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!temp.valid() && errno != EEXIST) break;
+  Temporary temp = CreateTemporary(FolderOf(target));
+  if (!temp.fd.valid()) {
+    // A folder that takes no new file (no write permission on it) still lets
+    // a writable file in it be written, as a plain write would.
+    if (replacing && (errno == EACCES || errno == EPERM)) return WriteFileInPlace(target, bytes);
+    return SystemFailure("cannot create temporary file");
   }
-  if (!temp.valid()) return Failure("cannot create temporary file: " + SystemReason(errno));
 
-  auto fail = [&tempPath](const char* what) {
-    const int error = errno;
-    ::unlink(tempPath.c_str());
-    return Failure(std::string(what) + ": " + SystemReason(error));
+  auto fail = [&temp](const char* what) {
+    const IoResult failure = SystemFailure(what);
+    ::unlink(temp.path.c_str());
+    return failure;
   };
-  if (replacing && ::fchmod(temp.get(), old.st_mode & 07777) != 0) return fail("cannot set mode");
-  if (!WriteAll(temp.get(), bytes)) return fail("cannot write");
-  if (::fsync(temp.get()) != 0) return fail("cannot flush");
-  if (::close(temp.Release()) != 0) return fail("cannot write");
-  if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("cannot replace");
+  // The new file takes the permissions of the one it replaces, or those a
+  // plain create would give it.
+  if (replacing && ::fchmod(temp.fd.get(), old.st_mode & 07777) != 0) {
+    return fail("cannot set mode");
+  }
+  if (!WriteAll(temp.fd.get(), bytes)) return fail("cannot write");
+  if (::fsync(temp.fd.get()) != 0) return fail("cannot flush");
+  if (::close(temp.fd.Release()) != 0) return fail("cannot write");
+  if (::rename(temp.path.c_str(), target.c_str()) != 0) return fail("cannot replace");
 
   // Make the rename itself durable; a failure here no longer endangers data.
   const UniqueFd folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

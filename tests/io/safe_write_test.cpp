@@ -12,6 +12,7 @@
 
 #include "io/data_file.h"
 #include "io/io_test_support.h"
+#include "io/other_user.h"
 
 namespace zig {
 namespace {
@@ -36,15 +37,109 @@ TEST(AtomicWriteTest, ReplacesTheFileAndLeavesNoTemporaryBehind) {
             1);
 }
 
-TEST(AtomicWriteTest, WritesThroughASymbolicLink) {
+std::size_t EntriesIn(const std::filesystem::path& folder) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                std::filesystem::directory_iterator()));
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A save through a link writes the file the link names, as a plain write
+// would, whether that file is there yet or not, and the link stays a link.
+TEST(AtomicWriteTest, WritesThroughSymbolicLinks) {
+  struct Case {
+    const char* name;
+    bool fileExists;
+    bool relative;
+    bool chained;  // through a second link
+  };
+  const Case cases[] = {
+      {"to a file", true, false, false},
+      {"relative, to a file", true, true, false},
+      {"dangling", false, false, false},
+      {"dangling and relative", false, true, false},
+      {"dangling, through a second link", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("sub"));
+    const std::string real = dir.File("sub/real.txt");
+    if (c.fileExists) WriteBytes(real, "old contents");
+    const std::string link = dir.File("link.txt");
+    std::string named = c.relative ? "sub/real.txt" : real;
+    if (c.chained) {
+      std::filesystem::create_symlink("real.txt", dir.File("sub/middle"));
+      named = "sub/middle";
+    }
+    std::filesystem::create_symlink(named, link);
+
+    const IoResult result = WriteFileAtomically(link, "new");
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "new");
+    EXPECT_EQ(ReadBytes(link), "new");
+    EXPECT_EQ(EntriesIn(dir.File("sub")), c.chained ? 2u : 1u);
+  }
+}
+
+TEST(AtomicWriteTest, LinksInACircleAreReported) {
   TempDir dir;
-  const std::string real = dir.File("real.txt");
-  const std::string link = dir.File("link.txt");
-  WriteBytes(real, "old");
-  std::filesystem::create_symlink(real, link);
-  ASSERT_TRUE(WriteFileAtomically(link, "new").ok);
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), "new");
+  std::filesystem::create_symlink("b", dir.File("a"));
+  std::filesystem::create_symlink("a", dir.File("b"));
+  const IoResult result = WriteFileAtomically(dir.File("a"), "new");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "cannot open: Too many levels of symbolic links");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("a")));
+}
+
+// A file known by several names stays one file: every name sees the save.
+TEST(AtomicWriteTest, FileWithHardLinksIsWrittenInPlace) {
+  TempDir dir;
+  const std::string first = dir.File("first.zgt");
+  const std::string second = dir.File("second.zgt");
+  WriteBytes(first, "old contents that are longer than the new ones");
+  std::filesystem::create_hard_link(first, second);
+  const ino_t inode = InodeOf(first);
+
+  const IoResult result = WriteFileAtomically(first, "new");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(ReadBytes(first), "new");
+  EXPECT_EQ(ReadBytes(second), "new");
+  EXPECT_EQ(InodeOf(first), inode);
+  EXPECT_EQ(InodeOf(second), inode);
+  EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+// A user who may write the file but not add files to its folder can still
+// save over it, as with a plain write.
+TEST(AtomicWriteTest, FileInAFolderThatTakesNoNewFilesIsWrittenInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);  // root's folder: others may only read it
+  const std::string path = dir.File("puzzle.zgt");
+  WriteBytes(path, "old contents that are longer than the new ones");
+  ASSERT_EQ(::chown(path.c_str(), test::kSomeUser, test::kSomeUser), 0);
+  ::chmod(path.c_str(), 0644);
+  const ino_t inode = InodeOf(path);
+
+  const IoResult result = test::AsUser(test::kSomeUser, test::kSomeUser, {},
+                                       [&] { return WriteFileAtomically(path, "new"); });
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(InodeOf(path), inode);
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+
+  // A file the user may not write stays as it was.
+  ::chmod(path.c_str(), 0444);
+  const IoResult refused = test::AsUser(test::kSomeUser, test::kSomeUser, {},
+                                        [&] { return WriteFileAtomically(path, "other"); });
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.message, "cannot open: Permission denied");
+  EXPECT_EQ(ReadBytes(path), "new");
 }
 
 TEST(AtomicWriteTest, UnwritablePathIsReported) {
