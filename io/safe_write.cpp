@@ -84,6 +84,13 @@ Temporary CreateTemporary(const std::string& folder) {
   return temp;
 }
 
+bool TakeOwnerOf(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if (now.st_uid == old.st_uid && now.st_gid == old.st_gid) return true;
+  return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
 }  // namespace
 
 IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -115,10 +122,18 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     ::unlink(temp.path.c_str());
     return failure;
   };
-  // The new file takes the permissions of the one it replaces, or those a
-  // plain create would give it.
-  if (replacing && ::fchmod(temp.fd.get(), old.st_mode & 07777) != 0) {
-    return fail("cannot set mode");
+  if (replacing) {
+    // The new file takes the owner, group and mode of the one it replaces.
+    // Only root may give a file to another user, and a user may only give it
+    // a group of their own; where the system refuses, the old file is
+    // written where it is, which keeps all three.
+    if (!TakeOwnerOf(temp.fd.get(), old)) {
+      if (errno != EPERM) return fail("cannot set owner");
+      ::unlink(temp.path.c_str());
+      return WriteFileInPlace(target, bytes);
+    }
+    // After the owner, since a change of owner clears the set-id bits.
+    if (::fchmod(temp.fd.get(), old.st_mode & 07777) != 0) return fail("cannot set mode");
   }
   if (!WriteAll(temp.fd.get(), bytes)) return fail("cannot write");
   if (::fsync(temp.fd.get()) != 0) return fail("cannot flush");

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "io/data_file.h"
 #include "io/io_test_support.h"
@@ -140,6 +141,64 @@ TEST(AtomicWriteTest, FileInAFolderThatTakesNoNewFilesIsWrittenInPlace) {
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.message, "cannot open: Permission denied");
   EXPECT_EQ(ReadBytes(path), "new");
+}
+
+// Whoever saves, the file keeps its owner, group and mode: replaced by a file
+// given all three where the system allows that, written in place where not.
+TEST(AtomicWriteTest, SaveKeepsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+  struct Case {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    uid_t saver;
+    std::vector<gid_t> saverGroups;
+    bool replaced;  // a new file in its place, not the old one rewritten
+  };
+  using test::kOtherUser;
+  using test::kSharedGroup;
+  using test::kSomeUser;
+  const Case cases[] = {
+      {"root over a user's file", kSomeUser, kSharedGroup, 0640, 0, {}, true},
+      {"a user over their file of a shared group",
+       kSomeUser,
+       kSharedGroup,
+       02660,
+       kSomeUser,
+       {kSharedGroup},
+       true},
+      {"a group member over another member's file",
+       kOtherUser,
+       kSharedGroup,
+       0664,
+       kSomeUser,
+       {kSharedGroup},
+       false},
+      {"anyone over a file everyone may write", kOtherUser, kOtherUser, 0606, kSomeUser, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0777);
+    const std::string path = dir.File("puzzle.zgt");
+    WriteBytes(path, "old contents");
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    const ino_t inode = InodeOf(path);
+
+    const IoResult result = test::AsUser(c.saver, c.saver, c.saverGroups,
+                                         [&] { return WriteFileAtomically(path, "new"); });
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(ReadBytes(path), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, c.owner);
+    EXPECT_EQ(info.st_gid, c.group);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(info.st_ino != inode, c.replaced);
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+  }
 }
 
 TEST(AtomicWriteTest, UnwritablePathIsReported) {
