@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "io/posix_file.h"
+#include "io/temporary_file.h"
 
 namespace zig {
 namespace {
@@ -64,26 +65,6 @@ IoResult WriteFileInPlace(const std::string& path, std::string_view bytes) {
   return {};
 }
 
-// A new file beside the target that takes the contents before it replaces
-// the target by a rename.
-struct Temporary {
-  UniqueFd fd;
-  std::string path;
-};
-
-Temporary CreateTemporary(const std::string& folder) {
-  Temporary temp;
-  for (int attempt = 0; attempt < 100 && !temp.fd.valid(); ++attempt) {
-    // A short name of its own, so a target name near the length limit still
-    // leaves room for it.
-    temp.path = folder + "/.zigguret-" + std::to_string(::getpid()) + "-" +
-                std::to_string(attempt) + ".tmp";
-    temp.fd = UniqueFd(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!temp.fd.valid() && errno != EEXIST) break;
-  }
-  return temp;
-}
-
 bool TakeOwnerOf(int fd, const struct stat& old) {
   struct stat now {};
   if (::fstat(fd, &now) != 0) return false;
@@ -109,8 +90,10 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
   // with the old one: a file known by several names is written where it is.
   if (replacing && old.st_nlink > 1) return WriteFileInPlace(target, bytes);
 
-  Temporary temp = CreateTemporary(FolderOf(target));
-  if (!temp.fd.valid()) {
+  const std::string folder = FolderOf(target);
+  RemoveStaleTemporaries(folder);
+  TemporaryFile temp = TemporaryFile::Create(folder);
+  if (!temp.valid()) {
     // A folder that takes no new file (no write permission on it) still lets
     // a writable file in it be written, as a plain write would.
     if (replacing && (errno == EACCES || errno == EPERM)) return WriteFileInPlace(target, bytes);
@@ -119,7 +102,7 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
 
   auto fail = [&temp](const char* what) {
     const IoResult failure = SystemFailure(what);
-    ::unlink(temp.path.c_str());
+    temp.Discard();
     return failure;
   };
   if (replacing) {
@@ -127,22 +110,22 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // Only root may give a file to another user, and a user may only give it
     // a group of their own; where the system refuses, the old file is
     // written where it is, which keeps all three.
-    if (!TakeOwnerOf(temp.fd.get(), old)) {
+    if (!TakeOwnerOf(temp.fd(), old)) {
       if (errno != EPERM) return fail("cannot set owner");
-      ::unlink(temp.path.c_str());
+      temp.Discard();
       return WriteFileInPlace(target, bytes);
     }
     // After the owner, since a change of owner clears the set-id bits.
-    if (::fchmod(temp.fd.get(), old.st_mode & 07777) != 0) return fail("cannot set mode");
+    if (::fchmod(temp.fd(), old.st_mode & 07777) != 0) return fail("cannot set mode");
   }
-  if (!WriteAll(temp.fd.get(), bytes)) return fail("cannot write");
-  if (::fsync(temp.fd.get()) != 0) return fail("cannot flush");
-  if (::close(temp.fd.Release()) != 0) return fail("cannot write");
-  if (::rename(temp.path.c_str(), target.c_str()) != 0) return fail("cannot replace");
+  if (!WriteAll(temp.fd(), bytes)) return fail("cannot write");
+  if (::fsync(temp.fd()) != 0) return fail("cannot flush");
+  const IoResult replaced = temp.Replace(target);
+  if (!replaced.ok) return replaced;
 
   // Make the rename itself durable; a failure here no longer endangers data.
-  const UniqueFd folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) ::fsync(folder.get());
+  const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.valid()) ::fsync(folderFd.get());
   return {};
 }
 

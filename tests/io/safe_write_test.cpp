@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -256,6 +257,83 @@ TEST(AtomicWriteTest, PipesAndDevicesAreWrittenNotReplaced) {
                           std::filesystem::directory_iterator()),
             madeNull ? 2 : 1)
       << "no temporary file is left behind";
+}
+
+// A save killed half-way leaves the old file and nothing else: the child
+// stops in the middle of writing its new contents (the file size limit makes
+// the write fail there) and is killed without a chance to clean up.
+TEST(AtomicWriteTest, KilledSaveLeavesNothingBehind) {
+  TempDir dir;
+  const std::string path = dir.File("puzzle.zgt");
+  WriteBytes(path, "old");
+
+  const pid_t child = ::fork();
+  if (child == 0) {
+    rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, [](int) { ::raise(SIGSTOP); });
+    WriteFileAtomically(path, std::string(5000, 'n'));
+    ::_exit(0);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status)) << "the child finished its save: " << status;
+  EXPECT_EQ(EntriesIn(dir.path()), 1u) << "a save under way shows no file";
+  ::kill(child, SIGKILL);
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+  EXPECT_EQ(ReadBytes(path), "old");
+  ASSERT_TRUE(WriteFileAtomically(path, "new").ok);
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// Where a temporary has to have a name from the start, a crash leaves it
+// behind; the next save in that folder removes those of ended processes and
+// nothing else.
+TEST(AtomicWriteTest, NextSaveRemovesTemporariesOfEndedProcesses) {
+  TempDir dir;
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string gone = std::to_string(ended);
+  const std::string running = std::to_string(::getppid());
+
+  struct Case {
+    std::string name;
+    bool removed;
+    bool otherOwner = false;
+    bool folder = false;
+  };
+  const Case cases[] = {
+      {".zigguret-" + gone + "-0.tmp", true},
+      {".zigguret-" + gone + "-42.tmp", true},
+      {".zigguret-" + running + "-0.tmp", false},
+      {".zigguret-" + gone + "-0.tmp.keep", false},
+      {"zigguret-" + gone + "-0.tmp", false},
+      {".zigguret-" + gone + "-x.tmp", false},
+      {".zigguret-" + gone + "-1.tmp", false, ::geteuid() == 0},
+      {".zigguret-" + gone + "-2.tmp", false, false, true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.File(c.name);
+    if (c.folder) {
+      std::filesystem::create_directory(path);
+    } else {
+      WriteBytes(path, "left over");
+    }
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(path.c_str(), test::kSomeUser, test::kSomeUser), 0);
+    }
+  }
+
+  ASSERT_TRUE(WriteFileAtomically(dir.File("puzzle.zgt"), "new").ok);
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), !c.removed) << c.name;
+  }
 }
 
 // A write that fails half-way (here: the file size limit) must leave the old
