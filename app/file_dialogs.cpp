@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrinter>
 
 #include "app/menu_resources.h"
 #include "app/modal_runner.h"
@@ -27,6 +28,19 @@ void ReportWriteFailure(QWidget* owner, const QString& path, const QString& reas
   QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
                   QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason),
                   QMessageBox::Ok, owner);
+  RunModal(box);
+}
+
+void ReportPrintFailure(QWidget* owner, const QPrinter& printer, const IoResult& result) {
+  const QString reason = QString::fromStdString(result.message);
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    ReportWriteFailure(owner, printer.outputFileName(), reason);
+    return;
+  }
+  QMessageBox box(
+      QMessageBox::Warning, QString::fromUtf8(kAppTitle),
+      QStringLiteral("%1 で印刷できませんでした。\n%2").arg(printer.printerName(), reason),
+      QMessageBox::Ok, owner);
   RunModal(box);
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "io/io_result.h"
+
+class QPrinter;
 class QWidget;
 
 namespace zig {
@@ -22,5 +25,9 @@ QString AskFileName(QWidget* owner, const FileDialogKind& kind);
 
 // Tells the user that `path` could not be written and why.
 void ReportWriteFailure(QWidget* owner, const QString& path, const QString& reason);
+
+// Tells the user that the page did not come out of the printer, or could
+// not be written to the file the printer was to write, and why.
+void ReportPrintFailure(QWidget* owner, const QPrinter& printer, const IoResult& result);
 
 }  // namespace zig

@@ -156,7 +156,7 @@ void CZigguretView::OnFileSaveText() {
 }
 
 void CZigguretView::OnFilePrint() {
-  RunPrintJob(*this, CZigguretApp::Instance().Printer());
+  RunPrintJob(*this, CZigguretApp::Instance().Printer(), window());
 }
 
 void CZigguretView::OnFilePrintPreview() {

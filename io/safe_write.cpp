@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <memory>
 
 #include "io/posix_file.h"
 #include "io/temporary_file.h"
@@ -13,10 +15,10 @@
 namespace zig {
 namespace {
 
-// Follows symbolic links at the end of path as open() would, so that a save
-// through a link writes the file the link names, even one that does not exist
-// yet, and the link itself stays as it is.
-bool FollowLinks(std::string& path) {
+// The name of the file that a dangling symbolic link at path names, found
+// as open() would find it, so that a save through the link creates that file
+// and the link itself stays as it is.
+bool FollowDanglingLinks(std::string& path) {
   for (int hop = 0; hop < 40; ++hop) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
@@ -28,6 +30,16 @@ bool FollowLinks(std::string& path) {
   }
   errno = ELOOP;
   return false;
+}
+
+// The real path of an existing file reached through links, so that the
+// replacement takes the place of the file and not of a link to it.
+bool ResolveExisting(std::string& path) {
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                       &std::free);
+  if (!resolved) return false;
+  path = resolved.get();
+  return true;
 }
 
 IoResult SystemFailure(const char* what) {
@@ -77,15 +89,17 @@ bool TakeOwnerOf(int fd, const struct stat& old) {
 IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty()) return Failure("cannot create: " + SystemReason(ENOENT));
   std::string target = path;
-  if (!FollowLinks(target)) return SystemFailure("cannot open");
-
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (!replacing && !FollowDanglingLinks(target)) return SystemFailure("cannot open");
   if (replacing && S_ISDIR(old.st_mode)) return Failure("cannot replace: " + SystemReason(EISDIR));
   // A file the user may not write to stays protected, as it would against
   // writing in place.
   if (replacing && ::access(target.c_str(), W_OK) != 0) return SystemFailure("cannot open");
+  // Opened by the name given: a link such as /dev/stdout may lead to a pipe
+  // that has no path of its own.
   if (replacing && !S_ISREG(old.st_mode)) return WriteToDevice(target, bytes);
+  if (replacing && !ResolveExisting(target)) return WriteFileInPlace(path, bytes);
   // A rename would give the one name a new file and leave the other names
   // with the old one: a file known by several names is written where it is.
   if (replacing && old.st_nlink > 1) return WriteFileInPlace(target, bytes);

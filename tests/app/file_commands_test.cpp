@@ -9,11 +9,15 @@
 #include "app/command_ids.h"
 #include "app_fixture.h"
 #include "io/data_file.h"
+#include "io/small_disk.h"
 #include "io/text_export.h"
 #include "ui/render_board.h"
 
 namespace zig::test {
 namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
@@ -157,6 +161,56 @@ TEST_F(FileCommandsTest, PrintDrawsOnePageOrNothingWhenCancelled) {
   dialogs.SetAnswer([](QDialog&) { return int(QDialog::Rejected); });
   frame().OnCommand(ID_FILE_PRINT);
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A page printed to a file keeps the promise of a save: when it cannot be
+// written whole, the old file stays and a message box names the file.
+TEST_F(FileCommandsTest, FailedPrintToAFileKeepsTheOldFileAndIsReported) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  const QString onFullDisk = QString::fromStdString(disk.File("page.pdf"));
+  WriteBytes(disk.File("page.pdf"), "the page printed before");
+  disk.FillLeaving(4096);
+  PutPuzzleInAnswerMode();
+  const PuzzleState before = thePuzzle;
+
+  for (const QString& pdf : {onFullDisk, QStringLiteral("/dev/full")}) {
+    SCOPED_TRACE(pdf.toStdString());
+    DialogRecorder dialogs;
+    dialogs.SetAnswer([&](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      if (print == nullptr) return int(QDialog::Accepted);
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(pdf);
+      return int(QDialog::Accepted);
+    });
+    frame().OnCommand(ID_FILE_PRINT);
+    Settle();
+    ASSERT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "message"}));
+    EXPECT_TRUE(dialogs.seen[1].text.startsWith(pdf + QStringLiteral(" に保存できませんでした。")))
+        << dialogs.seen[1].text.toStdString();
+    EXPECT_TRUE(dialogs.seen[1].ownedByFrame);
+  }
+  EXPECT_EQ(ReadBytes(disk.File("page.pdf")), "the page printed before");
+  EXPECT_TRUE(SameState(before, thePuzzle));
+}
+
+// A printer that cannot take the page is reported too.
+TEST_F(FileCommandsTest, PrinterThatCannotStartIsReported) {
+  DialogRecorder dialogs;
+  dialogs.SetAnswer([&](QDialog& dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(&dialog);
+    if (print == nullptr) return int(QDialog::Accepted);
+    print->printer()->setOutputFileName(QString());
+    print->printer()->setOutputFormat(QPrinter::NativeFormat);
+    print->printer()->setPrinterName(QStringLiteral("no-such-printer"));
+    return int(QDialog::Accepted);
+  });
+  frame().OnCommand(ID_FILE_PRINT);
+  Settle();
+  ASSERT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "message"}));
+  EXPECT_TRUE(dialogs.seen[1].text.contains(QStringLiteral("印刷できませんでした。")))
+      << dialogs.seen[1].text.toStdString();
 }
 
 TEST_F(FileCommandsTest, PreviewShowsOnePage) {

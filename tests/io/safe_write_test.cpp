@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <vector>
@@ -244,6 +245,18 @@ TEST(AtomicWriteTest, PipesAndDevicesAreWrittenNotReplaced) {
   struct stat info {};
   ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // A link that leads to a pipe without a path, as /dev/stdout may.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const IoResult throughProc =
+      WriteFileAtomically("/proc/self/fd/" + std::to_string(ends[1]), "through the link");
+  ::close(ends[1]);
+  EXPECT_TRUE(throughProc.ok) << throughProc.message;
+  char buffer[64] = {};
+  EXPECT_EQ(std::string(buffer, std::max<ssize_t>(0, ::read(ends[0], buffer, sizeof buffer))),
+            "through the link");
+  ::close(ends[0]);
 
   // A null device of its own; only a privileged run may make one.
   const std::string null = dir.File("null");
