@@ -1,7 +1,10 @@
 #include "io/data_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -193,28 +196,66 @@ TEST(DataFileTest, LineEndsOnDisk) {
   EXPECT_EQ(back.boardSize, 10);
 }
 
+// Loads in a child process that a watchdog ends, so that a load that waits
+// for input shows up as a failure instead of holding the test run.
+IoResult LoadWithoutWaiting(PuzzleState& puzzle, const std::string& path) {
+  int channel[2];
+  if (::pipe(channel) != 0) return Failure("test: no pipe");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    ::alarm(20);
+    const IoResult result = LoadDataFile(puzzle, path);
+    std::string reply = std::string(result.ok ? "1" : "0") + result.message;
+    reply.append(reinterpret_cast<const char*>(&puzzle), sizeof puzzle);
+    const bool sent =
+        ::write(channel[1], reply.data(), reply.size()) == static_cast<ssize_t>(reply.size());
+    ::_exit(sent ? 0 : 3);
+  }
+  ::close(channel[1]);
+  std::string reply;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) reply.append(buffer, n);
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reply.size() < 1 + sizeof puzzle) {
+    return Failure("test: the load did not come back");
+  }
+  std::memcpy(&puzzle, reply.data() + reply.size() - sizeof puzzle, sizeof puzzle);
+  return IoResult{reply[0] == '1', reply.substr(1, reply.size() - 1 - sizeof puzzle)};
+}
+
+// Only a regular file is loaded; anything else fails at once, in particular
+// a pipe whose writer holds it open and never writes.
 TEST(DataFileTest, UnreadableFileIsReportedWithTheSystemsReason) {
   TempDir dir;
+  const std::string fifo = dir.File("fifo.zgt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int writer = ::open(fifo.c_str(), O_RDWR);  // a writer that never writes
+  ASSERT_GE(writer, 0);
+  const std::string idleFifo = dir.File("idle.zgt");
+  ASSERT_EQ(::mkfifo(idleFifo.c_str(), 0600), 0);
   struct Case {
     std::string path;
     const char* message;
   };
-  // A pipe that nobody writes to reads as empty instead of holding the
-  // program until someone does.
-  const std::string fifo = dir.File("fifo.zgt");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const Case& c : {Case{dir.File("missing.zgt"), "cannot open: No such file or directory"},
                         Case{dir.path().string(), "cannot read: Is a directory"},
-                        Case{fifo, "ends early at byte 0"}}) {
+                        Case{fifo, "cannot read: not a regular file"},
+                        Case{idleFifo, "cannot read: not a regular file"},
+                        Case{"/dev/zero", "cannot read: not a regular file"}}) {
+    SCOPED_TRACE(c.path);
     const auto puzzle = DistinctState();
     auto expected = std::make_unique<PuzzleState>(*puzzle);
     expected->status = STATUS_READ_ERROR;
     expected->resizePending = 1;
-    const IoResult result = LoadDataFile(*puzzle, c.path);
+    const IoResult result = LoadWithoutWaiting(*puzzle, c.path);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, c.message);
-    EXPECT_TRUE(SameState(*puzzle, *expected)) << c.path;
+    EXPECT_TRUE(SameState(*puzzle, *expected));
   }
+  ::close(writer);
 }
 
 TEST(DataFileTest, LongPathsWork) {
