@@ -29,6 +29,15 @@ std::string ToLogical(std::string_view disk, std::size_t limit) {
     }
     logical.push_back(static_cast<char>(byte));
   }
+  // A file cut between the CR and the LF of a line end has a lone CR as its
+  // last byte. That is a byte 13 like any lone CR, and no field takes 13; but
+  // when the record ends before the status byte anyway, the cut is the cause
+  // of the failure, so the input is taken to end before that CR.
+  const bool consumedAll =
+      logical.size() < limit && disk.find(static_cast<char>(kEndOfInput)) == std::string_view::npos;
+  if (consumedAll && !disk.empty() && static_cast<unsigned char>(disk.back()) == kCarriageReturn) {
+    logical.pop_back();
+  }
   return logical;
 }
 

@@ -196,6 +196,37 @@ TEST(DataFileTest, LineEndsOnDisk) {
   EXPECT_EQ(back.boardSize, 10);
 }
 
+// A file cut between the CR and the LF of a line end is named as cut short
+// where the record is incomplete, and loads where the status byte came
+// before the cut.
+TEST(DataFileTest, FileCutInsideALineEnd) {
+  PuzzleState p;
+  p.boardSize = 10;
+  p.topLines[3].clue = 10;
+  const std::string disk = EncodeDataFile(p);
+  // The clue's logical offset; on disk the CR LF of boardSize comes first.
+  const std::size_t clue = kCluesOffset + 4 * 3 + 2;
+  struct Case {
+    const char* name;
+    std::size_t keep;  // disk bytes kept, the last one a CR
+    bool loads;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"in boardSize", 3, false, "ends early at byte 2"},
+      {"in a clue", clue + 2, false, "ends early at byte " + std::to_string(clue)},
+      {"in the first closing line feed", disk.size() - 7, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(disk[c.keep - 1], '\r');
+    PuzzleState back;
+    const IoResult result = DecodeDataFile(back, disk.substr(0, c.keep));
+    EXPECT_EQ(result.ok, c.loads);
+    EXPECT_EQ(result.message, c.message);
+  }
+}
+
 // Loads in a child process that a watchdog ends, so that a load that waits
 // for input shows up as a failure instead of holding the test run.
 IoResult LoadWithoutWaiting(PuzzleState& puzzle, const std::string& path) {
