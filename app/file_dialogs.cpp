@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinter>
+#include <cerrno>
 
 #include "app/menu_resources.h"
 #include "app/modal_runner.h"
@@ -24,23 +25,50 @@ QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   return files.isEmpty() ? QString() : files.first();
 }
 
-void ReportWriteFailure(QWidget* owner, const QString& path, const QString& reason) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
-                  QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason),
-                  QMessageBox::Ok, owner);
+QString FailureReason(const IoResult& result) {
+  switch (result.error) {
+    case 0:
+      return QStringLiteral("書き込みに失敗しました。");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("書き込みが許可されていません。");
+    case EROFS:
+      return QStringLiteral("読み取り専用のファイルシステムです。");
+    case ENOSPC:
+      return QStringLiteral("ディスクの空きが足りません。");
+    case EDQUOT:
+      return QStringLiteral("ディスクの使用量が上限に達しています。");
+    case ENOENT:
+    case ENOTDIR:
+      return QStringLiteral("保存先のフォルダがありません。");
+    case EISDIR:
+      return QStringLiteral("同じ名前のフォルダがあります。");
+    case EIO:
+      return QStringLiteral("入出力エラーが起きました。");
+    case ENODEV:
+      return QStringLiteral("装置が使えません。");
+    default:
+      return QStringLiteral("エラー番号 %1").arg(result.error);
+  }
+}
+
+void ReportWriteFailure(QWidget* owner, const QString& path, const IoResult& result) {
+  QMessageBox box(
+      QMessageBox::Warning, QString::fromUtf8(kAppTitle),
+      QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, FailureReason(result)),
+      QMessageBox::Ok, owner);
   RunModal(box);
 }
 
 void ReportPrintFailure(QWidget* owner, const QPrinter& printer, const IoResult& result) {
-  const QString reason = QString::fromStdString(result.message);
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    ReportWriteFailure(owner, printer.outputFileName(), reason);
+    ReportWriteFailure(owner, printer.outputFileName(), result);
     return;
   }
-  QMessageBox box(
-      QMessageBox::Warning, QString::fromUtf8(kAppTitle),
-      QStringLiteral("%1 で印刷できませんでした。\n%2").arg(printer.printerName(), reason),
-      QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
+                  QStringLiteral("%1 で印刷できませんでした。\n%2")
+                      .arg(printer.printerName(), FailureReason(result)),
+                  QMessageBox::Ok, owner);
   RunModal(box);
 }
 

@@ -164,10 +164,10 @@ class RecordReader {
   std::string message_;
 };
 
-IoResult RejectLoad(PuzzleState& puzzle, std::string message) {
+IoResult RejectLoad(PuzzleState& puzzle, IoResult failure) {
   puzzle.status = STATUS_READ_ERROR;
   puzzle.resizePending = 1;
-  return Failure(std::move(message));
+  return failure;
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ IoResult DecodeDataFile(PuzzleState& puzzle, std::string_view diskBytes) {
   auto loaded = std::make_unique<PuzzleState>(puzzle);
   const std::string logical = ToLogical(diskBytes, kRecordReadSize);
   RecordReader reader(logical, *loaded);
-  if (!reader.Decode()) return RejectLoad(puzzle, reader.message());
+  if (!reader.Decode()) return RejectLoad(puzzle, Failure(reader.message()));
   loaded->paintPhase = 1;
   loaded->resizePending = 1;
   puzzle = *loaded;
@@ -235,7 +235,7 @@ IoResult LoadDataFile(PuzzleState& puzzle, const std::string& path) {
   // reaches the status byte; whatever follows it is never read.
   std::string disk;
   const IoResult read = ReadFileStart(path, 2 * kRecordReadSize, disk);
-  if (!read.ok) return RejectLoad(puzzle, read.message);
+  if (!read.ok) return RejectLoad(puzzle, read);
   return DecodeDataFile(puzzle, disk);
 }
 

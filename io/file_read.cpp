@@ -12,11 +12,11 @@ namespace zig {
 
 namespace {
 
-// Why a file of this kind is not read, or nothing for a regular file.
-const char* KindRefused(const struct stat& info) {
-  if (S_ISREG(info.st_mode)) return nullptr;
-  if (S_ISDIR(info.st_mode)) return "cannot read: Is a directory";
-  return "cannot read: not a regular file";
+// Why a file of this kind is not read; ok for a regular file.
+IoResult KindRefused(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return SystemFailure("cannot read", EISDIR);
+  return Failure("cannot read: not a regular file");
 }
 
 }  // namespace
@@ -26,12 +26,12 @@ IoResult ReadFileStart(const std::string& path, std::size_t limit, std::string& 
   // Looked at before it is opened, since opening a device can already do
   // something; and again once open, in case the name changed hands.
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return Failure("cannot open: " + SystemReason(errno));
-  if (const char* refused = KindRefused(info)) return Failure(refused);
+  if (::stat(path.c_str(), &info) != 0) return SystemFailure("cannot open", errno);
+  if (IoResult refused = KindRefused(info); !refused.ok) return refused;
   const UniqueFd in = OpenWithoutWaiting(path, O_RDONLY);
-  if (!in.valid()) return Failure("cannot open: " + SystemReason(errno));
-  if (::fstat(in.get(), &info) != 0) return Failure("cannot read: " + SystemReason(errno));
-  if (const char* refused = KindRefused(info)) return Failure(refused);
+  if (!in.valid()) return SystemFailure("cannot open", errno);
+  if (::fstat(in.get(), &info) != 0) return SystemFailure("cannot read", errno);
+  if (IoResult refused = KindRefused(info); !refused.ok) return refused;
   bytes.resize(limit);
   std::size_t got = 0;
   while (got < limit) {
@@ -40,7 +40,7 @@ IoResult ReadFileStart(const std::string& path, std::size_t limit, std::string& 
     if (n < 0) {
       const int error = errno;
       bytes.clear();
-      return Failure("cannot read: " + SystemReason(error));
+      return SystemFailure("cannot read", error);
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);

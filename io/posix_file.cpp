@@ -17,6 +17,10 @@ std::string SystemReason(int error) {
   return std::strerror(error);
 }
 
+IoResult SystemFailure(std::string_view what, int error) {
+  return Failure(std::string(what) + ": " + SystemReason(error), error);
+}
+
 UniqueFd OpenWithoutWaiting(const std::string& path, int flags) {
   UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) return fd;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/io_result.h"
+
 namespace zig {
 
 // Owns one open file descriptor and closes it on the way out.

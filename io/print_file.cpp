@@ -21,9 +21,9 @@ namespace {
 
 IoResult DrawOnPrinter(QPrinter& printer, const PageDrawing& draw) {
   QPainter painter;
-  if (!painter.begin(&printer)) return Failure("cannot start the printer");
+  if (!painter.begin(&printer)) return Failure("cannot start the printer", ENODEV);
   draw(painter);
-  if (!painter.end()) return Failure("cannot finish the page");
+  if (!painter.end()) return Failure("cannot finish the page", EIO);
   return {};
 }
 
@@ -88,7 +88,7 @@ IoResult PrintPage(QPrinter& printer, const PageDrawing& draw) {
 IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDrawing& draw) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   ScratchFile scratch;
-  if (!scratch.Open()) return Failure("cannot create temporary file: " + SystemReason(errno));
+  if (!scratch.Open()) return SystemFailure("cannot create temporary file", errno);
   {
     OutputFileSwap swap(printer, scratch.path());
     const IoResult drawn = DrawOnPrinter(printer, draw);
@@ -96,7 +96,7 @@ IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDraw
   }
   QByteArray pdf;
   if (!scratch.Read(pdf) || !IsCompletePdf(std::string_view(pdf.constData(), pdf.size()))) {
-    return Failure("cannot write: the printed page came out incomplete");
+    return Failure("cannot write: the printed page came out incomplete", EIO);
   }
   return WriteFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
 }

@@ -42,16 +42,17 @@ bool ResolveExisting(std::string& path) {
   return true;
 }
 
-IoResult SystemFailure(const char* what) {
-  return Failure(std::string(what) + ": " + SystemReason(errno));
+// A failure of the step `what` for the reason errno holds now.
+IoResult FailedStep(const char* what) {
+  return SystemFailure(what, errno);
 }
 
 // A device or a pipe (/dev/null, a FIFO) takes the bytes as they come; a
 // rename would put a plain file in its place.
 IoResult WriteToDevice(const std::string& path, std::string_view bytes) {
   const UniqueFd out = OpenWithoutWaiting(path, O_WRONLY | O_TRUNC);
-  if (!out.valid()) return SystemFailure("cannot open");
-  if (!WriteAll(out.get(), bytes)) return SystemFailure("cannot write");
+  if (!out.valid()) return FailedStep("cannot open");
+  if (!WriteAll(out.get(), bytes)) return FailedStep("cannot write");
   return {};
 }
 
@@ -61,19 +62,19 @@ IoResult WriteToDevice(const std::string& path, std::string_view bytes) {
 // then is the file cut to their length.
 IoResult WriteFileInPlace(const std::string& path, std::string_view bytes) {
   const UniqueFd out = OpenWithoutWaiting(path, O_WRONLY);
-  if (!out.valid()) return SystemFailure("cannot open");
+  if (!out.valid()) return FailedStep("cannot open");
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n =
         ::pwrite(out.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return SystemFailure("cannot write");
+    if (n < 0) return FailedStep("cannot write");
     done += static_cast<std::size_t>(n);
   }
   if (::ftruncate(out.get(), static_cast<off_t>(bytes.size())) != 0) {
-    return SystemFailure("cannot write");
+    return FailedStep("cannot write");
   }
-  if (::fsync(out.get()) != 0) return SystemFailure("cannot flush");
+  if (::fsync(out.get()) != 0) return FailedStep("cannot flush");
   return {};
 }
 
@@ -87,15 +88,15 @@ bool TakeOwnerOf(int fd, const struct stat& old) {
 }  // namespace
 
 IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return Failure("cannot create: " + SystemReason(ENOENT));
+  if (path.empty()) return SystemFailure("cannot create", ENOENT);
   std::string target = path;
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (!replacing && !FollowDanglingLinks(target)) return SystemFailure("cannot open");
-  if (replacing && S_ISDIR(old.st_mode)) return Failure("cannot replace: " + SystemReason(EISDIR));
+  if (!replacing && !FollowDanglingLinks(target)) return FailedStep("cannot open");
+  if (replacing && S_ISDIR(old.st_mode)) return SystemFailure("cannot replace", EISDIR);
   // A file the user may not write to stays protected, as it would against
   // writing in place.
-  if (replacing && ::access(target.c_str(), W_OK) != 0) return SystemFailure("cannot open");
+  if (replacing && ::access(target.c_str(), W_OK) != 0) return FailedStep("cannot open");
   // Opened by the name given: a link such as /dev/stdout may lead to a pipe
   // that has no path of its own.
   if (replacing && !S_ISREG(old.st_mode)) return WriteToDevice(target, bytes);
@@ -111,11 +112,11 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // A folder that takes no new file (no write permission on it) still lets
     // a writable file in it be written, as a plain write would.
     if (replacing && (errno == EACCES || errno == EPERM)) return WriteFileInPlace(target, bytes);
-    return SystemFailure("cannot create temporary file");
+    return FailedStep("cannot create temporary file");
   }
 
   auto fail = [&temp](const char* what) {
-    const IoResult failure = SystemFailure(what);
+    const IoResult failure = FailedStep(what);
     temp.Discard();
     return failure;
   };

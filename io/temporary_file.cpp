@@ -86,7 +86,7 @@ IoResult TemporaryFile::Replace(const std::string& target) {
   auto fail = [this](const char* what) {
     const int error = errno;
     Discard();
-    return Failure(std::string(what) + ": " + SystemReason(error));
+    return SystemFailure(what, error);
   };
   // Named only now, so that the name exists for as short a time as can be.
   if (!GiveName()) return fail("cannot replace");

@@ -5,6 +5,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
@@ -113,18 +114,45 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeAndWriteNothing) {
   EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
+// The box names the file and, in Japanese, the reason.
 TEST_F(FileCommandsTest, FailedWritesAreReportedNamingTheFile) {
   PutPuzzleInAnswerMode();
   const PuzzleState before = thePuzzle;
-  for (int command : {ID_FILE_SAVE_AS, ID_FILE_SAVE_TEXT}) {
-    SCOPED_TRACE(command);
-    const QString path = InDir("no-such-folder/puzzle.zgt");
-    const std::vector<SeenDialog> seen = RunWithFile(command, path);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].kind, "message");
-    EXPECT_TRUE(seen[1].text.contains(path)) << seen[1].text.toStdString();
-    EXPECT_TRUE(seen[1].ownedByFrame);
-    EXPECT_FALSE(QFile::exists(path));
+  SmallDisk fullDisk;
+  fullDisk.FillLeaving(0);
+  SmallDisk readOnlyDisk("64k", MS_RDONLY);
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("taken.zgt")));
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("taken.txt")));
+  struct Case {
+    QString folder;
+    const char* name;  // the dialog adds the extension
+    const char* reason;
+    bool needsDisk = false;
+  };
+  const Case cases[] = {
+      {InDir("no-such-folder"), "puzzle", "保存先のフォルダがありません。"},
+      {dir_.path(), "taken", "同じ名前のフォルダがあります。"},
+      {QString::fromStdString(fullDisk.path()), "puzzle", "ディスクの空きが足りません。", true},
+      {QString::fromStdString(readOnlyDisk.path()), "puzzle",
+       "読み取り専用のファイルシステムです。", true},
+      {QStringLiteral("/proc/self"), "puzzle", "書き込みが許可されていません。"},
+  };
+  for (const Case& c : cases) {
+    if (c.needsDisk && !fullDisk.mounted()) continue;  // mounting is not permitted here
+    for (const auto& [command, extension] :
+         {std::pair{ID_FILE_SAVE_AS, ".zgt"}, std::pair{ID_FILE_SAVE_TEXT, ".txt"}}) {
+      const QString path = c.folder + QLatin1Char('/') + QString::fromUtf8(c.name);
+      SCOPED_TRACE(path.toStdString() + extension);
+      const std::vector<SeenDialog> seen = RunWithFile(command, path);
+      ASSERT_EQ(seen.size(), 2u);
+      EXPECT_EQ(seen[1].kind, "message");
+      const std::string text = seen[1].text.toStdString();
+      EXPECT_NE(text.find(path.toStdString() + extension + " に保存できませんでした。\n"),
+                std::string::npos)
+          << text;
+      EXPECT_TRUE(text.ends_with(std::string("\n") + c.reason)) << text;
+      EXPECT_TRUE(seen[1].ownedByFrame);
+    }
   }
   EXPECT_TRUE(SameState(before, thePuzzle));
 }

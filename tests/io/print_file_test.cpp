@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -97,16 +98,18 @@ TEST(PrintFileTest, FailedPrintKeepsTheOldFileAndSaysWhy) {
   struct Case {
     std::string path;
     const char* message;
+    int error;
   };
-  for (const Case& c : {Case{path, "cannot write: No space left on device"},
-                        Case{"/dev/full", "cannot write: No space left on device"},
+  for (const Case& c : {Case{path, "cannot write: No space left on device", ENOSPC},
+                        Case{"/dev/full", "cannot write: No space left on device", ENOSPC},
                         Case{dir.File("no/such/page.pdf"),
-                             "cannot create temporary file: No such file or directory"},
-                        Case{"", "cannot create: No such file or directory"}}) {
+                             "cannot create temporary file: No such file or directory", ENOENT},
+                        Case{"", "cannot create: No such file or directory", ENOENT}}) {
     SCOPED_TRACE(c.path);
     const IoResult result = PrintTo(c.path);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(result.error, c.error);
   }
   EXPECT_EQ(ReadBytes(path), kOldFile);
   EXPECT_EQ(EntriesIn(disk.path()), 2u) << "the old file and the filler";

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <vector>
@@ -210,14 +211,18 @@ TEST(AtomicWriteTest, UnwritablePathIsReported) {
   struct Case {
     std::string path;
     const char* message;
+    int error;
   };
-  for (const Case& c : {Case{file + "/puzzle.zgt", "cannot create temporary file: Not a directory"},
-                        Case{dir.File("no/such/puzzle.zgt"),
-                             "cannot create temporary file: No such file or directory"},
-                        Case{dir.path().string(), "cannot replace: Is a directory"}}) {
+  for (const Case& c :
+       {Case{file + "/puzzle.zgt", "cannot create temporary file: Not a directory", ENOTDIR},
+        Case{dir.File("no/such/puzzle.zgt"),
+             "cannot create temporary file: No such file or directory", ENOENT},
+        Case{dir.path().string(), "cannot replace: Is a directory", EISDIR},
+        Case{"", "cannot create: No such file or directory", ENOENT}}) {
     const IoResult result = SaveDataFile(PuzzleState{}, c.path);
     EXPECT_FALSE(result.ok) << c.path;
     EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(result.error, c.error) << c.path;
   }
   EXPECT_EQ(ReadBytes(file), "x");
 }
@@ -369,6 +374,7 @@ TEST(AtomicWriteTest, FailedWriteKeepsTheOldFile) {
 
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message, "cannot write: File too large");
+  EXPECT_EQ(result.error, EFBIG);
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),

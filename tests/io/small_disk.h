@@ -16,8 +16,9 @@ namespace zig::test {
 // test skips.
 class SmallDisk {
  public:
-  explicit SmallDisk(const char* size = "64k") {
-    mounted_ = ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0,
+  // flags as for mount(2), such as MS_RDONLY.
+  explicit SmallDisk(const char* size = "64k", unsigned long flags = 0) {
+    mounted_ = ::mount("tmpfs", folder_.path().c_str(), "tmpfs", flags,
                        (std::string("size=") + size).c_str()) == 0;
   }
   ~SmallDisk() {
