@@ -17,7 +17,9 @@ QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   // driven by tests; no initial file name is offered.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Any typed name goes through, also to be opened: a name that cannot be
+  // loaded is reported by the load itself, on the status line.
+  dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QString::fromUtf8(kind.filter));
   dialog.setDefaultSuffix(QString::fromUtf8(kind.extension));
   if (RunModal(dialog) != QDialog::Accepted) return QString();

@@ -5,6 +5,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <utility>
 
 #include "app/command_ids.h"
@@ -95,6 +96,38 @@ TEST_F(FileCommandsTest, UnreadableFileShowsTheReadErrorAndKeepsThePuzzle) {
     EXPECT_EQ(EncodeRecord(thePuzzle), EncodeRecord(expected));
     EXPECT_GT(paints.count, 0);
   }
+}
+
+// The load dialog lets any typed name through, as the load itself says what
+// went wrong: a name that does not exist ends in the read-error status line,
+// with no box of the dialog's own.
+TEST_F(FileCommandsTest, TypedNameThatDoesNotExistEndsInTheReadError) {
+  PutPuzzleInAnswerMode();
+  PuzzleState expected = thePuzzle;
+  expected.status = STATUS_READ_ERROR;
+  QStringList dialogBoxes;
+  DialogRecorder dialogs;
+  dialogs.SetAnswer([&](QDialog& dialog) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (files == nullptr) return int(QDialog::Rejected);
+    files->selectFile(InDir("missing.zgt"));
+    // Closes a box the dialog may open while it checks the name.
+    QTimer::singleShot(0, files, [&dialogBoxes] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        dialogBoxes << box->text();
+        box->reject();
+      }
+    });
+    // As its own button does, checks included.
+    QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+    return files->result();
+  });
+  frame().OnCommand(ID_FILE_OPEN);
+  Settle();
+  EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"file-open"});
+  EXPECT_TRUE(dialogBoxes.isEmpty()) << dialogBoxes.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(thePuzzle.status, STATUS_READ_ERROR);
+  EXPECT_TRUE(EncodeRecord(thePuzzle) == EncodeRecord(expected)) << "only the status changes";
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeAndWriteNothing) {
