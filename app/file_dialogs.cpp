@@ -10,6 +10,21 @@
 
 namespace zig {
 
+namespace {
+
+// After the overwrite question and then the dialog close one after the
+// other, the window system may activate neither the dialog's owner nor any
+// other window, which leaves the keyboard dead until a click. The owner takes
+// the focus back itself.
+void GiveFocusBack(QWidget* owner) {
+  if (owner == nullptr || !owner->isVisible()) return;
+  QWidget* window = owner->window();
+  window->activateWindow();
+  if (window->focusWidget() == nullptr) window->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace
+
 QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   QFileDialog dialog(
       owner, kind.save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルを開く"));
@@ -22,7 +37,9 @@ QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QString::fromUtf8(kind.filter));
   dialog.setDefaultSuffix(QString::fromUtf8(kind.extension));
-  if (RunModal(dialog) != QDialog::Accepted) return QString();
+  const int result = RunModal(dialog);
+  GiveFocusBack(owner);
+  if (result != QDialog::Accepted) return QString();
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.first();
 }

@@ -1,4 +1,5 @@
 // The data file, text export and print commands behind their dialogs.
+#include <QAbstractButton>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -128,6 +129,49 @@ TEST_F(FileCommandsTest, TypedNameThatDoesNotExistEndsInTheReadError) {
   EXPECT_TRUE(dialogBoxes.isEmpty()) << dialogBoxes.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(thePuzzle.status, STATUS_READ_ERROR);
   EXPECT_TRUE(EncodeRecord(thePuzzle) == EncodeRecord(expected)) << "only the status changes";
+}
+
+// After "はい" to the overwrite question the main window is active again and
+// takes keys without a click first.
+TEST_F(FileCommandsTest, MainWindowTakesKeysAfterTheOverwriteQuestion) {
+  const QString path = InDir("game.zgt");
+  WriteBytes(path.toStdString(), "an older puzzle");
+  frame().activateWindow();
+  Settle();
+  QStringList questions;
+  QTimer answerYes;  // the user, at the question the dialog asks itself
+  QObject::connect(&answerYes, &QTimer::timeout, [&questions] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->button(QMessageBox::Yes) == nullptr) return;
+    questions << box->text();
+    box->button(QMessageBox::Yes)->click();
+  });
+  answerYes.start(20);
+  {
+    DialogRecorder dialogs;
+    dialogs.SetAnswer([&](QDialog& dialog) {
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (files == nullptr) return int(QDialog::Rejected);
+      files->selectFile(path);
+      QTimer::singleShot(
+          20, files, [files] { QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection); });
+      return dialog.exec();
+    });
+    frame().OnCommand(ID_FILE_SAVE_AS);
+    Settle();
+  }
+  answerYes.stop();
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_EQ(FileBytes(path).toStdString(), EncodeDataFile(thePuzzle));
+
+  EXPECT_EQ(QApplication::activeWindow(), &frame());
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->window(), &frame());
+  DialogRecorder dialogs;  // cancels
+  QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"file-open"});
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeAndWriteNothing) {
