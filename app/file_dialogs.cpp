@@ -2,11 +2,28 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrinter>
+#include <cerrno>
 
 #include "app/menu_resources.h"
 #include "app/modal_runner.h"
 
 namespace zig {
+
+namespace {
+
+// After the overwrite question and then the dialog close one after the
+// other, the window system may activate neither the dialog's owner nor any
+// other window, which leaves the keyboard dead until a click. The owner takes
+// the focus back itself.
+void GiveFocusBack(QWidget* owner) {
+  if (owner == nullptr || !owner->isVisible()) return;
+  QWidget* window = owner->window();
+  window->activateWindow();
+  if (window->focusWidget() == nullptr) window->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace
 
 QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   QFileDialog dialog(
@@ -15,17 +32,61 @@ QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   // driven by tests; no initial file name is offered.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Any typed name goes through, also to be opened: a name that cannot be
+  // loaded is reported by the load itself, on the status line.
+  dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QString::fromUtf8(kind.filter));
   dialog.setDefaultSuffix(QString::fromUtf8(kind.extension));
-  if (RunModal(dialog) != QDialog::Accepted) return QString();
+  const int result = RunModal(dialog);
+  GiveFocusBack(owner);
+  if (result != QDialog::Accepted) return QString();
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.first();
 }
 
-void ReportWriteFailure(QWidget* owner, const QString& path, const QString& reason) {
+QString FailureReason(const IoResult& result) {
+  switch (result.error) {
+    case 0:
+      return QStringLiteral("書き込みに失敗しました。");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("書き込みが許可されていません。");
+    case EROFS:
+      return QStringLiteral("読み取り専用のファイルシステムです。");
+    case ENOSPC:
+      return QStringLiteral("ディスクの空きが足りません。");
+    case EDQUOT:
+      return QStringLiteral("ディスクの使用量が上限に達しています。");
+    case ENOENT:
+    case ENOTDIR:
+      return QStringLiteral("保存先のフォルダがありません。");
+    case EISDIR:
+      return QStringLiteral("同じ名前のフォルダがあります。");
+    case EIO:
+      return QStringLiteral("入出力エラーが起きました。");
+    case ENODEV:
+      return QStringLiteral("装置が使えません。");
+    default:
+      return QStringLiteral("エラー番号 %1").arg(result.error);
+  }
+}
+
+void ReportWriteFailure(QWidget* owner, const QString& path, const IoResult& result) {
+  QMessageBox box(
+      QMessageBox::Warning, QString::fromUtf8(kAppTitle),
+      QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, FailureReason(result)),
+      QMessageBox::Ok, owner);
+  RunModal(box);
+}
+
+void ReportPrintFailure(QWidget* owner, const QPrinter& printer, const IoResult& result) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    ReportWriteFailure(owner, printer.outputFileName(), result);
+    return;
+  }
   QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
-                  QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason),
+                  QStringLiteral("%1 で印刷できませんでした。\n%2")
+                      .arg(printer.printerName(), FailureReason(result)),
                   QMessageBox::Ok, owner);
   RunModal(box);
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "io/io_result.h"
+
+class QPrinter;
 class QWidget;
 
 namespace zig {
@@ -20,7 +23,16 @@ inline constexpr FileDialogKind kTextFileSave{true, "ﾃｷｽﾄﾌｧｲﾙ (*
 // path, or an empty string when the user cancelled.
 QString AskFileName(QWidget* owner, const FileDialogKind& kind);
 
-// Tells the user that `path` could not be written and why.
-void ReportWriteFailure(QWidget* owner, const QString& path, const QString& reason);
+// Tells the user that `path` could not be written and why, the reason in
+// Japanese.
+void ReportWriteFailure(QWidget* owner, const QString& path, const IoResult& result);
+
+// The reason of a failure for the user: the usual causes in words, any other
+// by the system's error number.
+QString FailureReason(const IoResult& result);
+
+// Tells the user that the page did not come out of the printer, or could
+// not be written to the file the printer was to write, and why.
+void ReportPrintFailure(QWidget* owner, const QPrinter& printer, const IoResult& result);
 
 }  // namespace zig

@@ -6,12 +6,14 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/file_dialogs.h"
 #include "app/modal_runner.h"
+#include "io/print_file.h"
 
 namespace zig {
 namespace {
 
-void PrintPage(PrintableView& view, QPrinter& printer, CPrintInfo& info) {
+void PreviewPage(PrintableView& view, QPrinter& printer, CPrintInfo& info) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
   view.OnBeginPrinting(painter, info);
@@ -30,10 +32,17 @@ bool DoPreparePrinting(CPrintInfo& info, QWidget* owner) {
   return RunModal(dialog) == QDialog::Accepted;
 }
 
-void RunPrintJob(PrintableView& view, QPrinter& printer) {
+void RunPrintJob(PrintableView& view, QPrinter& printer, QWidget* owner) {
   CPrintInfo info{&printer, false, 1};
   if (!view.OnPreparePrinting(info)) return;
-  PrintPage(view, printer, info);
+  // A page printed to a file is saved as carefully as a puzzle, and a page
+  // that did not come out is reported as a failed save is.
+  const IoResult result = zig::PrintPage(printer, [&view, &info](QPainter& painter) {
+    view.OnBeginPrinting(painter, info);
+    view.OnPrint(painter, info);
+    view.OnEndPrinting(painter, info);
+  });
+  if (!result.ok) ReportPrintFailure(owner, printer, result);
 }
 
 void RunPrintPreview(PrintableView& view, QPrinter& printer, QWidget* owner) {
@@ -44,7 +53,7 @@ void RunPrintPreview(PrintableView& view, QPrinter& printer, QWidget* owner) {
                    [&view, &info](QPrinter* target) {
                      CPrintInfo pageInfo = info;
                      pageInfo.printer = target;
-                     PrintPage(view, *target, pageInfo);
+                     PreviewPage(view, *target, pageInfo);
                    });
   RunModal(dialog);
 }

@@ -30,8 +30,9 @@ class PrintableView {
 // was cancelled), nothing for a preview.
 bool DoPreparePrinting(CPrintInfo& info, QWidget* owner);
 
-// Prints one page of the view on the printer.
-void RunPrintJob(PrintableView& view, QPrinter& printer);
+// Prints one page of the view on the printer; a page that does not come out
+// is reported in a message box owned by `owner`.
+void RunPrintJob(PrintableView& view, QPrinter& printer, QWidget* owner);
 
 // Shows the page in a print preview laid out for the printer.
 void RunPrintPreview(PrintableView& view, QPrinter& printer, QWidget* owner);

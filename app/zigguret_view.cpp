@@ -157,7 +157,7 @@ void CZigguretView::OnFileSaveAs() {
   const QString path = AskFileName(window(), kDataFileSave);
   if (path.isEmpty()) return;
   const IoResult result = SaveDataFile(thePuzzle, LocalPath(path));
-  if (!result.ok) ReportWriteFailure(window(), path, QString::fromStdString(result.message));
+  if (!result.ok) ReportWriteFailure(window(), path, result);
   services_.RepaintAll();
 }
 
@@ -165,11 +165,11 @@ void CZigguretView::OnFileSaveText() {
   const QString path = AskFileName(window(), kTextFileSave);
   if (path.isEmpty()) return;
   const IoResult result = ExportTextFile(thePuzzle, LocalPath(path));
-  if (!result.ok) ReportWriteFailure(window(), path, QString::fromStdString(result.message));
+  if (!result.ok) ReportWriteFailure(window(), path, result);
 }
 
 void CZigguretView::OnFilePrint() {
-  RunPrintJob(*this, CZigguretApp::Instance().Printer());
+  RunPrintJob(*this, CZigguretApp::Instance().Printer(), window());
 }
 
 void CZigguretView::OnFilePrintPreview() {

@@ -1,15 +1,10 @@
 #include "io/data_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
+
+#include "io/file_read.h"
+#include "io/safe_write.h"
 
 namespace zig {
 namespace {
@@ -18,20 +13,6 @@ constexpr int kDigitZero = 48;  // history bytes are stored as value + '0'
 constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
 constexpr unsigned char kEndOfInput = 26;
-
-// Offsets inside the logical record.
-constexpr int kCellsOffset = 6;
-constexpr int kCluesOffset = kCellsOffset + kMaxBoard * kMaxBoard * 13;
-constexpr int kHistoryOffset = kCluesOffset + kMaxBoard * 4;
-constexpr int kStatusOffset = kHistoryOffset + kHistorySize * 3;
-static_assert(kCluesOffset == 1878);
-static_assert(kHistoryOffset == 1926);
-static_assert(kStatusOffset == 2826);
-static_assert(kStatusOffset + 1 == kRecordReadSize);
-
-std::string SystemReason(int error) {
-  return std::strerror(error);
-}
 
 // Turns the on-disk bytes into the logical stream: CR LF becomes LF, a lone CR
 // stays, and a byte 26 ends the input. Stops once `limit` logical bytes are
@@ -48,6 +29,15 @@ std::string ToLogical(std::string_view disk, std::size_t limit) {
     }
     logical.push_back(static_cast<char>(byte));
   }
+  // A file cut between the CR and the LF of a line end has a lone CR as its
+  // last byte. That is a byte 13 like any lone CR, and no field takes 13; but
+  // when the record ends before the status byte anyway, the cut is the cause
+  // of the failure, so the input is taken to end before that CR.
+  const bool consumedAll =
+      logical.size() < limit && disk.find(static_cast<char>(kEndOfInput)) == std::string_view::npos;
+  if (consumedAll && !disk.empty() && static_cast<unsigned char>(disk.back()) == kCarriageReturn) {
+    logical.pop_back();
+  }
   return logical;
 }
 
@@ -60,8 +50,8 @@ std::string FieldAt(int offset) {
   if (offset < 4) return kHeader[offset];
   if (offset < kCellsOffset) return "historyLength";
   if (offset < kCluesOffset) {
-    const int cell = (offset - kCellsOffset) / 13;
-    const int field = (offset - kCellsOffset) % 13;
+    const int cell = (offset - kCellsOffset) / kCellRecordSize;
+    const int field = (offset - kCellsOffset) % kCellRecordSize;
     const std::string name = "cells" + index(cell / kMaxBoard) + index(cell % kMaxBoard);
     return field == 0 ? name + ".value" : name + ".excluded(" + std::to_string(field) + ")";
   }
@@ -174,63 +164,10 @@ class RecordReader {
   std::string message_;
 };
 
-IoResult Failure(std::string message) {
-  return IoResult{false, std::move(message)};
-}
-
-IoResult RejectLoad(PuzzleState& puzzle, std::string message) {
+IoResult RejectLoad(PuzzleState& puzzle, IoResult failure) {
   puzzle.status = STATUS_READ_ERROR;
   puzzle.resizePending = 1;
-  return Failure(std::move(message));
-}
-
-struct FdCloser {
-  int fd = -1;
-  ~FdCloser() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-// The folder that holds path, for the temporary file and the folder sync.
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// A save through a symbolic link replaces the file it points at and keeps
-// the link.
-std::string ResolveTarget(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                       &std::free);
-  return resolved ? std::string(resolved.get()) : path;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-IoResult WriteInPlace(const std::string& path, std::string_view bytes) {
-  // Not opened blocking: a pipe nobody reads would hold the program forever.
-  FdCloser out{::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK)};
-  if (out.fd < 0) return Failure("cannot open: " + SystemReason(errno));
-  const int flags = ::fcntl(out.fd, F_GETFL);
-  if (flags < 0 || ::fcntl(out.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    return Failure("cannot open: " + SystemReason(errno));
-  }
-  if (!WriteAll(out.fd, bytes)) return Failure("cannot write: " + SystemReason(errno));
-  return {};
+  return failure;
 }
 
 }  // namespace
@@ -273,7 +210,8 @@ std::string EncodeDataFile(const PuzzleState& puzzle) {
   std::string disk;
   disk.reserve(logical.size() + 16);
   for (char byte : logical) {
-    if (static_cast<unsigned char>(byte) == kLineFeed) disk.push_back(static_cast<char>(13));
+    if (static_cast<unsigned char>(byte) == kLineFeed)
+      disk.push_back(static_cast<char>(kCarriageReturn));
     disk.push_back(byte);
   }
   return disk;
@@ -285,7 +223,7 @@ IoResult DecodeDataFile(PuzzleState& puzzle, std::string_view diskBytes) {
   auto loaded = std::make_unique<PuzzleState>(puzzle);
   const std::string logical = ToLogical(diskBytes, kRecordReadSize);
   RecordReader reader(logical, *loaded);
-  if (!reader.Decode()) return RejectLoad(puzzle, reader.message());
+  if (!reader.Decode()) return RejectLoad(puzzle, Failure(reader.message()));
   loaded->paintPhase = 1;
   loaded->resizePending = 1;
   puzzle = *loaded;
@@ -293,80 +231,16 @@ IoResult DecodeDataFile(PuzzleState& puzzle, std::string_view diskBytes) {
 }
 
 IoResult LoadDataFile(PuzzleState& puzzle, const std::string& path) {
-  // Not opened blocking: a pipe that nobody writes to would hold the program
-  // forever; this way it reads as empty.
-  FdCloser in{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (in.fd < 0) return RejectLoad(puzzle, "cannot open: " + SystemReason(errno));
-  const int flags = ::fcntl(in.fd, F_GETFL);
-  if (flags < 0 || ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    return RejectLoad(puzzle, "cannot read: " + SystemReason(errno));
-  }
   // Every logical byte takes at most two bytes on disk, so this much always
   // reaches the status byte; whatever follows it is never read.
-  std::string disk(2 * kRecordReadSize, '\0');
-  std::size_t got = 0;
-  while (got < disk.size()) {
-    const ssize_t n = ::read(in.fd, disk.data() + got, disk.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return RejectLoad(puzzle, "cannot read: " + SystemReason(errno));
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  disk.resize(got);
+  std::string disk;
+  const IoResult read = ReadFileStart(path, 2 * kRecordReadSize, disk);
+  if (!read.ok) return RejectLoad(puzzle, read);
   return DecodeDataFile(puzzle, disk);
 }
 
 IoResult SaveDataFile(const PuzzleState& puzzle, const std::string& path) {
   return WriteFileAtomically(path, EncodeDataFile(puzzle));
-}
-
-IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return Failure("cannot create: " + SystemReason(ENOENT));
-  const std::string target = ResolveTarget(path);
-
-  // The new file takes the permissions of the one it replaces, or those a
-  // plain create would give it.
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) return Failure("cannot replace: " + SystemReason(EISDIR));
-  // A file the user may not write to stays protected, as it would against
-  // writing in place.
-  if (replacing && ::access(target.c_str(), W_OK) != 0) {
-    return Failure("cannot open: " + SystemReason(errno));
-  }
-  // A device or a pipe (/dev/null, a FIFO) takes the bytes as they come; a
-  // rename would put a plain file in its place.
-  if (replacing && !S_ISREG(old.st_mode)) return WriteInPlace(target, bytes);
-
-  FdCloser temp;
-  std::string tempPath;
-  for (int attempt = 0; attempt < 100 && temp.fd < 0; ++attempt) {
-    // A short name of its own, so a target name near the length limit still
-    // leaves room for it.
-    tempPath = FolderOf(target) + "/.zigguret-" + std::to_string(::getpid()) + "-" +
-               std::to_string(attempt) + ".tmp";
-    temp.fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (temp.fd < 0 && errno != EEXIST) break;
-  }
-  if (temp.fd < 0) return Failure("cannot create temporary file: " + SystemReason(errno));
-
-  auto fail = [&tempPath](const char* what) {
-    const int error = errno;
-    ::unlink(tempPath.c_str());
-    return Failure(std::string(what) + ": " + SystemReason(error));
-  };
-  if (replacing && ::fchmod(temp.fd, old.st_mode & 07777) != 0) return fail("cannot set mode");
-  if (!WriteAll(temp.fd, bytes)) return fail("cannot write");
-  if (::fsync(temp.fd) != 0) return fail("cannot flush");
-  const int fd = temp.fd;
-  temp.fd = -1;
-  if (::close(fd) != 0) return fail("cannot write");
-  if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("cannot replace");
-
-  // Make the rename itself durable; a failure here no longer endangers data.
-  FdCloser folder{::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (folder.fd >= 0) ::fsync(folder.fd);
-  return {};
 }
 
 }  // namespace zig

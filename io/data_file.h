@@ -4,21 +4,25 @@
 #include <string_view>
 
 #include "core/puzzle_state.h"
+#include "io/io_result.h"
 
 namespace zig {
-
-// Outcome of a file operation. message is one English line naming the reason
-// ("cannot open: No such file or directory", "ends early at byte 1234",
-// "boardSize out of range: 13"); empty when ok.
-struct IoResult {
-  bool ok = true;
-  std::string message;
-};
 
 // Logical size of the record up to and including the status byte, and with
 // the four closing line feeds.
 inline constexpr int kRecordReadSize = 2827;
 inline constexpr int kRecordSize = 2831;
+
+// Where each part of the record starts, in logical bytes: the header fields
+// take offsets 0 to 5, then come the cells (13 bytes each, column by column),
+// the clues (left, right, top, bottom for each index), the history (column,
+// row, previous for each entry) and the status byte.
+inline constexpr int kCellsOffset = 6;
+inline constexpr int kCellRecordSize = 1 + kMaxBoard;
+inline constexpr int kCluesOffset = kCellsOffset + kMaxBoard * kMaxBoard * kCellRecordSize;
+inline constexpr int kHistoryOffset = kCluesOffset + kMaxBoard * 4;
+inline constexpr int kStatusOffset = kHistoryOffset + kHistorySize * 3;
+static_assert(kStatusOffset + 1 == kRecordReadSize);
 
 // The record exactly as the puzzle stores it, before line ends are converted.
 std::string EncodeRecord(const PuzzleState& puzzle);
@@ -41,11 +45,5 @@ IoResult LoadDataFile(PuzzleState& puzzle, const std::string& path);
 // Writes the puzzle as a data file. The previous file at path survives any
 // failure: see WriteFileAtomically.
 IoResult SaveDataFile(const PuzzleState& puzzle, const std::string& path);
-
-// Writes bytes to a temporary file in the folder of path, flushes it to the
-// disk and renames it over path. On failure path is left as it was and the
-// message names the system's reason. An existing device or pipe at path
-// (/dev/null, a FIFO) is written to directly instead.
-IoResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace zig

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "io/puzzle_sheet.h"
+#include "io/safe_write.h"
 
 namespace zig {
 namespace {

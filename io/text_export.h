@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/puzzle_state.h"
-#include "io/data_file.h"
+#include "io/io_result.h"
 
 namespace zig {
 

@@ -1,19 +1,26 @@
 // The data file, text export and print commands behind their dialogs.
+#include <QAbstractButton>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <utility>
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
 #include "io/data_file.h"
+#include "io/small_disk.h"
 #include "io/text_export.h"
 #include "ui/render_board.h"
 
 namespace zig::test {
 namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
@@ -92,6 +99,81 @@ TEST_F(FileCommandsTest, UnreadableFileShowsTheReadErrorAndKeepsThePuzzle) {
   }
 }
 
+// The load dialog lets any typed name through, as the load itself says what
+// went wrong: a name that does not exist ends in the read-error status line,
+// with no box of the dialog's own.
+TEST_F(FileCommandsTest, TypedNameThatDoesNotExistEndsInTheReadError) {
+  PutPuzzleInAnswerMode();
+  PuzzleState expected = thePuzzle;
+  expected.status = STATUS_READ_ERROR;
+  QStringList dialogBoxes;
+  DialogRecorder dialogs;
+  dialogs.SetAnswer([&](QDialog& dialog) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (files == nullptr) return int(QDialog::Rejected);
+    files->selectFile(InDir("missing.zgt"));
+    // Closes a box the dialog may open while it checks the name.
+    QTimer::singleShot(0, files, [&dialogBoxes] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        dialogBoxes << box->text();
+        box->reject();
+      }
+    });
+    // As its own button does, checks included.
+    QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+    return files->result();
+  });
+  frame().OnCommand(ID_FILE_OPEN);
+  Settle();
+  EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"file-open"});
+  EXPECT_TRUE(dialogBoxes.isEmpty()) << dialogBoxes.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(thePuzzle.status, STATUS_READ_ERROR);
+  EXPECT_TRUE(EncodeRecord(thePuzzle) == EncodeRecord(expected)) << "only the status changes";
+}
+
+// After "はい" to the overwrite question the main window is active again and
+// takes keys without a click first.
+TEST_F(FileCommandsTest, MainWindowTakesKeysAfterTheOverwriteQuestion) {
+  const QString path = InDir("game.zgt");
+  WriteBytes(path.toStdString(), "an older puzzle");
+  frame().activateWindow();
+  Settle();
+  QStringList questions;
+  QTimer answerYes;  // the user, at the question the dialog asks itself
+  QObject::connect(&answerYes, &QTimer::timeout, [&questions] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->button(QMessageBox::Yes) == nullptr) return;
+    questions << box->text();
+    box->button(QMessageBox::Yes)->click();
+  });
+  answerYes.start(20);
+  {
+    DialogRecorder dialogs;
+    dialogs.SetAnswer([&](QDialog& dialog) {
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (files == nullptr) return int(QDialog::Rejected);
+      files->selectFile(path);
+      QTimer::singleShot(
+          20, files, [files] { QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection); });
+      return dialog.exec();
+    });
+    frame().OnCommand(ID_FILE_SAVE_AS);
+    Settle();
+  }
+  answerYes.stop();
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_EQ(FileBytes(path).toStdString(), EncodeDataFile(thePuzzle));
+
+  EXPECT_EQ(QApplication::activeWindow(), &frame());
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->window(), &frame());
+  DialogRecorder dialogs;  // cancels
+  QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"file-open"});
+}
+
 TEST_F(FileCommandsTest, CancelledDialogsChangeAndWriteNothing) {
   PutPuzzleInAnswerMode();
   view().repaint();
@@ -109,18 +191,45 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeAndWriteNothing) {
   EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
+// The box names the file and, in Japanese, the reason.
 TEST_F(FileCommandsTest, FailedWritesAreReportedNamingTheFile) {
   PutPuzzleInAnswerMode();
   const PuzzleState before = thePuzzle;
-  for (int command : {ID_FILE_SAVE_AS, ID_FILE_SAVE_TEXT}) {
-    SCOPED_TRACE(command);
-    const QString path = InDir("no-such-folder/puzzle.zgt");
-    const std::vector<SeenDialog> seen = RunWithFile(command, path);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].kind, "message");
-    EXPECT_TRUE(seen[1].text.contains(path)) << seen[1].text.toStdString();
-    EXPECT_TRUE(seen[1].ownedByFrame);
-    EXPECT_FALSE(QFile::exists(path));
+  SmallDisk fullDisk;
+  fullDisk.FillLeaving(0);
+  SmallDisk readOnlyDisk("64k", MS_RDONLY);
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("taken.zgt")));
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("taken.txt")));
+  struct Case {
+    QString folder;
+    const char* name;  // the dialog adds the extension
+    const char* reason;
+    bool needsDisk = false;
+  };
+  const Case cases[] = {
+      {InDir("no-such-folder"), "puzzle", "保存先のフォルダがありません。"},
+      {dir_.path(), "taken", "同じ名前のフォルダがあります。"},
+      {QString::fromStdString(fullDisk.path()), "puzzle", "ディスクの空きが足りません。", true},
+      {QString::fromStdString(readOnlyDisk.path()), "puzzle",
+       "読み取り専用のファイルシステムです。", true},
+      {QStringLiteral("/proc/self"), "puzzle", "書き込みが許可されていません。"},
+  };
+  for (const Case& c : cases) {
+    if (c.needsDisk && !fullDisk.mounted()) continue;  // mounting is not permitted here
+    for (const auto& [command, extension] :
+         {std::pair{ID_FILE_SAVE_AS, ".zgt"}, std::pair{ID_FILE_SAVE_TEXT, ".txt"}}) {
+      const QString path = c.folder + QLatin1Char('/') + QString::fromUtf8(c.name);
+      SCOPED_TRACE(path.toStdString() + extension);
+      const std::vector<SeenDialog> seen = RunWithFile(command, path);
+      ASSERT_EQ(seen.size(), 2u);
+      EXPECT_EQ(seen[1].kind, "message");
+      const std::string text = seen[1].text.toStdString();
+      EXPECT_NE(text.find(path.toStdString() + extension + " に保存できませんでした。\n"),
+                std::string::npos)
+          << text;
+      EXPECT_TRUE(text.ends_with(std::string("\n") + c.reason)) << text;
+      EXPECT_TRUE(seen[1].ownedByFrame);
+    }
   }
   EXPECT_TRUE(SameState(before, thePuzzle));
 }
@@ -157,6 +266,56 @@ TEST_F(FileCommandsTest, PrintDrawsOnePageOrNothingWhenCancelled) {
   dialogs.SetAnswer([](QDialog&) { return int(QDialog::Rejected); });
   frame().OnCommand(ID_FILE_PRINT);
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A page printed to a file keeps the promise of a save: when it cannot be
+// written whole, the old file stays and a message box names the file.
+TEST_F(FileCommandsTest, FailedPrintToAFileKeepsTheOldFileAndIsReported) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  const QString onFullDisk = QString::fromStdString(disk.File("page.pdf"));
+  WriteBytes(disk.File("page.pdf"), "the page printed before");
+  disk.FillLeaving(4096);
+  PutPuzzleInAnswerMode();
+  const PuzzleState before = thePuzzle;
+
+  for (const QString& pdf : {onFullDisk, QStringLiteral("/dev/full")}) {
+    SCOPED_TRACE(pdf.toStdString());
+    DialogRecorder dialogs;
+    dialogs.SetAnswer([&](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      if (print == nullptr) return int(QDialog::Accepted);
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(pdf);
+      return int(QDialog::Accepted);
+    });
+    frame().OnCommand(ID_FILE_PRINT);
+    Settle();
+    ASSERT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "message"}));
+    EXPECT_TRUE(dialogs.seen[1].text.startsWith(pdf + QStringLiteral(" に保存できませんでした。")))
+        << dialogs.seen[1].text.toStdString();
+    EXPECT_TRUE(dialogs.seen[1].ownedByFrame);
+  }
+  EXPECT_EQ(ReadBytes(disk.File("page.pdf")), "the page printed before");
+  EXPECT_TRUE(SameState(before, thePuzzle));
+}
+
+// A printer that cannot take the page is reported too.
+TEST_F(FileCommandsTest, PrinterThatCannotStartIsReported) {
+  DialogRecorder dialogs;
+  dialogs.SetAnswer([&](QDialog& dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(&dialog);
+    if (print == nullptr) return int(QDialog::Accepted);
+    print->printer()->setOutputFileName(QString());
+    print->printer()->setOutputFormat(QPrinter::NativeFormat);
+    print->printer()->setPrinterName(QStringLiteral("no-such-printer"));
+    return int(QDialog::Accepted);
+  });
+  frame().OnCommand(ID_FILE_PRINT);
+  Settle();
+  ASSERT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "message"}));
+  EXPECT_TRUE(dialogs.seen[1].text.contains(QStringLiteral("印刷できませんでした。")))
+      << dialogs.seen[1].text.toStdString();
 }
 
 TEST_F(FileCommandsTest, PreviewShowsOnePage) {

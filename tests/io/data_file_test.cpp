@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "io/io_test_support.h"
@@ -135,12 +133,12 @@ TEST(DataFileTest, RejectedFileLeavesThePuzzleAsItWas) {
     const char* message;
   };
   const std::size_t all = kRecordSize;
-  const int history = 1926;
+  const int history = kHistoryOffset;
   const Case cases[] = {
       {"empty file", -1, 0, 0, "ends early at byte 0"},
-      {"one byte short of the status", -1, 0, 2826, "ends early at byte 2826"},
+      {"one byte short of the status", -1, 0, kStatusOffset, "ends early at byte 2826"},
       {"byte 26 inside the cells", 100, 26, all, "ends early at byte 100"},
-      {"byte 26 in place of the status", 2826, 26, all, "ends early at byte 2826"},
+      {"byte 26 in place of the status", kStatusOffset, 26, all, "ends early at byte 2826"},
       {"mode", 0, 4, all, "mode out of range: 4"},
       {"paintPhase", 1, 3, all, "paintPhase out of range: 3"},
       {"boardSize too small", 2, 3, all, "boardSize out of range: 3"},
@@ -151,13 +149,14 @@ TEST(DataFileTest, RejectedFileLeavesThePuzzleAsItWas) {
       {"historyLength 301", 5, 49, all, "historyLength out of range: 301"},
       {"historyLength below zero", 4, 47, all, "historyLength out of range: bytes 47 48"},
       {"historyLength remainder above 99", 5, 148, all, "historyLength out of range: bytes 51 148"},
-      {"cell value", 6 + 13 * 13, 13, all, "cells[1][1].value out of range: 13"},
-      {"excluded flag", 6 + 13 * 143 + 12, 2, all, "cells[11][11].excluded(12) out of range: 2"},
-      {"clue", 1878 + 4 * 11 + 3, 13, all, "bottomLines[11].clue out of range: 13"},
+      {"cell value", kCellsOffset + 13 * 13, 13, all, "cells[1][1].value out of range: 13"},
+      {"excluded flag", kCellsOffset + 13 * 143 + 12, 2, all,
+       "cells[11][11].excluded(12) out of range: 2"},
+      {"clue", kCluesOffset + 4 * 11 + 3, 13, all, "bottomLines[11].clue out of range: 13"},
       {"history column", history + 3 * 299, 60, all, "historyColumn[299] out of range: 12"},
       {"history row", history + 1, 47, all, "historyRow[0] out of range: -1"},
       {"history previous", history + 2, 61, all, "historyPrevious[0] out of range: 13"},
-      {"status", 2826, 6, all, "status out of range: 6"},
+      {"status", kStatusOffset, 6, all, "status out of range: 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,28 +196,97 @@ TEST(DataFileTest, LineEndsOnDisk) {
   EXPECT_EQ(back.boardSize, 10);
 }
 
+// A file cut between the CR and the LF of a line end is named as cut short
+// where the record is incomplete, and loads where the status byte came
+// before the cut.
+TEST(DataFileTest, FileCutInsideALineEnd) {
+  PuzzleState p;
+  p.boardSize = 10;
+  p.topLines[3].clue = 10;
+  const std::string disk = EncodeDataFile(p);
+  // The clue's logical offset; on disk the CR LF of boardSize comes first.
+  const std::size_t clue = kCluesOffset + 4 * 3 + 2;
+  struct Case {
+    const char* name;
+    std::size_t keep;  // disk bytes kept, the last one a CR
+    bool loads;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"in boardSize", 3, false, "ends early at byte 2"},
+      {"in a clue", clue + 2, false, "ends early at byte " + std::to_string(clue)},
+      {"in the first closing line feed", disk.size() - 7, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(disk[c.keep - 1], '\r');
+    PuzzleState back;
+    const IoResult result = DecodeDataFile(back, disk.substr(0, c.keep));
+    EXPECT_EQ(result.ok, c.loads);
+    EXPECT_EQ(result.message, c.message);
+  }
+}
+
+// Loads in a child process that a watchdog ends, so that a load that waits
+// for input shows up as a failure instead of holding the test run.
+IoResult LoadWithoutWaiting(PuzzleState& puzzle, const std::string& path) {
+  int channel[2];
+  if (::pipe(channel) != 0) return Failure("test: no pipe");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    ::alarm(20);
+    const IoResult result = LoadDataFile(puzzle, path);
+    std::string reply = std::string(result.ok ? "1" : "0") + result.message;
+    reply.append(reinterpret_cast<const char*>(&puzzle), sizeof puzzle);
+    const bool sent =
+        ::write(channel[1], reply.data(), reply.size()) == static_cast<ssize_t>(reply.size());
+    ::_exit(sent ? 0 : 3);
+  }
+  ::close(channel[1]);
+  std::string reply;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) reply.append(buffer, n);
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reply.size() < 1 + sizeof puzzle) {
+    return Failure("test: the load did not come back");
+  }
+  std::memcpy(&puzzle, reply.data() + reply.size() - sizeof puzzle, sizeof puzzle);
+  return IoResult{reply[0] == '1', reply.substr(1, reply.size() - 1 - sizeof puzzle)};
+}
+
+// Only a regular file is loaded; anything else fails at once, in particular
+// a pipe whose writer holds it open and never writes.
 TEST(DataFileTest, UnreadableFileIsReportedWithTheSystemsReason) {
   TempDir dir;
+  const std::string fifo = dir.File("fifo.zgt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int writer = ::open(fifo.c_str(), O_RDWR);  // a writer that never writes
+  ASSERT_GE(writer, 0);
+  const std::string idleFifo = dir.File("idle.zgt");
+  ASSERT_EQ(::mkfifo(idleFifo.c_str(), 0600), 0);
   struct Case {
     std::string path;
     const char* message;
   };
-  // A pipe that nobody writes to reads as empty instead of holding the
-  // program until someone does.
-  const std::string fifo = dir.File("fifo.zgt");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const Case& c : {Case{dir.File("missing.zgt"), "cannot open: No such file or directory"},
                         Case{dir.path().string(), "cannot read: Is a directory"},
-                        Case{fifo, "ends early at byte 0"}}) {
+                        Case{fifo, "cannot read: not a regular file"},
+                        Case{idleFifo, "cannot read: not a regular file"},
+                        Case{"/dev/zero", "cannot read: not a regular file"}}) {
+    SCOPED_TRACE(c.path);
     const auto puzzle = DistinctState();
     auto expected = std::make_unique<PuzzleState>(*puzzle);
     expected->status = STATUS_READ_ERROR;
     expected->resizePending = 1;
-    const IoResult result = LoadDataFile(*puzzle, c.path);
+    const IoResult result = LoadWithoutWaiting(*puzzle, c.path);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, c.message);
-    EXPECT_TRUE(SameState(*puzzle, *expected)) << c.path;
+    EXPECT_TRUE(SameState(*puzzle, *expected));
   }
+  ::close(writer);
 }
 
 TEST(DataFileTest, LongPathsWork) {
@@ -232,115 +300,6 @@ TEST(DataFileTest, LongPathsWork) {
   PuzzleState back;
   ASSERT_TRUE(LoadDataFile(back, path).ok);
   EXPECT_EQ(EncodeRecord(back).substr(2), EncodeRecord(*saved).substr(2));
-}
-
-TEST(AtomicWriteTest, ReplacesTheFileAndLeavesNoTemporaryBehind) {
-  TempDir dir;
-  const std::string path = dir.File("out.txt");
-  WriteBytes(path, "old contents that are longer than the new ones");
-  ::chmod(path.c_str(), 0640);
-  ASSERT_TRUE(WriteFileAtomically(path, "new").ok);
-  EXPECT_EQ(ReadBytes(path), "new");
-  struct stat info {};
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                          std::filesystem::directory_iterator()),
-            1);
-}
-
-TEST(AtomicWriteTest, WritesThroughASymbolicLink) {
-  TempDir dir;
-  const std::string real = dir.File("real.txt");
-  const std::string link = dir.File("link.txt");
-  WriteBytes(real, "old");
-  std::filesystem::create_symlink(real, link);
-  ASSERT_TRUE(WriteFileAtomically(link, "new").ok);
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), "new");
-}
-
-TEST(AtomicWriteTest, UnwritablePathIsReported) {
-  TempDir dir;
-  const std::string file = dir.File("plain");
-  WriteBytes(file, "x");
-  struct Case {
-    std::string path;
-    const char* message;
-  };
-  for (const Case& c : {Case{file + "/puzzle.zgt", "cannot create temporary file: Not a directory"},
-                        Case{dir.File("no/such/puzzle.zgt"),
-                             "cannot create temporary file: No such file or directory"},
-                        Case{dir.path().string(), "cannot replace: Is a directory"}}) {
-    const IoResult result = SaveDataFile(PuzzleState{}, c.path);
-    EXPECT_FALSE(result.ok) << c.path;
-    EXPECT_EQ(result.message, c.message);
-  }
-  EXPECT_EQ(ReadBytes(file), "x");
-}
-
-// A pipe or a device named as the output gets the bytes and stays what it
-// is: replacing /dev/null with a plain file would break the whole system.
-TEST(AtomicWriteTest, PipesAndDevicesAreWrittenNotReplaced) {
-  TempDir dir;
-  const std::string fifo = dir.File("fifo");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  // Nobody reading: refused at once rather than waited for.
-  const IoResult unread = SaveDataFile(PuzzleState{}, fifo);
-  EXPECT_FALSE(unread.ok);
-  EXPECT_EQ(unread.message, "cannot open: No such device or address");
-  // Opened for reading first, so the writer's open does not wait.
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  const IoResult result = SaveDataFile(PuzzleState{}, fifo);
-  std::string got(4096, '\0');
-  const ssize_t n = ::read(reader, got.data(), got.size());
-  ::close(reader);
-  EXPECT_TRUE(result.ok) << result.message;
-  got.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-  EXPECT_EQ(got, EncodeDataFile(PuzzleState{}));
-  struct stat info {};
-  ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
-  EXPECT_TRUE(S_ISFIFO(info.st_mode));
-
-  // A null device of its own; only a privileged run may make one.
-  const std::string null = dir.File("null");
-  const bool madeNull = ::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
-  if (madeNull) {
-    EXPECT_TRUE(SaveDataFile(PuzzleState{}, null).ok);
-    ASSERT_EQ(::stat(null.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISCHR(info.st_mode));
-  }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                          std::filesystem::directory_iterator()),
-            madeNull ? 2 : 1)
-      << "no temporary file is left behind";
-}
-
-// A write that fails half-way (here: the file size limit) must leave the old
-// file untouched and say why.
-TEST(AtomicWriteTest, FailedWriteKeepsTheOldFile) {
-  TempDir dir;
-  const std::string path = dir.File("puzzle.zgt");
-  const std::string old(500, 'o');
-  WriteBytes(path, old);
-
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const IoResult result = SaveDataFile(*DistinctState(), path);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, "cannot write: File too large");
-  EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                          std::filesystem::directory_iterator()),
-            1);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "io/io_result.h"
+
+class QImage;
+class QPainter;
+class QPrinter;
+
+namespace zig {
+
+using PageDrawing = std::function<void(QPainter& painter)>;
+
+// Prints one page through the printer. A printer set to write a PDF file
+// keeps the promise of a save: the page goes into a scratch file of its own,
+// is checked to be complete and only then replaces the file the printer
+// names (see WriteFileAtomically), so that file ends up either as the whole
+// new page or as it was. A printer that cannot start or finish the page
+// fails too. The printer keeps its settings, output file name included.
+IoResult PrintPage(QPrinter& printer, const PageDrawing& draw);
+
+// Prints one page through the printer as a PDF file at path, with the
+// promise of a save; the printer is left writing PDF files.
+IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDrawing& draw);
+
+// Writes the image as a PNG file with the same promise.
+IoResult WritePngFile(const QImage& image, const std::string& path);
+
+// Whether bytes hold a whole PDF file as the printer writes it: the header,
+// and a cross-reference table where the trailer at the very end says it is.
+// A write that lost or cut off any part fails this test.
+bool IsCompletePdf(std::string_view bytes);
+
+}  // namespace zig
