@@ -47,6 +47,8 @@ inline constexpr Point kTitlePos{10, 5};
 inline constexpr Size kTitleSize{200, 23};
 inline constexpr Point kStatusTextPos{30, 30};
 inline constexpr int kStatusPixelSize = 16;
+// The height named after the "○＝" that ends the other-solution message.
+inline constexpr Point kOtherSolutionHeightPos{300, 30};
 
 constexpr Point TopClueBox(int c) {
   return {80 + Span(c), 50};
@@ -74,6 +76,12 @@ constexpr Point RightClueBox(int n, int r) {
 }
 constexpr Point Cell(int c, int r) {
   return {80 + Span(c), 100 + Span(r)};
+}
+
+// The circle drawn round cell (c, r) for the other-solution message: the
+// cell's box with its frame lines.
+constexpr Rect OtherSolutionCircle(int c, int r) {
+  return {80 + Span(c), 100 + Span(r), 105 + Span(c), 125 + Span(r)};
 }
 
 constexpr Point NumberBar(int n) {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintEngine>
+#include <QPen>
 #include <algorithm>
 
 #include "core/font_families.h"
@@ -86,18 +87,41 @@ void DrawClue(Canvas& canvas, int clue, L::Point box, L::Point arrow, L::Point a
   canvas.Copy(arrow, clue > 0 ? arrowCell : L::kSheetArrowPlain, {L::kArrow, L::kArrow});
 }
 
-void DrawStatusLine(QPainter& painter, int status) {
-  const QString text = QString::fromUtf8(StatusLineText(status));
-  if (text.isEmpty()) return;
+QFont StatusFont() {
   QFont font(QString::fromUtf8(kGothicFontFamily));
   font.setPixelSize(L::kStatusPixelSize);
+  return font;
+}
+
+// Yellow text on teal, as the status line is written.
+void DrawStatusText(QPainter& painter, L::Point at, const QString& text) {
+  const QFont font = StatusFont();
   const QFontMetrics metrics(font);
-  const QPoint topLeft(L::kStatusTextPos.x, L::kStatusTextPos.y);
+  const QPoint topLeft(at.x, at.y);
   painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
                    Teal());
   painter.setFont(font);
   painter.setPen(QColor::fromRgb(L::kStatusText));
   painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+}
+
+void DrawStatusLine(QPainter& painter, int status) {
+  const QString text = QString::fromUtf8(StatusLineText(status));
+  if (!text.isEmpty()) DrawStatusText(painter, L::kStatusTextPos, text);
+}
+
+void DrawOtherSolutionMark(QPainter& painter, int n, const OtherSolutionMark& mark) {
+  if (mark.column < 0 || mark.column >= n || mark.row < 0 || mark.row >= n) return;
+  DrawStatusText(painter, L::kOtherSolutionHeightPos, QString::number(mark.height));
+  const Rect circle = L::OtherSolutionCircle(mark.column, mark.row);
+  QPen pen(QColor(255, 0, 0));
+  pen.setWidth(2);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  // The rectangle's right and bottom edges lie outside it, as for every
+  // rectangle of the layout.
+  painter.drawEllipse(
+      QRect(QPoint(circle.left, circle.top), QPoint(circle.right - 1, circle.bottom - 1)));
 }
 
 }  // namespace
@@ -113,11 +137,13 @@ const QImage& SpriteSheet() {
   return sheet;
 }
 
-void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work) {
-  PaintBoard(painter, puzzle, work, SpriteSheet());
+void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work,
+                const std::optional<OtherSolutionMark>& mark) {
+  PaintBoard(painter, puzzle, work, SpriteSheet(), mark);
 }
 
-void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work, const QImage& sheet) {
+void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work, const QImage& sheet,
+                const std::optional<OtherSolutionMark>& mark) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -181,6 +207,7 @@ void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work, co
               puzzle.mode == MODE_CREATE ? L::kSheetCreateLabel : L::kSheetAnswerLabel,
               L::kModeLabelSize);
 
+  if (puzzle.status == STATUS_OTHER_SOLUTION && mark) DrawOtherSolutionMark(painter, n, *mark);
   painter.restore();
 }
 

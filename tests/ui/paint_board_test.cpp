@@ -472,5 +472,40 @@ TEST(RenderBoardImageTest, PaintsTheStateAsItStands) {
             Region(Sheet(), L::SheetClueDigit(0), kBoxSize));
 }
 
+TEST(PaintBoardTest, OtherSolutionMarkCirclesTheCellAndNamesItsHeight) {
+  const OtherSolutionMark mark{2, 3, 11};
+  const Rect circle = L::OtherSolutionCircle(mark.column, mark.row);
+  // The 2-pixel pen stands on the outline, so half of it may fall just outside.
+  const QRect circleArea(circle.left - 1, circle.top - 1, circle.right - circle.left + 2,
+                         circle.bottom - circle.top + 2);
+  const QRect field(80, 100, L::Span(6) + 1, L::Span(6) + 1);
+  const QRect heightText(L::kOtherSolutionHeightPos.x, L::kOtherSolutionHeightPos.y, 40, 18);
+  struct Case {
+    int status;
+    bool withMark;
+    bool marked;
+  } const cases[] = {
+      {STATUS_OTHER_SOLUTION, true, true},
+      {STATUS_OTHER_SOLUTION, false, false},
+      {STATUS_CANNOT_SOLVE, true, false},
+      {STATUS_NONE, true, false},
+  };
+  for (const Case& c : cases) {
+    auto puzzle = State(6, MODE_ANSWER_START);
+    puzzle->status = static_cast<std::int8_t>(c.status);
+    QImage image(L::kPictureSize.width, L::kPictureSize.height, QImage::Format_RGB32);
+    image.fill(kUnpainted);
+    QPainter painter(&image);
+    PaintBoard(painter, *puzzle, {}, Sheet(),
+               c.withMark ? std::optional<OtherSolutionMark>(mark) : std::nullopt);
+    painter.end();
+    const std::string what = "status " + std::to_string(c.status);
+    // Red only on the circle, and all of it inside the cell's box.
+    EXPECT_EQ(Count(image, field, kRed), Count(image, circleArea, kRed)) << what;
+    EXPECT_EQ(Count(image, circleArea, kRed) > 40, c.marked) << what;
+    EXPECT_EQ(FirstOther(image, heightText, kTeal) != "", c.marked) << what;
+  }
+}
+
 }  // namespace
 }  // namespace zig
