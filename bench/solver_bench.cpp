@@ -119,6 +119,8 @@ void StepArguments(benchmark::internal::Benchmark* bench) {
 void FastPlaceAndPropagate(benchmark::State& state) {
   static SolveBoard board;
   LoadBoard(board, StuckState(state));
+  // As in a solve, the trials start from a field the sweeps have finished.
+  RunSweep(board);
   SaveSlot(board, 1);
   const int n = board.n;
   int cell = 0;

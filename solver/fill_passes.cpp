@@ -1,4 +1,5 @@
 #include <bit>
+#include <cstring>
 
 #include "solver/lanes.h"
 #include "solver/placement.h"
@@ -6,40 +7,44 @@
 
 namespace zig {
 
-namespace {
-
-// Lanes of empty cells with one candidate or none.
-Lanes NeedsFilling(Lanes words) {
-  return AtMostOneBit(words) & LanesWhere(words != static_cast<std::uint16_t>(kFilled));
-}
-
-}  // namespace
-
 void FillSingleCandidates(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   const int n = board.n;
-  const SolveGrid& grid = board.grid;
-  for (int c = 0; c < n; ++c) {
+  SolveGrid& grid = board.grid;
+  std::uint32_t& pendingColumns = grid.pending.singleCellColumns;
+  for (std::uint32_t rest = pendingColumns; rest != 0;) {
+    const int c = std::countr_zero(rest);
+    pendingColumns &= ~ColumnBit(c);
     const std::uint16_t* column = &grid.candidates[CellIndex(c, 0)];
-    if (!AnyLane(NeedsFilling(LoadLanes(column)) | NeedsFilling(LoadLanes(column + kLaneCount)))) {
-      continue;
-    }
     for (int r = 0; r < n; ++r) {
       const std::uint16_t word = column[r];
-      if ((word & kFilled) != 0 || (word & (word - 1)) != 0) continue;
+      if ((word & kFilled) != 0 || !AtMostOneHeight(word)) continue;
       if (word == 0) {
+        pendingColumns |= ColumnBit(c);
         board.status = STATUS_NO_SOLUTION;
         return;
       }
       PlaceValue(board, c, r, std::countr_zero(word) + 1);
     }
+    rest = pendingColumns & ~((2u << c) - 1u);
   }
 }
 
 namespace {
 
-// Folds the counts of eight lanes into lane 0: once holds the heights seen at
-// least once, twice those seen at least twice.
+// Folds the eight lanes of a column block into lane 0: `once` ends with the
+// heights found in at least one lane, `twice` with those found in at least
+// two. Each round pairs every lane with one half the remaining width away
+// and keeps in `twice` what either had twice or both had once.
+//
+// Example, heights as sets, `twice` empty at the start:
+//   once  = {1,2} {2} {3} {} | {1} {} {} {}
+//   lanes 0..3 with 4..7: lane 0 {1,2}+{1}: once {1,2}, twice {1}
+//                         lane 1 {2}, lane 2 {3}, lane 3 {}
+//   lanes 0,1 with 2,3:   lane 0 {1,2}+{3}: once {1,2,3}, twice {1}
+//                         lane 1 {2}
+//   lane 0 with lane 1:   once {1,2,3}, twice {1} + ({1,2,3} and {2}) = {1,2}
+// once & ~twice = {3}: height 3 is the one with a single place in the block.
 void FoldLanes(Lanes& once, Lanes& twice) {
   Lanes otherOnce = __builtin_shufflevector(once, once, 4, 5, 6, 7, 0, 1, 2, 3);
   Lanes otherTwice = __builtin_shufflevector(twice, twice, 4, 5, 6, 7, 0, 1, 2, 3);
@@ -55,71 +60,103 @@ void FoldLanes(Lanes& once, Lanes& twice) {
   once = once | otherOnce;
 }
 
-// For every column and row, the heights that have exactly one possible cell
-// left in it; the result is the union over all lines.
-std::uint16_t FindSinglePositions(const SolveBoard& board,
-                                  std::uint16_t (&columnSingles)[kMaxBoard],
-                                  std::uint16_t (&rowSingles)[kCellStride]) {
+// The heights with exactly one possible cell left in a column. The two
+// blocks of a column start the fold: a height in both is there twice.
+std::uint16_t ColumnSingles(const std::uint16_t* column) {
+  const Lanes low = LoadLanes(column);
+  const Lanes high = LoadLanes(column + kLaneCount);
+  Lanes once = low | high;
+  Lanes twice = low & high;
+  FoldLanes(once, twice);
+  return static_cast<std::uint16_t>(once[0] & ~twice[0]);
+}
+
+// True when one of the heights marked for a line has exactly one possible
+// cell left in that line.
+bool AnySinglePosition(const SolveBoard& board) {
   const int n = board.n;
-  const std::uint16_t heights = board.allHeights;
-  Lanes rowOnce[2] = {};
-  Lanes rowTwice[2] = {};
-  Lanes anyLanes = {};
-  for (int c = 0; c < n; ++c) {
-    const std::uint16_t* column = &board.grid.candidates[CellIndex(c, 0)];
-    const Lanes low = LoadLanes(column);
-    const Lanes high = LoadLanes(column + kLaneCount);
-    rowTwice[0] |= rowOnce[0] & low;
-    rowOnce[0] |= low;
-    rowTwice[1] |= rowOnce[1] & high;
-    rowOnce[1] |= high;
-    Lanes once = low | high;
-    Lanes twice = low & high;
-    FoldLanes(once, twice);
-    const Lanes single = once & ~twice;
-    columnSingles[c] = single[0] & heights;
-    anyLanes |= single;
+  const SolveGrid& grid = board.grid;
+  const PendingWork& pending = grid.pending;
+  const Lanes lowRows = LoadLanes(pending.rowHeights);
+  const Lanes highRows = LoadLanes(pending.rowHeights + kLaneCount);
+  if (AnyLane(lowRows | highRows)) {
+    // Rows are lanes: going through the columns counts every row at once.
+    Lanes once[2] = {};
+    Lanes twice[2] = {};
+    for (int c = 0; c < n; ++c) {
+      const std::uint16_t* column = &grid.candidates[CellIndex(c, 0)];
+      for (int half = 0; half < 2; ++half) {
+        const Lanes words = LoadLanes(column + half * kLaneCount);
+        twice[half] |= once[half] & words;
+        once[half] |= words;
+      }
+    }
+    if (AnyLane((once[0] & ~twice[0] & lowRows) | (once[1] & ~twice[1] & highRows))) return true;
   }
-  const Lanes lowSingles = rowOnce[0] & ~rowTwice[0];
-  const Lanes highSingles = rowOnce[1] & ~rowTwice[1];
-  std::memcpy(rowSingles, &lowSingles, sizeof lowSingles);
-  std::memcpy(rowSingles + kLaneCount, &highSingles, sizeof highSingles);
-  anyLanes |= lowSingles | highSingles;
-  std::uint16_t any = 0;
-  for (int i = 0; i < kLaneCount; ++i) any |= anyLanes[i];
-  return any & heights;
+  for (int c = 0; c < n; ++c) {
+    const std::uint16_t heights = pending.columnHeights[c];
+    if (heights != 0 && (ColumnSingles(&grid.candidates[CellIndex(c, 0)]) & heights) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The pass itself, over the marked heights of the marked lines only.
+void PlaceSinglePositions(SolveBoard& board) {
+  const int n = board.n;
+  SolveGrid& grid = board.grid;
+  PendingWork& pending = grid.pending;
+  for (int v = 1; v <= n; ++v) {
+    const std::uint16_t bit = HeightBit(v);
+    for (int c = 0; c < n; ++c) {
+      if ((pending.columnHeights[c] & bit) == 0) continue;
+      int count = 0;
+      int found = 0;
+      for (int r = 0; r < n; ++r) {
+        if ((grid.candidates[CellIndex(c, r)] & bit) != 0) {
+          ++count;
+          found = r;
+        }
+      }
+      // A placement takes the height from the line; one refused leaves the
+      // count at one, so the mark stays either way.
+      if (count == 1) {
+        PlaceValue(board, c, found, v);
+      } else {
+        pending.columnHeights[c] &= static_cast<std::uint16_t>(~bit);
+      }
+    }
+    for (int r = 0; r < n; ++r) {
+      if ((pending.rowHeights[r] & bit) == 0) continue;
+      int count = 0;
+      int found = 0;
+      for (int c = 0; c < n; ++c) {
+        if ((grid.candidates[CellIndex(c, r)] & bit) != 0) {
+          ++count;
+          found = c;
+        }
+      }
+      if (count == 1) {
+        PlaceValue(board, found, r, v);
+      } else {
+        pending.rowHeights[r] &= static_cast<std::uint16_t>(~bit);
+      }
+    }
+  }
 }
 
 }  // namespace
 
 void FillSinglePositions(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
-  const int n = board.n;
-  const std::uint16_t* cells = board.grid.candidates;
-  std::uint16_t columnSingles[kMaxBoard];
-  std::uint16_t rowSingles[kCellStride];
-  std::uint16_t any = FindSinglePositions(board, columnSingles, rowSingles);
-  if (any == 0) return;
-  // Each placement changes the counts of the lines still to come, so the
-  // singles are worked out again after every one.
-  for (int v = 1; v <= n; ++v) {
-    const std::uint16_t bit = HeightBit(v);
-    if ((any & bit) == 0) continue;
-    for (int c = 0; c < n; ++c) {
-      if ((columnSingles[c] & bit) == 0) continue;
-      int r = 0;
-      while ((cells[CellIndex(c, r)] & bit) == 0) ++r;
-      PlaceValue(board, c, r, v);
-      any = FindSinglePositions(board, columnSingles, rowSingles);
-    }
-    for (int r = 0; r < n; ++r) {
-      if ((rowSingles[r] & bit) == 0) continue;
-      int c = 0;
-      while ((cells[CellIndex(c, r)] & bit) == 0) ++c;
-      PlaceValue(board, c, r, v);
-      any = FindSinglePositions(board, columnSingles, rowSingles);
-    }
+  if (AnySinglePosition(board)) {
+    PlaceSinglePositions(board);
+    return;
   }
+  PendingWork& pending = board.grid.pending;
+  std::memset(pending.columnHeights, 0, sizeof pending.columnHeights);
+  std::memset(pending.rowHeights, 0, sizeof pending.rowHeights);
 }
 
 }  // namespace zig

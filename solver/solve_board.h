@@ -32,6 +32,16 @@ inline constexpr int RowLine(int row) {
   return kMaxBoard + row;
 }
 
+// Sets of lines: column c is bit c, row r is bit 16 + r, so that the rows of
+// one column's cells (one bit per cell) shift straight into place.
+inline constexpr std::uint32_t ColumnBit(int column) {
+  return 1u << column;
+}
+inline constexpr std::uint32_t RowBit(int row) {
+  return 1u << (16 + row);
+}
+inline constexpr std::uint32_t kColumnBits = 0xffffu;
+
 // Bit set of the heights low..high, clamped to 1..n; empty when low > high.
 inline constexpr std::uint16_t HeightRange(int n, int low, int high) {
   if (low < 1) low = 1;
@@ -44,9 +54,44 @@ inline constexpr std::uint16_t HeightBit(int height) {
   return static_cast<std::uint16_t>(1u << (height - 1));
 }
 
-// Everything a save slot holds: the field and the lines' placements.
+// What each pass of a sweep may still find. A sweep after a placement would
+// otherwise rescan the whole field although a placement changes one column,
+// one row and one height of the lines crossing them. Each entry is a promise
+// about the field as it stands: where a bit is clear, that pass's work on
+// that line (or height of a line) is known to change nothing and to report
+// nothing. PlaceValue and ExcludeHeights set the bits that a change can break;
+// a pass clears a bit when it has looked at that part and found nothing left
+// to do. The record travels with the field through the save slots, so a
+// restored field brings back its own promises.
+struct PendingWork {
+  // Pass 2, one lane per line: heights whose number of possible cells in the
+  // column (row) may have dropped to one.
+  std::uint16_t columnHeights[kCellStride];
+  std::uint16_t rowHeights[kCellStride];
+  // Pass 1: columns that may hold an empty cell with one candidate or none.
+  std::uint32_t singleCellColumns;
+  // Pass 3: lines where a cell became a two-candidate cell.
+  std::uint32_t pairLines;
+  // Pass 4: lines whose candidates or towers changed.
+  std::uint32_t staircaseLines;
+  // Pass 5: lines that got a tower; lines whose candidates changed. Only a
+  // clue 2 with an empty first cell and N in its line (case 4 of the rule)
+  // can start to act when candidates merely disappear.
+  std::uint32_t clueTwoPlacedLines;
+  std::uint32_t clueTwoChangedLines;
+  // Passes 6 and 7 depend on towers alone: lines that got a tower.
+  std::uint32_t hiddenTallestLines;
+  std::uint32_t clueCheckLines;
+};
+
+// Everything a save slot holds: the field, the lines' placements, and what
+// the passes know about them.
 struct alignas(32) SolveGrid {
   std::uint16_t candidates[kMaxBoard * kCellStride];  // candidate bits, or kFilled
+  PendingWork pending;
+  // Lines where a tower stands at a position p with height N + p - k for one
+  // of the line's clues k: only there can a staircase walk start (pass 4).
+  std::uint32_t staircaseStarts;
   std::int8_t value[kMaxBoard * kCellStride];
   std::uint16_t used[kLineCount];
   std::int8_t placedCount[kLineCount];
@@ -55,13 +100,13 @@ struct alignas(32) SolveGrid {
 
 enum : int { kSideTop = 0, kSideBottom = 1, kSideLeft = 2, kSideRight = 3 };
 
-// One side of one line with a clue, with its cells as an arithmetic walk:
-// position p is cell first + (p-1) * step.
+// One side of one line, with its cells as an arithmetic walk: position p is
+// cell first + (p-1) * step.
 struct SideRef {
   std::int8_t side;
   std::int8_t lineNumber;  // column for top and bottom, row for left and right
-  std::int8_t clue;
-  std::int8_t line;  // index into used / placedCount
+  std::int8_t clue;        // as in the puzzle; 0 or below means none
+  std::int8_t line;        // index into used / placedCount
   std::int16_t first;
   std::int16_t step;
 
@@ -81,18 +126,12 @@ struct SolveBoard {
   // rules can stand above one. Worked out by PrepareSolve; LoadBoard sets it.
   bool heightLimitsAtRisk;
 
-  // The sides with clues, each list in the order in which its rules visit
-  // them: columns (top, bottom) then rows (left, right) for the start rules
-  // and passes 4 and 6; line by line (top, bottom, left, right) for passes 5
-  // and 7.
-  SideRef byLineKind[4 * kMaxBoard];  // clue >= 1
-  int byLineKindCount;
-  SideRef byIndex[4 * kMaxBoard];  // clue >= 1
-  int byIndexCount;
-  SideRef clueTwo[4 * kMaxBoard];  // clue == 2, by index
-  int clueTwoCount;
-  SideRef clueAboveTwo[4 * kMaxBoard];  // clue > 2, by line kind
-  int clueAboveTwoCount;
+  // Every side of lines 0..n-1, clue or not: sides[kSideTop][column] ...
+  SideRef sides[4][kMaxBoard];
+  // Lines with a clue of at least 1 / exactly 2 / above 2 on either side.
+  std::uint32_t clueLines;
+  std::uint32_t clueTwoLines;
+  std::uint32_t clueAboveTwoLines;
 
   SolveGrid slots[2];
   bool slotSaved[2];
@@ -107,5 +146,13 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle);
 // changeCount, status, and each save slot that was written since LoadBoard.
 // Entries beyond N are left as they are.
 void StoreBoard(const SolveBoard& board, PuzzleState& puzzle);
+
+// Makes every pass look at the whole field in its next sweep. Code that
+// writes grid.candidates or grid.value other than through PlaceValue,
+// ExcludeHeights and RestoreSlot must call it afterwards.
+void RecheckEverything(const SolveBoard& board, SolveGrid& grid);
+inline void RecheckEverything(SolveBoard& board) {
+  RecheckEverything(board, board.grid);
+}
 
 }  // namespace zig
