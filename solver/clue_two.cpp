@@ -9,10 +9,8 @@ namespace zig {
 
 namespace {
 
-// Of the rule's cases only the one with an empty first cell and N in the
-// line can start to act when candidates merely disappear (a smallest
-// candidate rises); the others exclude a fixed set of heights, set by the
-// towers, from cells that can only lose them.
+// Whether a clue 2 of the line has an empty first cell while N stands in
+// the line (see SolveGrid::clueTwoWatching).
 bool WatchesCandidates(const SolveBoard& board, bool isRow, int index) {
   const SolveGrid& grid = board.grid;
   const int kind = FirstSideOf(isRow);
@@ -28,17 +26,14 @@ bool WatchesCandidates(const SolveBoard& board, bool isRow, int index) {
 void ApplyClueTwo(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   const int n = board.n;
-  const SolveGrid& grid = board.grid;
-  PendingWork& pending = board.grid.pending;
+  SolveGrid& grid = board.grid;
+  PendingWork& pending = grid.pending;
   ForEachLineByIndex(
       [&] {
         return (pending.clueTwoPlacedLines | pending.clueTwoChangedLines) & board.clueTwoLines;
       },
       [&](bool isRow, int index) {
         const std::uint32_t line = LineBit(isRow, index);
-        if ((pending.clueTwoPlacedLines & line) == 0 && !WatchesCandidates(board, isRow, index)) {
-          return;
-        }
         pending.clueTwoPlacedLines &= ~line;
         pending.clueTwoChangedLines &= ~line;
         const int kind = FirstSideOf(isRow);
@@ -48,6 +43,11 @@ void ApplyClueTwo(SolveBoard& board) {
           }
         }
         if (board.status == STATUS_NO_SOLUTION) pending.clueTwoPlacedLines |= line;
+        if (WatchesCandidates(board, isRow, index)) {
+          grid.clueTwoWatching |= line;
+        } else {
+          grid.clueTwoWatching &= ~line;
+        }
       });
 }
 

@@ -18,16 +18,21 @@ inline bool TwoHeights(std::uint16_t word) {
 }
 
 // Records that the cell at (column, row) lost the heights `lost` and keeps
-// `now`, for every pass whose promise about its lines that can break.
+// `now`: the counts of pass 2, and for every pass whose promise about the
+// cell's lines that can break, its mark.
 inline void NoteLoss(SolveGrid& grid, int column, int row, std::uint16_t lost, std::uint16_t now) {
   PendingWork& pending = grid.pending;
+  for (unsigned rest = lost; rest != 0; rest &= rest - 1) {
+    const int index = std::countr_zero(rest);
+    const int inColumn = --grid.columnCounts[index][column];
+    const int inRow = --grid.rowCounts[index][row];
+    if (inColumn == 1 || inRow == 1) pending.singlePositionHeights |= 1u << index;
+  }
   const std::uint32_t lines = ColumnBit(column) | RowBit(row);
-  pending.columnHeights[column] |= lost;
-  pending.rowHeights[row] |= lost;
   if (AtMostOneHeight(now)) pending.singleCellColumns |= ColumnBit(column);
   if (TwoHeights(now)) pending.pairLines |= lines;
   pending.staircaseLines |= lines;
-  pending.clueTwoChangedLines |= lines;
+  pending.clueTwoChangedLines |= lines & grid.clueTwoWatching;
 }
 
 // Takes heights (within 1..N) from a cell; returns how many it still had.
@@ -80,33 +85,66 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   StoreLanes(columnCells + kLaneCount, highNow);
   const Lanes lowLost = low ^ lowNow;
   const Lanes highLost = high ^ highNow;
-  StoreLanes(pending.rowHeights, LoadLanes(pending.rowHeights) | lowLost);
-  StoreLanes(pending.rowHeights + kLaneCount,
-             LoadLanes(pending.rowHeights + kLaneCount) | highLost);
-  const std::uint32_t lostRows = NonZeroLanes(lowLost, highLost);
+  const ByteLanes lostFlags = ByteFlags(lowLost != 0, highLost != 0);
+  const std::uint32_t lostRows = FlagBits(lostFlags);
   const std::uint32_t pairRows =
       NonZeroLanes(lowLost & ExactlyTwoBits(lowNow), highLost & ExactlyTwoBits(highNow));
   const bool singleInColumn =
       AnyLane((lowLost & AtMostOneBit(lowNow)) | (highLost & AtMostOneBit(highNow)));
+  // Those rows have one cell fewer with the height (adding 0xff takes one).
+  const int heightIndex = height - 1;
+  std::uint8_t* rowCounts = grid.rowCounts[heightIndex];
+  const ByteLanes rowCountsNow = LoadByteLanes(rowCounts) + lostFlags;
+  StoreByteLanes(rowCounts, rowCountsNow);
+  std::uint32_t onePlaceLeft =
+      FlagBits(reinterpret_cast<ByteLanes>(rowCountsNow == 1) & lostFlags) != 0 ? 1u : 0u;
 
-  // The row, one cell per column.
-  std::uint32_t lostColumns = 0;
-  std::uint32_t singleColumns = 0;
-  std::uint32_t pairColumns = 0;
-  for (int c = 0; c < n; ++c) {
-    std::uint16_t& word = grid.candidates[CellIndex(c, row)];
-    const std::uint16_t lost = word & bit;
-    const std::uint16_t now = static_cast<std::uint16_t>(word ^ lost);
-    word = now;
-    pending.columnHeights[c] |= lost;
-    const std::uint32_t flag = lost != 0 ? ColumnBit(c) : 0u;
-    lostColumns |= flag;
-    singleColumns |= AtMostOneHeight(now) ? flag : 0u;
-    pairColumns |= TwoHeights(now) ? flag : 0u;
+  // The row, gathered into lanes the same way, one lane per column; the
+  // columns beyond the field hold kFilled like the padding rows.
+  std::uint16_t* rowCells = &grid.candidates[CellIndex(0, row)];
+  const Lanes across = {rowCells[0 * kCellStride], rowCells[1 * kCellStride],
+                        rowCells[2 * kCellStride], rowCells[3 * kCellStride],
+                        rowCells[4 * kCellStride], rowCells[5 * kCellStride],
+                        rowCells[6 * kCellStride], rowCells[7 * kCellStride]};
+  const Lanes acrossHigh = {rowCells[8 * kCellStride],
+                            rowCells[9 * kCellStride],
+                            rowCells[10 * kCellStride],
+                            rowCells[11 * kCellStride],
+                            kFilled,
+                            kFilled,
+                            kFilled,
+                            kFilled};
+#pragma GCC unroll 12
+  for (int c = 0; c < kMaxBoard; ++c) rowCells[c * kCellStride] &= keep;
+  const Lanes acrossNow = across & keep;
+  const Lanes acrossHighNow = acrossHigh & keep;
+  const Lanes acrossLost = across ^ acrossNow;
+  const Lanes acrossHighLost = acrossHigh ^ acrossHighNow;
+  const ByteLanes lostColumnFlags = ByteFlags(acrossLost != 0, acrossHighLost != 0);
+  const std::uint32_t lostColumns = FlagBits(lostColumnFlags);
+  const std::uint32_t pairColumns = NonZeroLanes(acrossLost & ExactlyTwoBits(acrossNow),
+                                                 acrossHighLost & ExactlyTwoBits(acrossHighNow));
+  const std::uint32_t singleColumns = NonZeroLanes(acrossLost & AtMostOneBit(acrossNow),
+                                                   acrossHighLost & AtMostOneBit(acrossHighNow));
+  std::uint8_t* columnCounts = grid.columnCounts[heightIndex];
+  const ByteLanes columnCountsNow = LoadByteLanes(columnCounts) + lostColumnFlags;
+  StoreByteLanes(columnCounts, columnCountsNow);
+  if (FlagBits(reinterpret_cast<ByteLanes>(columnCountsNow == 1) & lostColumnFlags) != 0) {
+    onePlaceLeft = 1;
   }
+  if (onePlaceLeft != 0) pending.singlePositionHeights |= 1u << heightIndex;
 
-  pending.columnHeights[column] |= lostHere;
-  pending.rowHeights[row] |= lostHere;
+  // The cell itself: every height it had leaves its column and row; the
+  // placed one leaves them altogether.
+  for (unsigned rest = lostHere & keep; rest != 0; rest &= rest - 1) {
+    const int index = std::countr_zero(rest);
+    const int inColumn = --grid.columnCounts[index][column];
+    const int inRow = --grid.rowCounts[index][row];
+    if (inColumn == 1 || inRow == 1) pending.singlePositionHeights |= 1u << index;
+  }
+  columnCounts[column] = 0;
+  rowCounts[row] = 0;
+
   const std::uint32_t columnBit = ColumnBit(column);
   const std::uint32_t rowBit = RowBit(row);
   const std::uint32_t placed = columnBit | rowBit;
@@ -116,7 +154,7 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
                        (pairColumns != 0 ? rowBit : 0u);
   pending.staircaseLines |= changed;
   pending.clueTwoPlacedLines |= placed;
-  pending.clueTwoChangedLines |= changed;
+  pending.clueTwoChangedLines |= changed & grid.clueTwoWatching;
   pending.hiddenTallestLines |= placed;
   pending.clueCheckLines |= placed;
   if (StartsStaircase(board, kSideTop, column, row + 1, height) ||

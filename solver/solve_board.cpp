@@ -106,10 +106,23 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
   const std::uint32_t columns = (1u << n) - 1u;
   const std::uint32_t lines = columns | (columns << 16);
   PendingWork& pending = grid.pending;
-  for (int i = 0; i < kCellStride; ++i) {
-    pending.columnHeights[i] = i < n ? board.allHeights : 0;
-    pending.rowHeights[i] = i < n ? board.allHeights : 0;
+  for (int index = 0; index < kMaxBoard; ++index) {
+    for (int line = 0; line < kCellStride; ++line) {
+      grid.columnCounts[index][line] = 0;
+      grid.rowCounts[index][line] = 0;
+    }
   }
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      const std::uint16_t word = grid.candidates[CellIndex(c, r)];
+      for (int index = 0; index < n; ++index) {
+        if ((word & (1u << index)) == 0) continue;
+        grid.columnCounts[index][c]++;
+        grid.rowCounts[index][r]++;
+      }
+    }
+  }
+  pending.singlePositionHeights = board.allHeights;
   pending.singleCellColumns = columns;
   pending.pairLines = lines;
   pending.staircaseLines = lines;
@@ -117,6 +130,7 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
   pending.clueTwoChangedLines = lines;
   pending.hiddenTallestLines = lines;
   pending.clueCheckLines = lines;
+  grid.clueTwoWatching = lines;
 
   grid.staircaseStarts = 0;
   for (int c = 0; c < n; ++c) {

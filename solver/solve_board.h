@@ -64,19 +64,17 @@ inline constexpr std::uint16_t HeightBit(int height) {
 // to do. The record travels with the field through the save slots, so a
 // restored field brings back its own promises.
 struct PendingWork {
-  // Pass 2, one lane per line: heights whose number of possible cells in the
-  // column (row) may have dropped to one.
-  std::uint16_t columnHeights[kCellStride];
-  std::uint16_t rowHeights[kCellStride];
   // Pass 1: columns that may hold an empty cell with one candidate or none.
   std::uint32_t singleCellColumns;
+  // Pass 2: heights that may have exactly one possible cell left in some
+  // column or row (see SolveGrid's counts).
+  std::uint32_t singlePositionHeights;
   // Pass 3: lines where a cell became a two-candidate cell.
   std::uint32_t pairLines;
   // Pass 4: lines whose candidates or towers changed.
   std::uint32_t staircaseLines;
-  // Pass 5: lines that got a tower; lines whose candidates changed. Only a
-  // clue 2 with an empty first cell and N in its line (case 4 of the rule)
-  // can start to act when candidates merely disappear.
+  // Pass 5: lines that got a tower; watched lines (see SolveGrid) whose
+  // candidates changed.
   std::uint32_t clueTwoPlacedLines;
   std::uint32_t clueTwoChangedLines;
   // Passes 6 and 7 depend on towers alone: lines that got a tower.
@@ -88,10 +86,22 @@ struct PendingWork {
 // the passes know about them.
 struct alignas(32) SolveGrid {
   std::uint16_t candidates[kMaxBoard * kCellStride];  // candidate bits, or kFilled
+  // For each height, the number of cells of each column / row whose word has
+  // its bit (lane = column or row), so that pass 2 finds a height with one
+  // place left without counting.
+  std::uint8_t columnCounts[kMaxBoard][kCellStride];  // [height - 1][column]
+  std::uint8_t rowCounts[kMaxBoard][kCellStride];     // [height - 1][row]
   PendingWork pending;
-  // Lines where a tower stands at a position p with height N + p - k for one
-  // of the line's clues k: only there can a staircase walk start (pass 4).
+  // Lines where a staircase walk may start (pass 4): set when a tower is
+  // placed at a position p with height N + p - k for one of the line's clues
+  // k, cleared when pass 4 finds no walk to start in the line.
   std::uint32_t staircaseStarts;
+  // Lines where a clue 2 has an empty first cell and N stands in the line:
+  // of the clue-2 rule's cases only this one can start to act when
+  // candidates merely disappear (a smallest candidate rises). Worked out by
+  // pass 5 for every line it looks at; a line that gets a tower is always
+  // looked at.
+  std::uint32_t clueTwoWatching;
   std::int8_t value[kMaxBoard * kCellStride];
   std::uint16_t used[kLineCount];
   std::int8_t placedCount[kLineCount];

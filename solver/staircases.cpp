@@ -8,39 +8,48 @@ namespace zig {
 
 namespace {
 
-void ApplyStaircaseOnSide(SolveBoard& board, const SideRef& side) {
+// Returns whether a walk started.
+bool ApplyStaircaseOnSide(SolveBoard& board, const SideRef& side) {
   const int n = board.n;
   const SolveGrid& grid = board.grid;
   const int k = side.clue;
-  if (k <= 0 || grid.placedCount[side.line] >= n) return;
+  if (k <= 0 || grid.placedCount[side.line] >= n) return false;
   // The tower that starts a walk at position p is N + p - k high, so no
   // walk starts beyond position k.
   const int last = k < n ? k : n;
   bool metEmpty = false;
+  bool walked = false;
   for (int p = 1; p <= last; ++p) {
     const int height = grid.value[side.CellAt(p)];
     if (height <= 0) {
       metEmpty = true;
     } else if (metEmpty && k + height == n + p) {
       WalkStaircase(board, side, p);
+      walked = true;
     }
   }
+  return walked;
 }
 
 }  // namespace
 
 // Only lines holding a tower that can start a walk are looked at, and of
 // those only lines whose field changed since the pass last found nothing.
+// Whether a walk starts depends on the towers alone: once no walk starts in
+// a line, none will before a new tower that can start one is placed there.
 void ApplyStaircases(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   SolveGrid& grid = board.grid;
   std::uint32_t& pending = grid.pending.staircaseLines;
   ForEachLineByKind([&] { return pending & grid.staircaseStarts; },
                     [&](bool isRow, int index) {
-                      pending &= ~LineBit(isRow, index);
+                      const std::uint32_t line = LineBit(isRow, index);
+                      pending &= ~line;
                       const int kind = FirstSideOf(isRow);
-                      ApplyStaircaseOnSide(board, board.sides[kind][index]);
-                      ApplyStaircaseOnSide(board, board.sides[kind + 1][index]);
+                      const bool nearWalked = ApplyStaircaseOnSide(board, board.sides[kind][index]);
+                      const bool farWalked =
+                          ApplyStaircaseOnSide(board, board.sides[kind + 1][index]);
+                      if (!nearWalked && !farWalked) grid.staircaseStarts &= ~line;
                     });
 }
 
