@@ -30,9 +30,9 @@ void ExcludePairsInLine(SolveBoard& board, int first, int step) {
     for (int j = i + 1; j < length; ++j) {
       if (pairHeights[i] != pairHeights[j]) continue;
       int added = 0;
-      for (int k = 0; k < n; ++k) {
-        if (k == pairIndex[i] || k == pairIndex[j]) continue;
-        added += ExcludeHeights(board, first + k * step, pairHeights[i]);
+      for (int other = 0; other < n; ++other) {
+        if (other == pairIndex[i] || other == pairIndex[j]) continue;
+        added += ExcludeHeights(board, first + other * step, pairHeights[i]);
       }
       board.changeCount = static_cast<std::int16_t>(board.changeCount + added);
     }
