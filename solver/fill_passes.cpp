@@ -53,9 +53,11 @@ void FillSinglePositions(SolveBoard& board) {
     for (std::uint32_t columns = OnePlaceLeft(grid.columnCounts[index]); columns != 0;) {
       const int c = std::countr_zero(columns);
       const std::uint16_t* column = &grid.candidates[CellIndex(c, 0)];
-      const int r = std::countr_zero(
-          NonZeroLanes(LoadLanes(column) & bit, LoadLanes(column + kLaneCount) & bit));
-      PlaceValue(board, c, r, v);
+      const unsigned rowsWithHeight =
+          NonZeroLanes(LoadLanes(column) & bit, LoadLanes(column + kLaneCount) & bit);
+      // Counts kept right always find the cell; a field written behind the
+      // counts' back (see RecheckEverything) must still not be left.
+      if (rowsWithHeight != 0) PlaceValue(board, c, std::countr_zero(rowsWithHeight), v);
       // A refused placement (into a filled cell) leaves the count at one.
       if (board.status == STATUS_NO_SOLUTION) due |= 1u << index;
       columns = BitsAbove(OnePlaceLeft(grid.columnCounts[index]), c);
@@ -63,8 +65,8 @@ void FillSinglePositions(SolveBoard& board) {
     for (std::uint32_t rows = OnePlaceLeft(grid.rowCounts[index]); rows != 0;) {
       const int r = std::countr_zero(rows);
       int c = 0;
-      while ((grid.candidates[CellIndex(c, r)] & bit) == 0) ++c;
-      PlaceValue(board, c, r, v);
+      while (c < board.n && (grid.candidates[CellIndex(c, r)] & bit) == 0) ++c;
+      if (c < board.n) PlaceValue(board, c, r, v);
       if (board.status == STATUS_NO_SOLUTION) due |= 1u << index;
       rows = BitsAbove(OnePlaceLeft(grid.rowCounts[index]), r);
     }
