@@ -100,6 +100,18 @@ BENCHMARK(FastAutoSolve)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceAutoSolve)->Apply(Densities)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// 7 by 7 puzzles with one solution that the solver completes: all clues of
+// a random solution (most such clue sets leave several solutions).
+void UniqueSevens(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"N", "keep", "seed"});
+  bench->Args({7, 100, 7194});
+  bench->Args({7, 100, 7029});
+  bench->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(FastAutoSolve)->Apply(UniqueSevens);
+BENCHMARK(ReferenceAutoSolve)->Apply(UniqueSevens);
+
 // A stuck state of a solve: the start rules and sweeps until nothing changes.
 PuzzleState StuckState(const benchmark::State& state) {
   PuzzleState puzzle = BenchPuzzle(state);
