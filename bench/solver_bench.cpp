@@ -1,6 +1,7 @@
 // Solver speed: the program's bit-set solver ("Fast") against the plain
-// byte-flag reference ("Reference") on the same puzzles. Whole solves report
-// the number of trial propagations and the time per propagation.
+// byte-flag reference ("Reference") on the same puzzles, in the same run.
+// Whole solves report the number of trial propagations and the time per
+// propagation; the step benchmarks time one trial as the trials make it.
 
 #include <benchmark/benchmark.h>
 
@@ -19,27 +20,32 @@
 namespace zig {
 namespace {
 
-// The fixed set: a random Latin square per N from a fixed seed, each true
-// clue kept with the given probability.
-PuzzleState GeneratedPuzzle(int n, int keepPercent) {
-  std::mt19937 rng(static_cast<unsigned>(1000 * n + keepPercent));
-  const test::Square square = test::RandomLatinSquare(n, rng);
+// The fixed set: a random Latin square from a seed, each true clue kept with
+// the given probability; keep 0 is a puzzle without clues. Seed 0 stands for
+// the default seed of the size and density.
+PuzzleState BenchPuzzle(int n, int keepPercent, int seed) {
   PuzzleState puzzle;
+  puzzle.boardSize = static_cast<std::int8_t>(n);
+  puzzle.mode = MODE_ANSWER_START;
+  if (keepPercent == 0) return puzzle;
+  std::mt19937 rng(static_cast<unsigned>(seed != 0 ? seed : 1000 * n + keepPercent));
+  const test::Square square = test::RandomLatinSquare(n, rng);
   test::MakePuzzle(puzzle, square, keepPercent / 100.0, rng);
   return puzzle;
 }
 
-PuzzleState EmptyPuzzle(int n) {
-  PuzzleState puzzle;
-  puzzle.boardSize = static_cast<std::int8_t>(n);
-  puzzle.mode = MODE_ANSWER_START;
-  return puzzle;
+PuzzleState BenchPuzzle(const benchmark::State& state) {
+  return BenchPuzzle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     static_cast<int>(state.range(2)));
 }
 
-PuzzleState BenchPuzzle(const benchmark::State& state) {
-  return state.range(1) == 0
-             ? EmptyPuzzle(static_cast<int>(state.range(0)))
-             : GeneratedPuzzle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+// (N, keep percent, seed) for N 7, 9 and 12 without clues, with half and
+// with most of the clues of a random solution.
+void Densities(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"N", "keep", "seed"});
+  for (int n : {7, 9, 12}) {
+    for (int keep : {0, 50, 80}) bench->Args({n, keep, 0});
+  }
 }
 
 // Propagations of a whole solve, counted once on the working form.
@@ -85,18 +91,26 @@ void ReferenceAutoSolve(benchmark::State& state) {
   ReportSolve(state, CountPropagations(start));
 }
 
-// (N, keep percent); 0 means no clues at all.
-void SolveArguments(benchmark::internal::Benchmark* bench) {
-  bench->ArgNames({"N", "keep"});
-  bench->Args({12, 0});
-  for (int n = 9; n <= 12; ++n) {
-    for (int keep : {50, 80}) bench->Args({n, keep});
-  }
+BENCHMARK(FastAutoSolve)->Apply(Densities)->Unit(benchmark::kMillisecond);
+// The costliest 12 by 12 solve found among random puzzles with most clues
+// kept: 3.4 million propagations.
+BENCHMARK(FastAutoSolve)
+    ->ArgNames({"N", "keep", "seed"})
+    ->Args({12, 80, 35})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceAutoSolve)->Apply(Densities)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 7 by 7 puzzles with one solution that the solver completes: all clues of
+// a random solution (most such clue sets leave several solutions).
+void UniqueSevens(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"N", "keep", "seed"});
+  bench->Args({7, 100, 7194});
+  bench->Args({7, 100, 7029});
   bench->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(FastAutoSolve)->Apply(SolveArguments);
-BENCHMARK(ReferenceAutoSolve)->Apply(SolveArguments)->Iterations(1);
+BENCHMARK(FastAutoSolve)->Apply(UniqueSevens);
+BENCHMARK(ReferenceAutoSolve)->Apply(UniqueSevens);
 
 // A stuck state of a solve: the start rules and sweeps until nothing changes.
 PuzzleState StuckState(const benchmark::State& state) {
@@ -108,30 +122,46 @@ PuzzleState StuckState(const benchmark::State& state) {
   return puzzle;
 }
 
-void StepArguments(benchmark::internal::Benchmark* bench) {
-  bench->ArgNames({"N", "keep"});
-  bench->Args({12, 0});
-  bench->Args({12, 80});
+// The same stuck state on the working form, reached by its own start rules
+// and sweeps, as a solve reaches it.
+void StuckBoard(const benchmark::State& state, SolveBoard& board) {
+  LoadBoard(board, BenchPuzzle(state));
+  PrepareSolve(board);
+  do {
+    RunSweep(board);
+  } while (board.status == STATUS_NONE && board.grid.emptyCount > 0 && board.changeCount != 0);
 }
 
 // One trial as TryCandidates makes it: place and propagate, then restore.
-// The trials walk the candidates of the field in order.
+// The trials go through every candidate of every empty cell in order.
+struct TrialWalk {
+  int n;
+  int cell = 0;
+  int height = 0;
+
+  // The next candidate after the current one, from the saved field.
+  template <class IsCandidate>
+  void Next(IsCandidate isCandidate) {
+    do {
+      if (++height > n) {
+        height = 1;
+        cell = (cell + 1) % (n * n);
+      }
+    } while (!isCandidate(cell / n, cell % n, height));
+  }
+};
+
 void FastPlaceAndPropagate(benchmark::State& state) {
   static SolveBoard board;
-  LoadBoard(board, StuckState(state));
+  StuckBoard(state, board);
   SaveSlot(board, 1);
-  const int n = board.n;
-  int cell = 0;
+  const SolveGrid& saved = board.slots[0];
+  TrialWalk walk{board.n};
   for (auto _ : state) {
-    int column = 0;
-    int row = 0;
-    do {
-      cell = (cell + 1) % (n * n);
-      column = cell / n;
-      row = cell % n;
-    } while (board.grid.value[CellIndex(column, row)] > 0);
-    const std::uint16_t candidates = board.grid.candidates[CellIndex(column, row)];
-    PlaceAndPropagate(board, column, row, std::countr_zero(static_cast<unsigned>(candidates)) + 1);
+    walk.Next([&](int column, int row, int height) {
+      return (saved.candidates[CellIndex(column, row)] & HeightBit(height)) != 0;
+    });
+    PlaceAndPropagate(board, walk.cell / walk.n, walk.cell % walk.n, walk.height);
     RestoreSlot(board, 1);
   }
 }
@@ -140,37 +170,34 @@ void ReferencePlaceAndPropagate(benchmark::State& state) {
   static PuzzleState puzzle;
   puzzle = StuckState(state);
   reference::SaveSlot(puzzle, 1);
-  const int n = puzzle.boardSize;
-  int cell = 0;
+  const SolverSnapshot& saved = puzzle.saveSlot1;
+  TrialWalk walk{puzzle.boardSize};
   for (auto _ : state) {
-    int column = 0;
-    int row = 0;
-    do {
-      cell = (cell + 1) % (n * n);
-      column = cell / n;
-      row = cell % n;
-    } while (puzzle.cells[column][row].value > 0);
-    int height = 1;
-    while (puzzle.cells[column][row].excluded(height) != 0) ++height;
-    reference::PlaceAndPropagate(puzzle, column, row, height);
+    walk.Next([&](int column, int row, int height) {
+      const CellRecord& cell = saved.cells[column][row];
+      return cell.value <= 0 && cell.excluded(height) == 0;
+    });
+    reference::PlaceAndPropagate(puzzle, walk.cell / walk.n, walk.cell % walk.n, walk.height);
     reference::RestoreSlot(puzzle, 1);
   }
 }
 
-BENCHMARK(FastPlaceAndPropagate)->Apply(StepArguments);
-BENCHMARK(ReferencePlaceAndPropagate)->Apply(StepArguments);
+BENCHMARK(FastPlaceAndPropagate)->Apply(Densities);
+BENCHMARK(ReferencePlaceAndPropagate)->Apply(Densities);
 
-// One sweep over a stuck state: every pass scans and nothing changes.
-void FastRunSweep(benchmark::State& state) {
+// One sweep over a stuck state in which every pass has to look at the whole
+// field, as after loading a puzzle: nothing is known to be settled.
+void FastFullSweep(benchmark::State& state) {
   static SolveBoard board;
-  LoadBoard(board, StuckState(state));
+  StuckBoard(state, board);
   for (auto _ : state) {
+    RecheckEverything(board);
     RunSweep(board);
     benchmark::DoNotOptimize(board.changeCount);
   }
 }
 
-void ReferenceRunSweep(benchmark::State& state) {
+void ReferenceFullSweep(benchmark::State& state) {
   static PuzzleState puzzle;
   puzzle = StuckState(state);
   for (auto _ : state) {
@@ -179,12 +206,18 @@ void ReferenceRunSweep(benchmark::State& state) {
   }
 }
 
-BENCHMARK(FastRunSweep)->Apply(StepArguments);
-BENCHMARK(ReferenceRunSweep)->Apply(StepArguments);
+void StepArguments(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"N", "keep", "seed"});
+  bench->Args({12, 0, 0});
+  bench->Args({12, 80, 0});
+}
+
+BENCHMARK(FastFullSweep)->Apply(StepArguments);
+BENCHMARK(ReferenceFullSweep)->Apply(StepArguments);
 
 void FastSaveRestore(benchmark::State& state) {
   static SolveBoard board;
-  LoadBoard(board, StuckState(state));
+  StuckBoard(state, board);
   for (auto _ : state) {
     SaveSlot(board, 2);
     RestoreSlot(board, 2);
@@ -202,8 +235,8 @@ void ReferenceSaveRestore(benchmark::State& state) {
   }
 }
 
-BENCHMARK(FastSaveRestore)->Args({12, 0});
-BENCHMARK(ReferenceSaveRestore)->Args({12, 0});
+BENCHMARK(FastSaveRestore)->Args({12, 0, 0});
+BENCHMARK(ReferenceSaveRestore)->Args({12, 0, 0});
 
 }  // namespace
 }  // namespace zig

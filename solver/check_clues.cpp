@@ -1,13 +1,26 @@
+#include "solver/line_order.h"
 #include "solver/sweep.h"
 
 namespace zig {
 
+// The checks read towers alone, so a line is judged again only after it got
+// a tower; one that failed stays due.
 void CheckClues(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
-  for (int s = 0; s < board.byIndexCount; ++s) {
-    CheckVisibleCount(board, board.byIndex[s]);
-    if (board.heightLimitsAtRisk) CheckHeightBounds(board, board.byIndex[s]);
-  }
+  std::uint32_t& pending = board.grid.pending.clueCheckLines;
+  ForEachLineByIndex([&] { return pending & board.clueLines; },
+                     [&](bool isRow, int index) {
+                       const std::uint32_t line = LineBit(isRow, index);
+                       pending &= ~line;
+                       const int kind = FirstSideOf(isRow);
+                       for (int side = kind; side <= kind + 1; ++side) {
+                         const SideRef& ref = board.sides[side][index];
+                         if (ref.clue <= 0) continue;
+                         CheckVisibleCount(board, ref);
+                         if (board.heightLimitsAtRisk) CheckHeightBounds(board, ref);
+                       }
+                       if (board.status == STATUS_NO_SOLUTION) pending |= line;
+                     });
 }
 
 void CheckVisibleCount(SolveBoard& board, const SideRef& side) {

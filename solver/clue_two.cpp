@@ -1,16 +1,24 @@
 #include <bit>
+#include <initializer_list>
 
+#include "solver/line_order.h"
+#include "solver/placement.h"
 #include "solver/sweep.h"
 
 namespace zig {
 
 namespace {
 
-// Takes heights from a cell; returns how many were still possible.
-int Exclude(std::uint16_t& candidates, std::uint16_t heights) {
-  const std::uint16_t newly = candidates & heights;
-  candidates &= static_cast<std::uint16_t>(~newly);
-  return std::popcount(static_cast<unsigned>(newly));
+// Whether a clue 2 of the line has an empty first cell while N stands in
+// the line (see SolveGrid::clueTwoWatching).
+bool WatchesCandidates(const SolveBoard& board, bool isRow, int index) {
+  const SolveGrid& grid = board.grid;
+  const int kind = FirstSideOf(isRow);
+  const SideRef& near = board.sides[kind][index];
+  if ((grid.used[near.line] & HeightBit(board.n)) == 0) return false;
+  const SideRef& far = board.sides[kind + 1][index];
+  return (near.clue == 2 && grid.value[near.CellAt(1)] <= 0) ||
+         (far.clue == 2 && grid.value[far.CellAt(1)] <= 0);
 }
 
 }  // namespace
@@ -18,13 +26,29 @@ int Exclude(std::uint16_t& candidates, std::uint16_t heights) {
 void ApplyClueTwo(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   const int n = board.n;
-  const SolveGrid& grid = board.grid;
-  for (int s = 0; s < board.clueTwoCount; ++s) {
-    const SideRef& side = board.clueTwo[s];
-    if (grid.placedCount[side.line] < n) {
-      ApplyClueTwoAt(board, side, (grid.used[side.line] & HeightBit(n)) != 0);
-    }
-  }
+  SolveGrid& grid = board.grid;
+  PendingWork& pending = grid.pending;
+  ForEachLineByIndex(
+      [&] {
+        return (pending.clueTwoPlacedLines | pending.clueTwoChangedLines) & board.clueTwoLines;
+      },
+      [&](bool isRow, int index) {
+        const std::uint32_t line = LineBit(isRow, index);
+        pending.clueTwoPlacedLines &= ~line;
+        pending.clueTwoChangedLines &= ~line;
+        const int kind = FirstSideOf(isRow);
+        for (const SideRef& side : {board.sides[kind][index], board.sides[kind + 1][index]}) {
+          if (side.clue == 2 && grid.placedCount[side.line] < n) {
+            ApplyClueTwoAt(board, side, (grid.used[side.line] & HeightBit(n)) != 0);
+          }
+        }
+        if (board.status == STATUS_NO_SOLUTION) pending.clueTwoPlacedLines |= line;
+        if (WatchesCandidates(board, isRow, index)) {
+          grid.clueTwoWatching |= line;
+        } else {
+          grid.clueTwoWatching &= ~line;
+        }
+      });
 }
 
 void ApplyClueTwoAt(SolveBoard& board, const SideRef& side, bool tallestPlaced) {
@@ -47,14 +71,14 @@ void ApplyClueTwoAt(SolveBoard& board, const SideRef& side, bool tallestPlaced) 
       for (int p = 2; p <= n; ++p) {
         const int cell = side.CellAt(p);
         if (grid.value[cell] == n) break;
-        if (grid.value[cell] <= 0) added += Exclude(grid.candidates[cell], tooTall);
+        if (grid.value[cell] <= 0) added += ExcludeHeights(board, cell, tooTall);
       }
     } else {
       // Behind a second visible tower, N would make a third.
       const std::uint16_t tallest = HeightBit(n);
       int p = 2;
       while (p <= n - 1 && grid.value[side.CellAt(p)] <= h) ++p;
-      for (++p; p <= n - 1; ++p) added += Exclude(grid.candidates[side.CellAt(p)], tallest);
+      for (++p; p <= n - 1; ++p) added += ExcludeHeights(board, side.CellAt(p), tallest);
     }
   } else if (tallestPlaced) {
     // The first cell must be taller than everything in front of N.
@@ -68,7 +92,7 @@ void ApplyClueTwoAt(SolveBoard& board, const SideRef& side, bool tallestPlaced) 
       const int least = height > 0 ? height : SmallestCandidate(board, cell);
       if (least > top) top = least;
     }
-    added += Exclude(grid.candidates[first], HeightRange(n, 1, count > top ? count : top));
+    added += ExcludeHeights(board, first, HeightRange(n, 1, count > top ? count : top));
   } else {
     int largest = 0;
     for (int p = 2; p <= n - 1; ++p) {
@@ -76,7 +100,7 @@ void ApplyClueTwoAt(SolveBoard& board, const SideRef& side, bool tallestPlaced) 
       if (height <= 0) break;
       if (height > largest) largest = height;
     }
-    if (largest > 0) added += Exclude(grid.candidates[first], HeightRange(n, 1, largest));
+    if (largest > 0) added += ExcludeHeights(board, first, HeightRange(n, 1, largest));
   }
 
   board.changeCount = static_cast<std::int16_t>(board.changeCount + added);

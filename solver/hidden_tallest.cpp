@@ -1,36 +1,50 @@
+#include "solver/line_order.h"
+#include "solver/placement.h"
 #include "solver/sweep.h"
 
 namespace zig {
 
-void ApplyHiddenTallest(SolveBoard& board) {
-  if (board.status == STATUS_NO_SOLUTION) return;
+namespace {
+
+void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side) {
   const int n = board.n;
-  SolveGrid& grid = board.grid;
+  const SolveGrid& grid = board.grid;
   const std::uint16_t topTwo = HeightBit(n) | HeightBit(n - 1);
-  for (int s = 0; s < board.clueAboveTwoCount; ++s) {
-    const SideRef& side = board.clueAboveTwo[s];
-    const std::uint16_t used = grid.used[side.line];
-    if ((used & topTwo) != topTwo) continue;
-    // Heights lowest..N all stand in the line.
-    int lowest = n - 1;
-    while (lowest - 1 >= 2 && (used & HeightBit(lowest - 1)) != 0) --lowest;
-    int hidden = 0;
-    for (int p = n; p >= 1; --p) {
-      const int height = grid.value[side.CellAt(p)];
-      if (height == n) break;
-      if (height >= lowest) ++hidden;
-    }
-    if (hidden == 0) continue;
-    const int k = side.clue;
-    for (int p = 1; p <= k - 1 && p <= n; ++p) {
-      std::uint16_t& candidates = grid.candidates[side.CellAt(p)];
-      const std::uint16_t newly = candidates & HeightRange(n, n - k + p - hidden + 1, n);
-      if (newly != 0) {
-        candidates &= static_cast<std::uint16_t>(~newly);
-        board.changeCount = 1;
-      }
+  const std::uint16_t used = grid.used[side.line];
+  if (side.clue <= 2 || (used & topTwo) != topTwo) return;
+  // Heights lowest..N all stand in the line.
+  int lowest = n - 1;
+  while (lowest - 1 >= 2 && (used & HeightBit(lowest - 1)) != 0) --lowest;
+  int hidden = 0;
+  for (int p = n; p >= 1; --p) {
+    const int height = grid.value[side.CellAt(p)];
+    if (height == n) break;
+    if (height >= lowest) ++hidden;
+  }
+  if (hidden == 0) return;
+  const int k = side.clue;
+  for (int p = 1; p <= k - 1 && p <= n; ++p) {
+    if (ExcludeHeights(board, side.CellAt(p), HeightRange(n, n - k + p - hidden + 1, n)) > 0) {
+      board.changeCount = 1;
     }
   }
+}
+
+}  // namespace
+
+// Everything this pass reads is set by the towers; candidates can only lose
+// the heights it would take. So a line is looked at again only after it got
+// a tower.
+void ApplyHiddenTallest(SolveBoard& board) {
+  if (board.status == STATUS_NO_SOLUTION) return;
+  std::uint32_t& pending = board.grid.pending.hiddenTallestLines;
+  ForEachLineByKind([&] { return pending & board.clueAboveTwoLines; },
+                    [&](bool isRow, int index) {
+                      pending &= ~LineBit(isRow, index);
+                      const int kind = FirstSideOf(isRow);
+                      ApplyHiddenTallestOnSide(board, board.sides[kind][index]);
+                      ApplyHiddenTallestOnSide(board, board.sides[kind + 1][index]);
+                    });
 }
 
 }  // namespace zig

@@ -1,12 +1,16 @@
 #pragma once
 
-// Whole-column tests over the candidate words. A column is two blocks of
+// Whole-column work over the candidate words. A column is two blocks of
 // eight 16-bit lanes (rows 0..7 and 8..15); the compiler maps each block to
 // one vector register where the machine has them and to plain words where
 // it does not.
 
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "solver/solve_board.h"
 
@@ -22,6 +26,10 @@ inline Lanes LoadLanes(const std::uint16_t* words) {
   return lanes;
 }
 
+inline void StoreLanes(std::uint16_t* words, Lanes lanes) {
+  std::memcpy(words, &lanes, sizeof lanes);
+}
+
 inline bool AnyLane(Lanes lanes) {
   std::uint64_t words[2];
   std::memcpy(words, &lanes, sizeof words);
@@ -31,6 +39,51 @@ inline bool AnyLane(Lanes lanes) {
 // All-ones in the lanes where the condition holds.
 inline Lanes LanesWhere(LaneTest condition) {
   return reinterpret_cast<Lanes>(condition);
+}
+
+// Sixteen byte lanes, one per row of a column (or one per line of a count).
+using ByteLanes = std::uint8_t __attribute__((vector_size(16)));
+
+inline ByteLanes LoadByteLanes(const std::uint8_t* bytes) {
+  ByteLanes lanes;
+  std::memcpy(&lanes, bytes, sizeof lanes);
+  return lanes;
+}
+
+inline void StoreByteLanes(std::uint8_t* bytes, ByteLanes lanes) {
+  std::memcpy(bytes, &lanes, sizeof lanes);
+}
+
+// A column's two blocks of conditions as one byte lane per row: 0xff where
+// the condition holds.
+inline ByteLanes ByteFlags(LaneTest low, LaneTest high) {
+#if defined(__SSE2__)
+  return reinterpret_cast<ByteLanes>(
+      _mm_packs_epi16(reinterpret_cast<__m128i>(low), reinterpret_cast<__m128i>(high)));
+#else
+  using HalfBytes = std::int8_t __attribute__((vector_size(8)));
+  const HalfBytes lowBytes = __builtin_convertvector(low, HalfBytes);
+  const HalfBytes highBytes = __builtin_convertvector(high, HalfBytes);
+  return reinterpret_cast<ByteLanes>(__builtin_shufflevector(lowBytes, highBytes, 0, 1, 2, 3, 4, 5,
+                                                             6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+#endif
+}
+
+// One bit per byte lane that holds 0xff (bit i for lane i).
+inline unsigned FlagBits(ByteLanes flags) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(flags)));
+#else
+  unsigned bits = 0;
+  for (int i = 0; i < 16; ++i) bits |= (flags[i] != 0 ? 1u : 0u) << i;
+  return bits;
+#endif
+}
+
+// One bit per lane that is not zero: bit i for lane i of low, bit 8 + i for
+// lane i of high, so a column's two blocks give one bit per row.
+inline unsigned NonZeroLanes(Lanes low, Lanes high) {
+  return FlagBits(ByteFlags(low != 0, high != 0));
 }
 
 // Lanes holding exactly one bit or none.

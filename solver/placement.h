@@ -1,30 +1,174 @@
 #pragma once
 
+#include <bit>
 #include <cstring>
 
+#include "solver/lanes.h"
 #include "solver/solve_board.h"
 
 namespace zig {
+
+// A word's number of candidates one or less (for an empty cell) / exactly two.
+inline bool AtMostOneHeight(std::uint16_t word) {
+  return (word & (word - 1)) == 0;
+}
+inline bool TwoHeights(std::uint16_t word) {
+  const std::uint16_t rest = word & (word - 1);
+  return rest != 0 && (rest & (rest - 1)) == 0;
+}
+
+// Records that the cell at (column, row) lost the heights `lost` and keeps
+// `now`: the counts of pass 2, and for every pass whose promise about the
+// cell's lines that can break, its mark.
+inline void NoteLoss(SolveGrid& grid, int column, int row, std::uint16_t lost, std::uint16_t now) {
+  PendingWork& pending = grid.pending;
+  for (unsigned rest = lost; rest != 0; rest &= rest - 1) {
+    const int index = std::countr_zero(rest);
+    const int inColumn = --grid.columnCounts[index][column];
+    const int inRow = --grid.rowCounts[index][row];
+    if (inColumn == 1 || inRow == 1) pending.singlePositionHeights |= 1u << index;
+  }
+  const std::uint32_t lines = ColumnBit(column) | RowBit(row);
+  if (AtMostOneHeight(now)) pending.singleCellColumns |= ColumnBit(column);
+  if (TwoHeights(now)) pending.pairLines |= lines;
+  pending.staircaseLines |= lines;
+  pending.clueTwoChangedLines |= lines & grid.clueTwoWatching;
+}
+
+// Takes heights (within 1..N) from a cell; returns how many it still had.
+inline int ExcludeHeights(SolveBoard& board, int cellIndex, std::uint16_t heights) {
+  std::uint16_t& word = board.grid.candidates[cellIndex];
+  const std::uint16_t lost = word & heights;
+  if (lost == 0) return 0;
+  word = static_cast<std::uint16_t>(word ^ lost);
+  NoteLoss(board.grid, cellIndex / kCellStride, cellIndex % kCellStride, lost, word);
+  return std::popcount(static_cast<unsigned>(lost));
+}
+
+inline void ExcludeCandidate(SolveBoard& board, int column, int row, int height) {
+  ExcludeHeights(board, CellIndex(column, row), HeightBit(height));
+}
+
+// True when a tower of this height at (column, row) stands at a position p
+// with height N + p - k for the clue k of one of the line's sides, which is
+// where a staircase walk toward that clue starts (pass 4).
+inline bool StartsStaircase(const SolveBoard& board, int side, int lineNumber, int position,
+                            int height) {
+  return board.sides[side][lineNumber].clue + height == board.n + position;
+}
 
 // Puts a height into an empty cell with all that follows from it; a filled
 // cell is a contradiction and changes nothing. The height need not be a
 // candidate (the clue-1 start rule places N unconditionally).
 inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   SolveGrid& grid = board.grid;
+  const int n = board.n;
   const int index = CellIndex(column, row);
   if (grid.value[index] > 0) {
     board.status = STATUS_NO_SOLUTION;
     return;
   }
+  const std::uint16_t bit = HeightBit(height);
+  const std::uint16_t keep = static_cast<std::uint16_t>(~bit);
+  const std::uint16_t lostHere = grid.candidates[index];
   grid.value[index] = static_cast<std::int8_t>(height);
-  const std::uint16_t keep = static_cast<std::uint16_t>(~HeightBit(height));
-  std::uint16_t* columnCells = &grid.candidates[CellIndex(column, 0)];
-  for (int r = 0; r < kCellStride; ++r) columnCells[r] &= keep;
-  for (int c = 0; c < board.n; ++c) grid.candidates[CellIndex(c, row)] &= keep;
   grid.candidates[index] = kFilled;
-  grid.used[ColumnLine(column)] |= HeightBit(height);
+  PendingWork& pending = grid.pending;
+
+  // The column in two blocks of lanes, one lane per row.
+  std::uint16_t* columnCells = &grid.candidates[CellIndex(column, 0)];
+  const Lanes low = LoadLanes(columnCells);
+  const Lanes high = LoadLanes(columnCells + kLaneCount);
+  const Lanes lowNow = low & keep;
+  const Lanes highNow = high & keep;
+  StoreLanes(columnCells, lowNow);
+  StoreLanes(columnCells + kLaneCount, highNow);
+  const Lanes lowLost = low ^ lowNow;
+  const Lanes highLost = high ^ highNow;
+  const ByteLanes lostFlags = ByteFlags(lowLost != 0, highLost != 0);
+  const std::uint32_t lostRows = FlagBits(lostFlags);
+  const std::uint32_t pairRows =
+      NonZeroLanes(lowLost & ExactlyTwoBits(lowNow), highLost & ExactlyTwoBits(highNow));
+  const bool singleInColumn =
+      AnyLane((lowLost & AtMostOneBit(lowNow)) | (highLost & AtMostOneBit(highNow)));
+  // Those rows have one cell fewer with the height (adding 0xff takes one).
+  const int heightIndex = height - 1;
+  std::uint8_t* rowCounts = grid.rowCounts[heightIndex];
+  const ByteLanes rowCountsNow = LoadByteLanes(rowCounts) + lostFlags;
+  StoreByteLanes(rowCounts, rowCountsNow);
+  std::uint32_t onePlaceLeft =
+      FlagBits(reinterpret_cast<ByteLanes>(rowCountsNow == 1) & lostFlags) != 0 ? 1u : 0u;
+
+  // The row, gathered into lanes the same way, one lane per column; the
+  // columns beyond the field hold kFilled like the padding rows.
+  std::uint16_t* rowCells = &grid.candidates[CellIndex(0, row)];
+  const Lanes across = {rowCells[0 * kCellStride], rowCells[1 * kCellStride],
+                        rowCells[2 * kCellStride], rowCells[3 * kCellStride],
+                        rowCells[4 * kCellStride], rowCells[5 * kCellStride],
+                        rowCells[6 * kCellStride], rowCells[7 * kCellStride]};
+  const Lanes acrossHigh = {rowCells[8 * kCellStride],
+                            rowCells[9 * kCellStride],
+                            rowCells[10 * kCellStride],
+                            rowCells[11 * kCellStride],
+                            kFilled,
+                            kFilled,
+                            kFilled,
+                            kFilled};
+#pragma GCC unroll 12
+  for (int c = 0; c < kMaxBoard; ++c) rowCells[c * kCellStride] &= keep;
+  const Lanes acrossNow = across & keep;
+  const Lanes acrossHighNow = acrossHigh & keep;
+  const Lanes acrossLost = across ^ acrossNow;
+  const Lanes acrossHighLost = acrossHigh ^ acrossHighNow;
+  const ByteLanes lostColumnFlags = ByteFlags(acrossLost != 0, acrossHighLost != 0);
+  const std::uint32_t lostColumns = FlagBits(lostColumnFlags);
+  const std::uint32_t pairColumns = NonZeroLanes(acrossLost & ExactlyTwoBits(acrossNow),
+                                                 acrossHighLost & ExactlyTwoBits(acrossHighNow));
+  const std::uint32_t singleColumns = NonZeroLanes(acrossLost & AtMostOneBit(acrossNow),
+                                                   acrossHighLost & AtMostOneBit(acrossHighNow));
+  std::uint8_t* columnCounts = grid.columnCounts[heightIndex];
+  const ByteLanes columnCountsNow = LoadByteLanes(columnCounts) + lostColumnFlags;
+  StoreByteLanes(columnCounts, columnCountsNow);
+  if (FlagBits(reinterpret_cast<ByteLanes>(columnCountsNow == 1) & lostColumnFlags) != 0) {
+    onePlaceLeft = 1;
+  }
+  if (onePlaceLeft != 0) pending.singlePositionHeights |= 1u << heightIndex;
+
+  // The cell itself: every height it had leaves its column and row; the
+  // placed one leaves them altogether.
+  for (unsigned rest = lostHere & keep; rest != 0; rest &= rest - 1) {
+    const int index = std::countr_zero(rest);
+    const int inColumn = --grid.columnCounts[index][column];
+    const int inRow = --grid.rowCounts[index][row];
+    if (inColumn == 1 || inRow == 1) pending.singlePositionHeights |= 1u << index;
+  }
+  columnCounts[column] = 0;
+  rowCounts[row] = 0;
+
+  const std::uint32_t columnBit = ColumnBit(column);
+  const std::uint32_t rowBit = RowBit(row);
+  const std::uint32_t placed = columnBit | rowBit;
+  const std::uint32_t changed = placed | lostColumns | (lostRows << 16);
+  pending.singleCellColumns |= singleColumns | (singleInColumn ? columnBit : 0u);
+  pending.pairLines |= (pairRows << 16) | pairColumns | (pairRows != 0 ? columnBit : 0u) |
+                       (pairColumns != 0 ? rowBit : 0u);
+  pending.staircaseLines |= changed;
+  pending.clueTwoPlacedLines |= placed;
+  pending.clueTwoChangedLines |= changed & grid.clueTwoWatching;
+  pending.hiddenTallestLines |= placed;
+  pending.clueCheckLines |= placed;
+  if (StartsStaircase(board, kSideTop, column, row + 1, height) ||
+      StartsStaircase(board, kSideBottom, column, n - row, height)) {
+    grid.staircaseStarts |= columnBit;
+  }
+  if (StartsStaircase(board, kSideLeft, row, column + 1, height) ||
+      StartsStaircase(board, kSideRight, row, n - column, height)) {
+    grid.staircaseStarts |= rowBit;
+  }
+
+  grid.used[ColumnLine(column)] |= bit;
   grid.placedCount[ColumnLine(column)]++;
-  grid.used[RowLine(row)] |= HeightBit(height);
+  grid.used[RowLine(row)] |= bit;
   grid.placedCount[RowLine(row)]++;
   grid.emptyCount--;
   board.changeCount = 1;

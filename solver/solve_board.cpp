@@ -1,7 +1,6 @@
 #include "solver/solve_board.h"
 
 #include <cstring>
-#include <initializer_list>
 
 namespace zig {
 
@@ -102,6 +101,54 @@ void WriteGrid(const SolveGrid& grid, int n, CellRecord (&cells)[kMaxBoard][kMax
 
 }  // namespace
 
+void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
+  const int n = board.n;
+  const std::uint32_t columns = (1u << n) - 1u;
+  const std::uint32_t lines = columns | (columns << 16);
+  PendingWork& pending = grid.pending;
+  for (int index = 0; index < kMaxBoard; ++index) {
+    for (int line = 0; line < kCellStride; ++line) {
+      grid.columnCounts[index][line] = 0;
+      grid.rowCounts[index][line] = 0;
+    }
+  }
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      const std::uint16_t word = grid.candidates[CellIndex(c, r)];
+      for (int index = 0; index < n; ++index) {
+        if ((word & (1u << index)) == 0) continue;
+        grid.columnCounts[index][c]++;
+        grid.rowCounts[index][r]++;
+      }
+    }
+  }
+  pending.singlePositionHeights = board.allHeights;
+  pending.singleCellColumns = columns;
+  pending.pairLines = lines;
+  pending.staircaseLines = lines;
+  pending.clueTwoPlacedLines = lines;
+  pending.clueTwoChangedLines = lines;
+  pending.hiddenTallestLines = lines;
+  pending.clueCheckLines = lines;
+  grid.clueTwoWatching = lines;
+
+  grid.staircaseStarts = 0;
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      const int height = grid.value[CellIndex(c, r)];
+      if (height <= 0) continue;
+      if (board.sides[kSideTop][c].clue + height == n + r + 1 ||
+          board.sides[kSideBottom][c].clue + height == n + n - r) {
+        grid.staircaseStarts |= ColumnBit(c);
+      }
+      if (board.sides[kSideLeft][r].clue + height == n + c + 1 ||
+          board.sides[kSideRight][r].clue + height == n + n - c) {
+        grid.staircaseStarts |= RowBit(r);
+      }
+    }
+  }
+}
+
 void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
   std::memset(&board, 0, sizeof board);
   const int n = puzzle.boardSize;
@@ -111,31 +158,25 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
   board.status = puzzle.status;
   board.heightLimitsAtRisk = true;
 
+  for (int side = 0; side < 4; ++side) {
+    for (int i = 0; i < n; ++i) {
+      const int clue = SideRecords(puzzle, side)[i].clue;
+      board.sides[side][i] = MakeSide(n, side, i, clue);
+      const std::uint32_t line = side < kSideLeft ? ColumnBit(i) : RowBit(i);
+      if (clue >= 1) board.clueLines |= line;
+      if (clue == 2) board.clueTwoLines |= line;
+      if (clue > 2) board.clueAboveTwoLines |= line;
+    }
+  }
+
   ReadGrid(board.grid, n, puzzle.cells, puzzle.topLines, puzzle.leftLines, puzzle.emptyCount);
   ReadGrid(board.slots[0], n, puzzle.saveSlot1.cells, puzzle.saveSlot1.topLines,
            puzzle.saveSlot1.leftLines, puzzle.saveSlot1.emptyCount);
   ReadGrid(board.slots[1], n, puzzle.saveSlot2.cells, puzzle.saveSlot2.topLines,
            puzzle.saveSlot2.leftLines, puzzle.saveSlot2.emptyCount);
-
-  auto clueOf = [&](int side, int i) {
-    return static_cast<int>(SideRecords(puzzle, side)[i].clue);
-  };
-  for (int kind = 0; kind < 2; ++kind) {
-    for (int i = 0; i < n; ++i) {
-      for (int side : {2 * kind, 2 * kind + 1}) {
-        const int clue = clueOf(side, i);
-        if (clue >= 1) board.byLineKind[board.byLineKindCount++] = MakeSide(n, side, i, clue);
-        if (clue > 2) board.clueAboveTwo[board.clueAboveTwoCount++] = MakeSide(n, side, i, clue);
-      }
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    for (int side = 0; side < 4; ++side) {
-      const int clue = clueOf(side, i);
-      if (clue >= 1) board.byIndex[board.byIndexCount++] = MakeSide(n, side, i, clue);
-      if (clue == 2) board.clueTwo[board.clueTwoCount++] = MakeSide(n, side, i, clue);
-    }
-  }
+  RecheckEverything(board, board.grid);
+  RecheckEverything(board, board.slots[0]);
+  RecheckEverything(board, board.slots[1]);
 }
 
 void StoreBoard(const SolveBoard& board, PuzzleState& puzzle) {

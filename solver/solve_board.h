@@ -32,6 +32,16 @@ inline constexpr int RowLine(int row) {
   return kMaxBoard + row;
 }
 
+// Sets of lines: column c is bit c, row r is bit 16 + r, so that the rows of
+// one column's cells (one bit per cell) shift straight into place.
+inline constexpr std::uint32_t ColumnBit(int column) {
+  return 1u << column;
+}
+inline constexpr std::uint32_t RowBit(int row) {
+  return 1u << (16 + row);
+}
+inline constexpr std::uint32_t kColumnBits = 0xffffu;
+
 // Bit set of the heights low..high, clamped to 1..n; empty when low > high.
 inline constexpr std::uint16_t HeightRange(int n, int low, int high) {
   if (low < 1) low = 1;
@@ -44,9 +54,54 @@ inline constexpr std::uint16_t HeightBit(int height) {
   return static_cast<std::uint16_t>(1u << (height - 1));
 }
 
-// Everything a save slot holds: the field and the lines' placements.
+// What each pass of a sweep may still find. A sweep after a placement would
+// otherwise rescan the whole field although a placement changes one column,
+// one row and one height of the lines crossing them. Each entry is a promise
+// about the field as it stands: where a bit is clear, that pass's work on
+// that line (or height of a line) is known to change nothing and to report
+// nothing. PlaceValue and ExcludeHeights set the bits that a change can break;
+// a pass clears a bit when it has looked at that part and found nothing left
+// to do. The record travels with the field through the save slots, so a
+// restored field brings back its own promises.
+struct PendingWork {
+  // Pass 1: columns that may hold an empty cell with one candidate or none.
+  std::uint32_t singleCellColumns;
+  // Pass 2: heights that may have exactly one possible cell left in some
+  // column or row (see SolveGrid's counts).
+  std::uint32_t singlePositionHeights;
+  // Pass 3: lines where a cell became a two-candidate cell.
+  std::uint32_t pairLines;
+  // Pass 4: lines whose candidates or towers changed.
+  std::uint32_t staircaseLines;
+  // Pass 5: lines that got a tower; watched lines (see SolveGrid) whose
+  // candidates changed.
+  std::uint32_t clueTwoPlacedLines;
+  std::uint32_t clueTwoChangedLines;
+  // Passes 6 and 7 depend on towers alone: lines that got a tower.
+  std::uint32_t hiddenTallestLines;
+  std::uint32_t clueCheckLines;
+};
+
+// Everything a save slot holds: the field, the lines' placements, and what
+// the passes know about them.
 struct alignas(32) SolveGrid {
   std::uint16_t candidates[kMaxBoard * kCellStride];  // candidate bits, or kFilled
+  // For each height, the number of cells of each column / row whose word has
+  // its bit (lane = column or row), so that pass 2 finds a height with one
+  // place left without counting.
+  std::uint8_t columnCounts[kMaxBoard][kCellStride];  // [height - 1][column]
+  std::uint8_t rowCounts[kMaxBoard][kCellStride];     // [height - 1][row]
+  PendingWork pending;
+  // Lines where a staircase walk may start (pass 4): set when a tower is
+  // placed at a position p with height N + p - k for one of the line's clues
+  // k, cleared when pass 4 finds no walk to start in the line.
+  std::uint32_t staircaseStarts;
+  // Lines where a clue 2 has an empty first cell and N stands in the line:
+  // of the clue-2 rule's cases only this one can start to act when
+  // candidates merely disappear (a smallest candidate rises). Worked out by
+  // pass 5 for every line it looks at; a line that gets a tower is always
+  // looked at.
+  std::uint32_t clueTwoWatching;
   std::int8_t value[kMaxBoard * kCellStride];
   std::uint16_t used[kLineCount];
   std::int8_t placedCount[kLineCount];
@@ -55,13 +110,13 @@ struct alignas(32) SolveGrid {
 
 enum : int { kSideTop = 0, kSideBottom = 1, kSideLeft = 2, kSideRight = 3 };
 
-// One side of one line with a clue, with its cells as an arithmetic walk:
-// position p is cell first + (p-1) * step.
+// One side of one line, with its cells as an arithmetic walk: position p is
+// cell first + (p-1) * step.
 struct SideRef {
   std::int8_t side;
   std::int8_t lineNumber;  // column for top and bottom, row for left and right
-  std::int8_t clue;
-  std::int8_t line;  // index into used / placedCount
+  std::int8_t clue;        // as in the puzzle; 0 or below means none
+  std::int8_t line;        // index into used / placedCount
   std::int16_t first;
   std::int16_t step;
 
@@ -81,18 +136,12 @@ struct SolveBoard {
   // rules can stand above one. Worked out by PrepareSolve; LoadBoard sets it.
   bool heightLimitsAtRisk;
 
-  // The sides with clues, each list in the order in which its rules visit
-  // them: columns (top, bottom) then rows (left, right) for the start rules
-  // and passes 4 and 6; line by line (top, bottom, left, right) for passes 5
-  // and 7.
-  SideRef byLineKind[4 * kMaxBoard];  // clue >= 1
-  int byLineKindCount;
-  SideRef byIndex[4 * kMaxBoard];  // clue >= 1
-  int byIndexCount;
-  SideRef clueTwo[4 * kMaxBoard];  // clue == 2, by index
-  int clueTwoCount;
-  SideRef clueAboveTwo[4 * kMaxBoard];  // clue > 2, by line kind
-  int clueAboveTwoCount;
+  // Every side of lines 0..n-1, clue or not: sides[kSideTop][column] ...
+  SideRef sides[4][kMaxBoard];
+  // Lines with a clue of at least 1 / exactly 2 / above 2 on either side.
+  std::uint32_t clueLines;
+  std::uint32_t clueTwoLines;
+  std::uint32_t clueAboveTwoLines;
 
   SolveGrid slots[2];
   bool slotSaved[2];
@@ -107,5 +156,13 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle);
 // changeCount, status, and each save slot that was written since LoadBoard.
 // Entries beyond N are left as they are.
 void StoreBoard(const SolveBoard& board, PuzzleState& puzzle);
+
+// Makes every pass look at the whole field in its next sweep. Code that
+// writes grid.candidates or grid.value other than through PlaceValue,
+// ExcludeHeights and RestoreSlot must call it afterwards.
+void RecheckEverything(const SolveBoard& board, SolveGrid& grid);
+inline void RecheckEverything(SolveBoard& board) {
+  RecheckEverything(board, board.grid);
+}
 
 }  // namespace zig

@@ -1,30 +1,56 @@
 #include <bit>
 
+#include "solver/line_order.h"
+#include "solver/placement.h"
 #include "solver/sweep.h"
 
 namespace zig {
 
-void ApplyStaircases(SolveBoard& board) {
-  if (board.status == STATUS_NO_SOLUTION) return;
+namespace {
+
+// Returns whether a walk started.
+bool ApplyStaircaseOnSide(SolveBoard& board, const SideRef& side) {
   const int n = board.n;
   const SolveGrid& grid = board.grid;
-  for (int s = 0; s < board.byLineKindCount; ++s) {
-    const SideRef& side = board.byLineKind[s];
-    if (grid.placedCount[side.line] >= n) continue;
-    const int k = side.clue;
-    // The tower that starts a walk at position p is N + p - k high, so no
-    // walk starts beyond position k.
-    const int last = k < n ? k : n;
-    bool metEmpty = false;
-    for (int p = 1; p <= last; ++p) {
-      const int height = grid.value[side.CellAt(p)];
-      if (height <= 0) {
-        metEmpty = true;
-      } else if (metEmpty && k + height == n + p) {
-        WalkStaircase(board, side, p);
-      }
+  const int k = side.clue;
+  if (k <= 0 || grid.placedCount[side.line] >= n) return false;
+  // The tower that starts a walk at position p is N + p - k high, so no
+  // walk starts beyond position k.
+  const int last = k < n ? k : n;
+  bool metEmpty = false;
+  bool walked = false;
+  for (int p = 1; p <= last; ++p) {
+    const int height = grid.value[side.CellAt(p)];
+    if (height <= 0) {
+      metEmpty = true;
+    } else if (metEmpty && k + height == n + p) {
+      WalkStaircase(board, side, p);
+      walked = true;
     }
   }
+  return walked;
+}
+
+}  // namespace
+
+// Only lines holding a tower that can start a walk are looked at, and of
+// those only lines whose field changed since the pass last found nothing.
+// Whether a walk starts depends on the towers alone: once no walk starts in
+// a line, none will before a new tower that can start one is placed there.
+void ApplyStaircases(SolveBoard& board) {
+  if (board.status == STATUS_NO_SOLUTION) return;
+  SolveGrid& grid = board.grid;
+  std::uint32_t& pending = grid.pending.staircaseLines;
+  ForEachLineByKind([&] { return pending & grid.staircaseStarts; },
+                    [&](bool isRow, int index) {
+                      const std::uint32_t line = LineBit(isRow, index);
+                      pending &= ~line;
+                      const int kind = FirstSideOf(isRow);
+                      const bool nearWalked = ApplyStaircaseOnSide(board, board.sides[kind][index]);
+                      const bool farWalked =
+                          ApplyStaircaseOnSide(board, board.sides[kind + 1][index]);
+                      if (!nearWalked && !farWalked) grid.staircaseStarts &= ~line;
+                    });
 }
 
 void WalkStaircase(SolveBoard& board, const SideRef& side, int position) {
@@ -40,13 +66,11 @@ void WalkStaircase(SolveBoard& board, const SideRef& side, int position) {
       ref = grid.value[cell];
       continue;
     }
-    std::uint16_t& candidates = grid.candidates[cell];
-    const std::uint16_t newly = candidates & HeightRange(n, ref, n);
-    candidates &= static_cast<std::uint16_t>(~newly);
-    added += std::popcount(static_cast<unsigned>(newly));
+    const int newly = ExcludeHeights(board, cell, HeightRange(n, ref, n));
+    added += newly;
     --ref;
     if (newly == 0) {
-      const std::uint16_t below = candidates & HeightRange(n, 1, ref);
+      const std::uint16_t below = grid.candidates[cell] & HeightRange(n, 1, ref);
       if (below != 0) ref = std::bit_width(static_cast<unsigned>(below));
     }
   }
@@ -59,15 +83,13 @@ void WalkStaircase(SolveBoard& board, const SideRef& side, int position) {
       ref = grid.value[cell];
       continue;
     }
-    std::uint16_t& candidates = grid.candidates[cell];
-    const std::uint16_t newly = candidates & HeightRange(n, 1, ref);
-    candidates &= static_cast<std::uint16_t>(~newly);
-    added += std::popcount(static_cast<unsigned>(newly));
+    const int newly = ExcludeHeights(board, cell, HeightRange(n, 1, ref));
+    added += newly;
     ++ref;
     if (newly == 0) {
       // N is never looked for: the walk toward the clue took it from every
       // empty cell already.
-      const std::uint16_t above = candidates & HeightRange(n, ref, n - 1);
+      const std::uint16_t above = grid.candidates[cell] & HeightRange(n, ref, n - 1);
       if (above != 0) ref = std::countr_zero(static_cast<unsigned>(above)) + 1;
     }
   }

@@ -1,5 +1,28 @@
 #pragma once
 
+// One sweep of the deduction passes over the working form.
+//
+// Adding a pass takes:
+//  1. The rule written plainly over the byte flags in reference/passes.cpp,
+//     declared in reference/reference_solver.h and called at its place in
+//     reference::RunSweep. This is the yardstick the fast form must match
+//     byte for byte.
+//  2. The fast form in a file of its own here, declared below and called at
+//     the same place in RunSweep (sweep.cpp), with the file added to
+//     solver/CMakeLists.txt. Exclusions go through ExcludeHeights and
+//     placements through PlaceValue, so that the other passes hear of them.
+//  3. A mark in PendingWork (solve_board.h) saying where the new pass may
+//     still act: set by PlaceValue and NoteLoss (placement.h) for every
+//     change that can make it act, set everywhere by RecheckEverything, and
+//     cleared by the pass for what it looked at and found nothing in. Skip
+//     only what provably changes nothing and reports nothing: the passes see
+//     each other's changes at once and run in a fixed order, so a skipped
+//     line that would have acted makes the forms part. Without such a mark
+//     the pass simply scans everything every sweep.
+//  4. A test of the rule on both forms (passes_test.cpp, ON_BOTH_FORMS) and
+//     its entry in the pass table of agreement_test.cpp, which walks random
+//     solves pass by pass on every board size.
+
 #include "solver/solve_board.h"
 
 namespace zig {

@@ -20,10 +20,27 @@ void PlaceAndPropagate(SolveBoard& board, int column, int row, int height) {
 
 namespace {
 
+// Calls trial(column, row, height) for every candidate of every empty cell of
+// the field, column by column, row by row, lowest height first, until a
+// trial returns true; tells whether one did.
+template <class Trial>
+bool TryEachCandidate(const SolveGrid& field, int n, Trial trial) {
+  for (int column = 0; column < n; ++column) {
+    for (int row = 0; row < n; ++row) {
+      const int cell = CellIndex(column, row);
+      if (field.value[cell] > 0) continue;
+      for (unsigned rest = field.candidates[cell]; rest != 0; rest &= rest - 1) {
+        if (trial(column, row, std::countr_zero(rest) + 1)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 void RuleOut(SolveBoard& board, int column, int row, int height) {
   RestoreSlot(board, 1);
   board.status = STATUS_NONE;
-  board.grid.candidates[CellIndex(column, row)] &= static_cast<std::uint16_t>(~HeightBit(height));
+  ExcludeCandidate(board, column, row, height);
 }
 
 // True when every candidate of the cell (or its lack of any) leads to a
@@ -37,66 +54,53 @@ bool EveryCandidateFails(SolveBoard& board, int column, int row) {
   return true;
 }
 
+// True when some empty cell of the field in slot 2 has no candidate that
+// survives its trial.
+bool SomeCellFailsEverywhere(SolveBoard& board) {
+  const int n = board.n;
+  const SolveGrid& inner = board.slots[1];
+  for (int column = 0; column < n; ++column) {
+    for (int row = 0; row < n; ++row) {
+      if (inner.value[CellIndex(column, row)] > 0) continue;
+      if (EveryCandidateFails(board, column, row)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void TryCandidates(SolveBoard& board) {
   const int n = board.n;
   SaveSlot(board, 1);
   // Every trial is undone, so the candidates read from the saved field stay
-  // valid for the whole loop over one cell.
+  // valid for both levels.
   const SolveGrid& saved = board.slots[0];
 
-  for (int x = 0; x < n; ++x) {
-    for (int y = 0; y < n; ++y) {
-      const int cell = CellIndex(x, y);
-      if (saved.value[cell] > 0) continue;
-      for (unsigned rest = saved.candidates[cell]; rest != 0; rest &= rest - 1) {
-        const int v = std::countr_zero(rest) + 1;
-        PlaceAndPropagate(board, x, y, v);
-        if (board.status == STATUS_NO_SOLUTION) {
-          RuleOut(board, x, y, v);
-          return;
-        }
-        RestoreSlot(board, 1);
-      }
+  const bool ruledOutAlone = TryEachCandidate(saved, n, [&](int column, int row, int height) {
+    PlaceAndPropagate(board, column, row, height);
+    if (board.status == STATUS_NO_SOLUTION) {
+      RuleOut(board, column, row, height);
+      return true;
     }
-  }
+    RestoreSlot(board, 1);
+    return false;
+  });
+  if (ruledOutAlone) return;
 
-  const SolveGrid& inner = board.slots[1];
-  for (int x = 0; x < n; ++x) {
-    for (int y = 0; y < n; ++y) {
-      const int cell = CellIndex(x, y);
-      if (saved.value[cell] > 0) continue;
-      for (unsigned rest = saved.candidates[cell]; rest != 0; rest &= rest - 1) {
-        const int v = std::countr_zero(rest) + 1;
-        PlaceAndPropagate(board, x, y, v);
-        SaveSlot(board, 2);
-        for (int k = 0; k < n; ++k) {
-          for (int l = 0; l < n; ++l) {
-            if (inner.value[CellIndex(k, l)] > 0) continue;
-            if (EveryCandidateFails(board, k, l)) {
-              RuleOut(board, x, y, v);
-              return;
-            }
-          }
-        }
-        RestoreSlot(board, 1);
-      }
+  const bool ruledOutWithAnother = TryEachCandidate(saved, n, [&](int column, int row, int height) {
+    PlaceAndPropagate(board, column, row, height);
+    SaveSlot(board, 2);
+    if (SomeCellFailsEverywhere(board)) {
+      RuleOut(board, column, row, height);
+      return true;
     }
-  }
+    RestoreSlot(board, 1);
+    return false;
+  });
+  if (ruledOutWithAnother) return;
 
   board.status = STATUS_CANNOT_SOLVE;
-}
-
-void AutoSolve(SolveBoard& board) {
-  PrepareSolve(board);
-  for (;;) {
-    RunSweep(board);
-    if (board.status == STATUS_NO_SOLUTION || board.grid.emptyCount == 0) return;
-    if (board.changeCount != 0) continue;
-    TryCandidates(board);
-    if (board.status == STATUS_CANNOT_SOLVE) return;
-  }
 }
 
 }  // namespace zig

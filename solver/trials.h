@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/auto_solve.h"
 #include "solver/solve_board.h"
 
 namespace zig {
@@ -13,8 +14,5 @@ void PlaceAndPropagate(SolveBoard& board, int column, int row, int height);
 // trial ends in a contradiction (status STATUS_NONE); STATUS_CANNOT_SOLVE
 // when none could be ruled out. Either way every trial is undone.
 void TryCandidates(SolveBoard& board);
-
-// The whole solve on the working form: start rules, sweeps, trials.
-void AutoSolve(SolveBoard& board);
 
 }  // namespace zig

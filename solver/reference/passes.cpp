@@ -110,10 +110,10 @@ void ExcludePairsInLine(PuzzleState& puzzle, bool isColumn, int line) {
   for (int i = 0; i + 1 < length; ++i) {
     for (int j = i + 1; j < length; ++j) {
       if (list[i].lower != list[j].lower || list[i].higher != list[j].higher) continue;
-      for (int k = 0; k < n; ++k) {
-        if (k == list[i].index || k == list[j].index) continue;
-        if (Exclude(cell(k), list[i].higher)) puzzle.changeCount++;
-        if (Exclude(cell(k), list[i].lower)) puzzle.changeCount++;
+      for (int other = 0; other < n; ++other) {
+        if (other == list[i].index || other == list[j].index) continue;
+        if (Exclude(cell(other), list[i].higher)) puzzle.changeCount++;
+        if (Exclude(cell(other), list[i].lower)) puzzle.changeCount++;
       }
     }
   }

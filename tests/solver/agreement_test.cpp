@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "solver/auto_solve.h"
 #include "tests/solver/random_puzzle.h"
@@ -9,89 +10,244 @@
 namespace zig::test {
 namespace {
 
+// True clues come from a random solution; random ones are any number 1..N+1,
+// so they may contradict each other or lie above N.
+enum class ClueSource { kTrue, kRandom };
+
+PuzzleState RandomPuzzle(int n, int keepPercent, ClueSource source, std::mt19937& rng) {
+  PuzzleState puzzle;
+  if (source == ClueSource::kTrue) {
+    MakePuzzle(puzzle, RandomLatinSquare(n, rng), keepPercent / 100.0, rng);
+    return puzzle;
+  }
+  puzzle = Puzzle(n);
+  std::bernoulli_distribution kept(keepPercent / 100.0);
+  std::uniform_int_distribution<int> clue(1, n + 1);
+  for (int side = 0; side < 4; ++side) {
+    for (int i = 0; i < n; ++i) {
+      if (kept(rng)) SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
+    }
+  }
+  return puzzle;
+}
+
+struct PuzzleKind {
+  int n;
+  int keepPercent;
+  ClueSource source;
+};
+
+std::string Describe(const PuzzleKind& kind, int round) {
+  return "N " + std::to_string(kind.n) + ", keep " + std::to_string(kind.keepPercent) + "%, " +
+         (kind.source == ClueSource::kTrue ? "true" : "random") + " clues, round " +
+         std::to_string(round);
+}
+
 // Whole solves of small random puzzles: the program's solver and the
 // reference must leave identical bytes, whatever the outcome.
 TEST(SolverForms, AgreeOnWholeSolvesOfSmallPuzzles) {
+  const PuzzleKind kinds[] = {
+      {4, 50, ClueSource::kTrue},   {4, 80, ClueSource::kTrue}, {4, 40, ClueSource::kRandom},
+      {5, 30, ClueSource::kTrue},   {5, 60, ClueSource::kTrue}, {5, 90, ClueSource::kTrue},
+      {5, 50, ClueSource::kRandom}, {6, 50, ClueSource::kTrue}, {6, 80, ClueSource::kTrue},
+      {6, 30, ClueSource::kRandom}, {7, 70, ClueSource::kTrue}, {7, 100, ClueSource::kTrue},
+  };
   std::mt19937 rng(77);
-  for (int round = 0; round < 40; ++round) {
-    const int n = 4 + round % 2;
-    const Square square = RandomLatinSquare(n, rng);
-    PuzzleState puzzle;
-    MakePuzzle(puzzle, square, 0.5 + 0.1 * (round % 5), rng);
-    if (round % 4 == 3) puzzle.rightLines[round % n].clue = static_cast<std::int8_t>(1 + round % n);
-    PuzzleState expected = puzzle;
-    reference::AutoSolve(expected);
-    PuzzleState actual = puzzle;
-    AutoSolve(actual);
-    ASSERT_EQ(FirstDifference(expected, actual), "") << "round " << round;
+  for (const PuzzleKind& kind : kinds) {
+    // The reference takes long over the trials of the larger boards.
+    const int rounds = kind.n <= 5 ? 6 : kind.n == 6 ? 4 : 2;
+    for (int round = 0; round < rounds; ++round) {
+      const PuzzleState puzzle = RandomPuzzle(kind.n, kind.keepPercent, kind.source, rng);
+      PuzzleState expected = puzzle;
+      reference::AutoSolve(expected);
+      PuzzleState actual = puzzle;
+      AutoSolve(actual);
+      ASSERT_EQ(FirstDifference(expected, actual), "") << Describe(kind, round);
+    }
   }
 }
 
-// Larger boards, where whole solves take too long for a unit test: both forms
-// go through the same sweeps and trial placements step by step, from a start
-// with random true clues, and are compared after every step.
-TEST(SolverForms, AgreeStepByStepOnLargeBoards) {
+// The seven passes of a sweep on both forms, one at a time.
+struct PassPair {
+  const char* name;
+  void (*onReference)(PuzzleState&);
+  void (*onBoard)(SolveBoard&);
+};
+
+const PassPair kPasses[] = {
+    {"FillSingleCandidates", reference::FillSingleCandidates, FillSingleCandidates},
+    {"FillSinglePositions", reference::FillSinglePositions, FillSinglePositions},
+    {"ExcludePairs", reference::ExcludePairs, ExcludePairs},
+    {"ApplyStaircases", reference::ApplyStaircases, ApplyStaircases},
+    {"ApplyClueTwo", reference::ApplyClueTwo, ApplyClueTwo},
+    {"ApplyHiddenTallest", reference::ApplyHiddenTallest, ApplyHiddenTallest},
+    {"CheckClues", reference::CheckClues, CheckClues},
+};
+
+// Both forms side by side from one start, compared after every step. The
+// working form keeps notes on what each pass may still find; a note that
+// wrongly lets a pass skip shows up here as the first step where the forms
+// part.
+class SideBySide {
+ public:
+  explicit SideBySide(const PuzzleState& start) : initial_(start), expected_(start) {
+    LoadBoard(board_, start);
+  }
+
+  bool Agree(const SolveBoard& board, const PuzzleState& expected, const std::string& step) {
+    PuzzleState actual = initial_;
+    StoreBoard(board, actual);
+    const std::string difference = FirstDifference(expected, actual);
+    EXPECT_EQ(difference, "") << "after " << step;
+    return difference.empty();
+  }
+  bool Agree(const std::string& step) { return Agree(board_, expected_, step); }
+
+  PuzzleState& expected() { return expected_; }
+  SolveBoard& board() { return board_; }
+
+ private:
+  PuzzleState initial_;
+  PuzzleState expected_;
+  SolveBoard board_;
+};
+
+// Stuck: a random candidate of a random empty cell.
+Tower RandomCandidate(const PuzzleState& puzzle, std::mt19937& rng) {
+  const int n = puzzle.boardSize;
+  Tower tower{};
+  do {
+    tower.column = static_cast<int>(rng() % n);
+    tower.row = static_cast<int>(rng() % n);
+  } while (puzzle.cells[tower.column][tower.row].value > 0);
+  do {
+    tower.height = 1 + static_cast<int>(rng() % n);
+  } while (puzzle.cells[tower.column][tower.row].excluded(tower.height) != 0);
+  return tower;
+}
+
+// Walks a solve pass by pass on both forms. When the sweeps are stuck it
+// tries a random candidate as the trials do: on a copy of the board, as a
+// solution counter would, or through the save slots, then either rules it
+// out (it contradicted) or keeps it for real so that the walk goes deeper.
+void WalkBothForms(const PuzzleState& start, std::mt19937& rng) {
+  SideBySide both(start);
+  PuzzleState& expected = both.expected();
+  SolveBoard& board = both.board();
+  reference::PrepareSolve(expected);
+  PrepareSolve(board);
+  if (!both.Agree("PrepareSolve")) return;
+
+  for (int step = 0; step < 80; ++step) {
+    expected.changeCount = 0;
+    board.changeCount = 0;
+    for (const PassPair& pass : kPasses) {
+      pass.onReference(expected);
+      pass.onBoard(board);
+      if (!both.Agree(pass.name)) return;
+    }
+    if (expected.status == STATUS_NO_SOLUTION || expected.emptyCount == 0) return;
+    if (expected.changeCount != 0) continue;
+
+    const Tower tower = RandomCandidate(expected, rng);
+    if (rng() % 3 == 0) {
+      PuzzleState expectedCopy = expected;
+      SolveBoard copy = board;
+      reference::PlaceAndPropagate(expectedCopy, tower.column, tower.row, tower.height);
+      PlaceAndPropagate(copy, tower.column, tower.row, tower.height);
+      if (!both.Agree(copy, expectedCopy, "PlaceAndPropagate on a copy")) return;
+    }
+    reference::SaveSlot(expected, 1);
+    SaveSlot(board, 1);
+    reference::PlaceAndPropagate(expected, tower.column, tower.row, tower.height);
+    PlaceAndPropagate(board, tower.column, tower.row, tower.height);
+    if (!both.Agree("PlaceAndPropagate")) return;
+    const bool contradicted = expected.status == STATUS_NO_SOLUTION;
+    if (contradicted) {
+      // The contradiction must be found again by a sweep once the status is
+      // cleared without undoing the field.
+      PuzzleState expectedAgain = expected;
+      SolveBoard again = board;
+      expectedAgain.status = STATUS_NONE;
+      again.status = STATUS_NONE;
+      reference::RunSweep(expectedAgain);
+      RunSweep(again);
+      if (!both.Agree(again, expectedAgain, "a sweep over the contradiction")) return;
+    }
+    reference::RestoreSlot(expected, 1);
+    RestoreSlot(board, 1);
+    if (contradicted) {
+      expected.cells[tower.column][tower.row].excluded(tower.height) = 1;
+      ExcludeCandidate(board, tower.column, tower.row, tower.height);
+    } else {
+      reference::PlaceValue(expected, tower.column, tower.row, tower.height);
+      PlaceValue(board, tower.column, tower.row, tower.height);
+    }
+    expected.status = STATUS_NONE;
+    board.status = STATUS_NONE;
+    if (!both.Agree(contradicted ? "ruling out" : "placing for real")) return;
+  }
+}
+
+// Every board size and a range of clue densities; larger boards, where whole
+// solves take too long for a unit test, get as many walks as small ones.
+TEST(SolverForms, AgreePassByPassOnEveryBoardSize) {
   std::mt19937 rng(4242);
-  for (int round = 0; round < 18; ++round) {
-    const int n = 6 + round % 7;
-    SCOPED_TRACE("round " + std::to_string(round) + ", N " + std::to_string(n));
-    const Square square = RandomLatinSquare(n, rng);
-    PuzzleState initial;
-    MakePuzzle(initial, square, 0.5 + 0.1 * (round % 6), rng);
+  for (int n = kMinBoard; n <= kMaxBoard; ++n) {
+    for (int keep : {0, 25, 50, 70, 85, 100}) {
+      for (ClueSource source : {ClueSource::kTrue, ClueSource::kRandom}) {
+        if (keep == 0 && source == ClueSource::kRandom) continue;
+        const PuzzleKind kind{n, keep, source};
+        for (int round = 0; round < 3; ++round) {
+          SCOPED_TRACE(Describe(kind, round));
+          WalkBothForms(RandomPuzzle(n, keep, source, rng), rng);
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
 
-    PuzzleState expected = initial;
-    SolveBoard board;
-    LoadBoard(board, initial);
-    auto compare = [&](const char* step) {
-      PuzzleState actual = initial;
-      StoreBoard(board, actual);
-      const std::string difference = FirstDifference(expected, actual);
-      EXPECT_EQ(difference, "") << "after " << step;
-      return difference.empty();
-    };
-
-    reference::PrepareSolve(expected);
-    PrepareSolve(board);
-    if (!compare("PrepareSolve")) continue;
-    for (int step = 0; step < 60; ++step) {
-      reference::RunSweep(expected);
-      RunSweep(board);
-      if (!compare("RunSweep")) break;
-      if (expected.status == STATUS_NO_SOLUTION || expected.emptyCount == 0) break;
-      if (expected.changeCount != 0) continue;
-
-      // Stuck: place a random candidate of a random empty cell on trial,
-      // undo it, and rule it out if it contradicts, as the trials do.
-      int column = 0;
-      int row = 0;
+// Trial placements on a field the sweeps have finished, as TryCandidates
+// makes them one after another from the same save slot: every candidate of
+// every empty cell, each trial undone before the next.
+TEST(SolverForms, AgreeOnConsecutiveTrialsFromOneSlot) {
+  std::mt19937 rng(99);
+  for (int n : {6, 9, 12}) {
+    for (int keep : {0, 50, 80}) {
+      SCOPED_TRACE("N " + std::to_string(n) + ", keep " + std::to_string(keep) + "%");
+      PuzzleState start = RandomPuzzle(n, keep, ClueSource::kTrue, rng);
+      SideBySide both(start);
+      PuzzleState& expected = both.expected();
+      SolveBoard& board = both.board();
+      reference::PrepareSolve(expected);
+      PrepareSolve(board);
       do {
-        column = static_cast<int>(rng() % n);
-        row = static_cast<int>(rng() % n);
-      } while (expected.cells[column][row].value > 0);
-      int height = 0;
-      do {
-        height = 1 + static_cast<int>(rng() % n);
-      } while (expected.cells[column][row].excluded(height) != 0);
+        reference::RunSweep(expected);
+        RunSweep(board);
+      } while (expected.status == STATUS_NONE && expected.emptyCount > 0 &&
+               expected.changeCount != 0);
+      ASSERT_TRUE(both.Agree("the sweeps"));
+      if (expected.status != STATUS_NONE || expected.emptyCount == 0) continue;
       reference::SaveSlot(expected, 1);
       SaveSlot(board, 1);
-      reference::PlaceAndPropagate(expected, column, row, height);
-      PlaceAndPropagate(board, column, row, height);
-      if (!compare("PlaceAndPropagate")) break;
-      const bool contradicted = expected.status == STATUS_NO_SOLUTION;
-      reference::RestoreSlot(expected, 1);
-      RestoreSlot(board, 1);
-      if (contradicted) {
-        expected.cells[column][row].excluded(height) = 1;
-        board.grid.candidates[CellIndex(column, row)] &=
-            static_cast<std::uint16_t>(~HeightBit(height));
-      } else {
-        // Keep the placement for real so that the walk goes deeper.
-        reference::PlaceValue(expected, column, row, height);
-        PlaceValue(board, column, row, height);
+      for (int column = 0; column < n; ++column) {
+        for (int row = 0; row < n; ++row) {
+          for (int height = 1; height <= n; ++height) {
+            if (expected.cells[column][row].value > 0 ||
+                expected.cells[column][row].excluded(height) != 0) {
+              continue;
+            }
+            reference::PlaceAndPropagate(expected, column, row, height);
+            PlaceAndPropagate(board, column, row, height);
+            const std::string trial = "trial " + std::to_string(column) + "," +
+                                      std::to_string(row) + " = " + std::to_string(height);
+            ASSERT_TRUE(both.Agree(trial));
+            reference::RestoreSlot(expected, 1);
+            RestoreSlot(board, 1);
+          }
+        }
       }
-      expected.status = STATUS_NONE;
-      board.status = STATUS_NONE;
-      if (!compare("RestoreSlot")) break;
     }
   }
 }

@@ -210,12 +210,7 @@ TEST(CheckVisibleCount, CountsNNextToTheClueAsASecondTower) {
       Prepared(4, {.left = {0, 2}}, {{0, 1, 4}, {1, 1, 1}, {2, 1, 2}, {3, 1, 3}});
   const PuzzleState after = RunBoth(
       start, [](PuzzleState& s) { reference::CheckVisibleCount(s, reference::kLeft, 1, 2); },
-      [](SolveBoard& s) {
-        for (int i = 0; i < s.byIndexCount; ++i) {
-          if (s.byIndex[i].side == kSideLeft && s.byIndex[i].lineNumber == 1)
-            CheckVisibleCount(s, s.byIndex[i]);
-        }
-      });
+      [](SolveBoard& s) { CheckVisibleCount(s, s.sides[kSideLeft][1]); });
   EXPECT_EQ(after.status, STATUS_NONE);
   // The height limit of position 1 still rejects the line.
   EXPECT_EQ(ON_BOTH_FORMS(start, CheckClues(s)).status, STATUS_NO_SOLUTION);
