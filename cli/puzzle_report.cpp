@@ -8,15 +8,6 @@
 namespace zig::cli {
 namespace {
 
-std::vector<int> Candidates(const CellRecord& cell, int n) {
-  std::vector<int> out;
-  if (cell.value != 0) return out;
-  for (int v = 1; v <= n; ++v) {
-    if (cell.excluded(v) == 0) out.push_back(v);
-  }
-  return out;
-}
-
 std::string JoinNumbers(const std::vector<int>& values, const char* separator) {
   std::string out;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -26,32 +17,22 @@ std::string JoinNumbers(const std::vector<int>& values, const char* separator) {
   return out;
 }
 
+}  // namespace
+
+std::vector<int> Candidates(const CellRecord& cell, int n) {
+  std::vector<int> out;
+  if (cell.value != 0) return out;
+  for (int v = 1; v <= n; ++v) {
+    if (cell.excluded(v) == 0) out.push_back(v);
+  }
+  return out;
+}
+
 std::vector<int> Clues(const LineRecord* lines, int n) {
   std::vector<int> out;
   for (int i = 0; i < n; ++i) out.push_back(lines[i].clue);
   return out;
 }
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      static const char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-}  // namespace
 
 std::string ModeName(int mode) {
   switch (mode) {
@@ -156,45 +137,6 @@ std::string PuzzleReport(const PuzzleState& p) {
            " row " + std::to_string(p.historyRow[i]) + " previous " +
            std::to_string(p.historyPrevious[i]) + "\n";
   }
-  return out;
-}
-
-std::string PuzzleJson(const PuzzleState& p, const std::string& file) {
-  const int n = p.boardSize;
-  auto array = [](const std::vector<int>& values) { return "[" + JoinNumbers(values, ", ") + "]"; };
-  std::string out = "{\n";
-  out += "  \"file\": " + JsonString(file) + ",\n";
-  out += "  \"boardSize\": " + std::to_string(n) + ",\n";
-  out += "  \"mode\": " + std::to_string(p.mode) + ",\n";
-  out += "  \"modeName\": " + JsonString(ModeName(p.mode)) + ",\n";
-  out += "  \"status\": " + std::to_string(p.status) + ",\n";
-  out += "  \"statusName\": " + JsonString(StatusName(p.status)) + ",\n";
-  out += "  \"statusMessage\": " + JsonString(StatusMessage(p.status)) + ",\n";
-  out += "  \"selectedNumber\": " + std::to_string(p.selectedNumber) + ",\n";
-  out += "  \"clues\": {\"top\": " + array(Clues(p.topLines, n)) +
-         ", \"bottom\": " + array(Clues(p.bottomLines, n)) +
-         ", \"left\": " + array(Clues(p.leftLines, n)) +
-         ", \"right\": " + array(Clues(p.rightLines, n)) + "},\n";
-  out += "  \"field\": [";
-  for (int r = 0; r < n; ++r) {
-    std::vector<int> row;
-    for (int c = 0; c < n; ++c) row.push_back(p.cells[c][r].value);
-    out += std::string(r == 0 ? "\n    " : ",\n    ") + array(row);
-  }
-  out += "\n  ],\n  \"candidates\": [";
-  for (int r = 0; r < n; ++r) {
-    out += r == 0 ? "\n    [" : ",\n    [";
-    for (int c = 0; c < n; ++c) out += (c == 0 ? "" : ", ") + array(Candidates(p.cells[c][r], n));
-    out += "]";
-  }
-  out += "\n  ],\n  \"history\": [";
-  for (int i = 0; i < p.historyLength && i < kHistorySize; ++i) {
-    out += std::string(i == 0 ? "\n    " : ",\n    ") +
-           "{\"column\": " + std::to_string(p.historyColumn[i]) +
-           ", \"row\": " + std::to_string(p.historyRow[i]) +
-           ", \"previous\": " + std::to_string(p.historyPrevious[i]) + "}";
-  }
-  out += p.historyLength > 0 ? "\n  ]\n}\n" : "]\n}\n";
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/puzzle_state.h"
 
@@ -18,6 +19,12 @@ std::string StatusMessage(int status);
 // cannot-solve.
 std::string OutcomeWord(const PuzzleState& puzzle);
 
+// The heights not excluded in an empty cell; none for a tower.
+std::vector<int> Candidates(const CellRecord& cell, int boardSize);
+
+// The clues of one side.
+std::vector<int> Clues(const LineRecord* lines, int boardSize);
+
 // The field as rows of heights ("." for an empty cell), then every empty
 // cell's remaining candidates.
 std::string FieldReport(const PuzzleState& puzzle);
@@ -25,6 +32,5 @@ std::string FieldReport(const PuzzleState& puzzle);
 // Everything show prints: size, mode, status, clues, field, candidates and
 // the history entries in use.
 std::string PuzzleReport(const PuzzleState& puzzle);
-std::string PuzzleJson(const PuzzleState& puzzle, const std::string& file);
 
 }  // namespace zig::cli

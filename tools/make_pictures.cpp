@@ -1,6 +1,7 @@
 // Makes the committed pictures under resources/: the sprite sheet, the rules
-// example and the icon. The build compiles the BMP files in and never runs
-// this program.
+// example and the icon, and the icon's PNG sizes for desktops under
+// resources/icons/hicolor/. The build compiles the BMP files in, installs the
+// PNG files and never runs this program.
 //
 //   zig_make_pictures <resources folder> [--preview <folder>]
 //
@@ -66,6 +67,13 @@ int main(int argc, char** argv) {
     if (!previewDir.isEmpty() &&
         !WritePreview(picture.image, 4, QDir(previewDir).filePath(name + QStringLiteral(".png")))) {
       return Fail(QStringLiteral("cannot write the preview of ") + name);
+    }
+  }
+  for (const int size : kIconSizes) {
+    const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+    if (!out.mkpath(folder) || !IconAtSize(DrawIcon(), size)
+                                    .save(out.filePath(folder + QStringLiteral("/zigguret.png")))) {
+      return Fail(QStringLiteral("cannot write the icon of size %1").arg(size));
     }
   }
   return 0;

@@ -3,11 +3,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "core/program_version.h"
 #include "io/data_file.h"
 #include "io/io_test_support.h"
 #include "io/text_export.h"
@@ -30,8 +33,13 @@ struct Outcome {
 class CliTest : public ::testing::Test {
  protected:
   // Runs the built zigguret-cli with these arguments, capturing its output.
-  Outcome Run(const std::vector<std::string>& args) {
-    const std::string outPath = dir_.File("stdout"), errPath = dir_.File("stderr");
+  // input, when given, is the file standard input reads; outPath, when
+  // given, takes standard output instead of a capture file.
+  Outcome Run(const std::vector<std::string>& args, const std::string& input = "",
+              std::string outPath = "") {
+    const bool captured = outPath.empty();
+    if (captured) outPath = dir_.File("stdout");
+    const std::string errPath = dir_.File("stderr");
     std::vector<std::string> words = {ZIG_CLI_PATH};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -40,6 +48,7 @@ class CliTest : public ::testing::Test {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -52,7 +61,7 @@ class CliTest : public ::testing::Test {
       outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    outcome.out = ReadBytes(outPath);
+    if (captured) outcome.out = ReadBytes(outPath);
     outcome.err = ReadBytes(errPath);
     return outcome;
   }
@@ -72,6 +81,16 @@ class CliTest : public ::testing::Test {
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+const std::vector<std::string> kShowKeys = {
+    "file",          "boardSize",      "mode",  "modeName", "status",     "statusName",
+    "statusMessage", "selectedNumber", "clues", "field",    "candidates", "history"};
 
 TEST_F(CliTest, NewWritesACreationModePuzzle) {
   const std::string path = File("p.zgt");
@@ -93,7 +112,7 @@ TEST_F(CliTest, NewWritesACreationModePuzzle) {
 TEST_F(CliTest, BadArgumentsWriteNothing) {
   struct Case {
     std::vector<std::string> args;
-    const char* reason;
+    const char* reason;  // the whole reason, or a part of the parser's own wording
   };
   const std::string out = File("never.zgt");
   const std::string missing = File("missing.zgt");
@@ -104,27 +123,32 @@ TEST_F(CliTest, BadArgumentsWriteNothing) {
       {{"new", "13", "-o", out}, "board size \"13\" is not a number 4..12"},
       {{"new", "4x", "-o", out}, "board size \"4x\" is not a number 4..12"},
       {{"new", "", "-o", out}, "board size \"\" is not a number 4..12"},
-      {{"new", "4"}, "new needs -o"},
-      {{"new", "4", "-o"}, "option -o needs a value"},
+      {{"new", "4"}, "--output is required"},
+      {{"new", "4", "-o"}, "--output"},
       {{"new", "4", "--top", "1,2,3", "-o", out}, "--top: needs 4 clues, got 3"},
       {{"new", "4", "--left", "1,2,3,5", "-o", out}, "--left: clue \"5\" is not a number 0..4"},
       {{"new", "4", "--left", "1,,3,4", "-o", out}, "--left: clue \"\" is not a number 0..4"},
+      {{"new", "4", "--top", "", "-o", out}, "--top: clue \"\" is not a number 0..4"},
       {{"new", "4", "--bottom", "1,2,3,-1", "-o", out},
        "--bottom: clue \"-1\" is not a number 0..4"},
-      {{"new", "4", "-o", out, "-o", out}, "option -o given twice"},
-      {{"new", "4", "--json", "-o", out}, "unknown option --json for new"},
-      {{"show"}, "show takes 1 argument, got 0"},
-      {{"export", missing}, "export needs -o"},
+      {{"new", "4", "-o", out, "-o", out}, "--output"},
+      {{"new", "4", "--json", "-o", out}, "--json"},
+      {{"show"}, "FILE is required"},
+      {{"show", missing, missing}, "not expected"},
+      {{"export", missing}, "--output is required"},
+      {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+      {{"--frobnicate", "show", missing}, "unknown option \"--frobnicate\""},
   };
   for (const Case& c : cases) {
     const Outcome o = Run(c.args);
     EXPECT_EQ(o.exitCode, 2) << c.reason;
-    EXPECT_EQ(o.err, "zigguret-cli: " + std::string(c.reason) + " (see zigguret-cli --help)\n");
+    EXPECT_TRUE(o.err.starts_with("zigguret-cli: ")) << o.err;
+    EXPECT_TRUE(o.err.ends_with(" (see zigguret-cli --help)\n")) << o.err;
+    EXPECT_TRUE(Contains(o.err, c.reason)) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    EXPECT_EQ(o.out, "");
     EXPECT_FALSE(std::filesystem::exists(out)) << c.reason;
   }
-  const Outcome help = Run({"--help"});
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(Contains(help.out, "usage: zigguret-cli"));
 }
 
 TEST_F(CliTest, UnusablePuzzleFileIsNamedWithTheReason) {
@@ -242,13 +266,50 @@ TEST_F(CliTest, ShowAsTextAndJson) {
 
   const Outcome json = Run({"show", path, "--json"});
   ASSERT_EQ(json.exitCode, 0);
-  for (const char* part :
-       {"\"boardSize\": 4,", "\"modeName\": \"answering\",", "\"statusName\": \"other-solution\",",
-        "\"top\": [0, 2, 0, 0]", "[0, 0, 0, 12]",
-        "[[1, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4]]",
-        "\"history\": [\n    {\"column\": 3, \"row\": 1, \"previous\": 0}\n  ]"}) {
-    EXPECT_TRUE(Contains(json.out, part)) << part << "\n" << json.out;
-  }
+  const auto object = nlohmann::ordered_json::parse(json.out);
+  EXPECT_EQ(Keys(object), kShowKeys);
+  EXPECT_EQ(object["file"], path);
+  EXPECT_EQ(object["boardSize"], 4);
+  EXPECT_EQ(object["mode"], 2);
+  EXPECT_EQ(object["modeName"], "answering");
+  EXPECT_EQ(object["status"], 5);
+  EXPECT_EQ(object["statusName"], "other-solution");
+  EXPECT_EQ(object["statusMessage"], "この問題には別解があります．○＝");
+  EXPECT_EQ(object["clues"]["top"], nlohmann::json::parse("[0, 2, 0, 0]"));
+  EXPECT_EQ(Keys(object["clues"]), (std::vector<std::string>{"top", "bottom", "left", "right"}));
+  EXPECT_EQ(object["field"][1], nlohmann::json::parse("[0, 0, 0, 12]"));
+  EXPECT_EQ(object["candidates"][2],
+            nlohmann::json::parse("[[1, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4]]"));
+  EXPECT_EQ(object["candidates"][1][3], nlohmann::json::array());
+  EXPECT_EQ(object["history"],
+            nlohmann::ordered_json::parse(R"([{"column": 3, "row": 1, "previous": 0}])"));
+}
+
+TEST_F(CliTest, SolveJsonIsTheShowObjectWithTheOutcome) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "--left", "4,4,4,4", "-o", in}).exitCode, 0);
+  const Outcome o = Run({"solve", in, "--json"});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  const auto object = nlohmann::ordered_json::parse(o.out);
+  std::vector<std::string> keys = kShowKeys;
+  keys.push_back("outcome");
+  EXPECT_EQ(Keys(object), keys);
+  EXPECT_EQ(object["outcome"], "no-solution");
+  EXPECT_EQ(object["modeName"], "auto-solved");
+  EXPECT_EQ(object["statusMessage"], "この問題は成立していません");
+}
+
+// A file name is any bytes but "/" and NUL; the JSON stays valid whatever
+// they are, with bytes that are not UTF-8 replaced.
+TEST_F(CliTest, ShowJsonTakesAnyFileName) {
+  const std::string odd = File("quote\"back\\slash\nline\ttab\x01\xff\xfe\xc3.zgt");
+  ASSERT_EQ(Run({"new", "4", "-o", odd}).exitCode, 0);
+  const Outcome o = Run({"show", odd, "--json"});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  const auto object = nlohmann::ordered_json::parse(o.out);
+  EXPECT_EQ(object["file"],
+            File("quote\"back\\slash\nline\ttab\x01\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.zgt"));
+  EXPECT_EQ(object["boardSize"], 4);
 }
 
 TEST_F(CliTest, ExportPrintAndRenderWriteTheirFiles) {
@@ -269,6 +330,97 @@ TEST_F(CliTest, ExportPrintAndRenderWriteTheirFiles) {
   const Outcome rendered = Run({"render", in, "-o", png});
   ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
   EXPECT_EQ(ReadBytes(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// The command line's conventions: --help and --version, "--" before a file
+// name that starts with "-", "-" for standard input and output, and a failed
+// write to standard output.
+TEST_F(CliTest, CommandLineConventions) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "5", "--top", "1,2,3,4,5", "-o", in}).exitCode, 0);
+  const std::string dashed = File("-dashed.zgt");
+  std::filesystem::copy_file(in, dashed);
+  const std::string garbage = File("garbage");
+  WriteBytes(garbage, std::string("\x00\x02\x05", 3));  // mode, paint phase, size, then nothing
+  const std::string sheet = PuzzleSheetBytes(*Load(in));
+  const std::string showText = Run({"show", in}).out;
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;  // file on standard input
+    bool fullOutput;    // standard output is /dev/full
+    int exitCode;
+    std::string outStart;  // what standard output starts with
+    bool wholeOut;         // ... and holds nothing else
+    std::string err;
+  };
+  const std::string pngSignature = "\x89PNG\r\n\x1a\n";
+  const std::string full = "zigguret-cli: standard output: cannot write: No space left on device\n";
+  const Case cases[] = {
+      {"version",
+       {"--version"},
+       "",
+       false,
+       0,
+       std::string("zigguret-cli ") + kProgramVersion + "\n",
+       true,
+       ""},
+      {"help", {"--help"}, "", false, 0, "", false, ""},
+      {"command help", {"solve", "--help"}, "", false, 0, "", false, ""},
+      {"option after --", {"show", "--", dashed}, "", false, 0, showText, true, ""},
+      {"standard input", {"show", "-"}, in, false, 0, showText, true, ""},
+      {"input that cannot be used",
+       {"show", "-"},
+       garbage,
+       false,
+       2,
+       "",
+       true,
+       "zigguret-cli: standard input: ends early at byte 3\n"},
+      {"text to standard output", {"export", in, "-o", "-"}, "", false, 0, sheet, true, ""},
+      {"page to standard output", {"print", "-", "-o", "-"}, in, false, 0, "%PDF-", false, ""},
+      {"picture to standard output",
+       {"render", in, "--output=-"},
+       "",
+       false,
+       0,
+       pngSignature,
+       false,
+       ""},
+      {"report to a full disk", {"show", in}, "", true, 1, "", true, full},
+      {"json to a full disk", {"show", in, "--json"}, "", true, 1, "", true, full},
+      {"text to a full disk", {"export", in, "-o", "-"}, "", true, 1, "", true, full},
+      {"help to a full disk", {"--help"}, "", true, 1, "", true, full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome o = Run(c.args, c.input, c.fullOutput ? "/dev/full" : "");
+    EXPECT_EQ(o.exitCode, c.exitCode);
+    EXPECT_EQ(o.err, c.err);
+    if (c.wholeOut) {
+      EXPECT_EQ(o.out, c.outStart);
+    } else {
+      EXPECT_TRUE(o.out.starts_with(c.outStart)) << o.out.substr(0, 200);
+    }
+  }
+  EXPECT_TRUE(Contains(Run({"--help"}).out, "Usage: zigguret-cli [OPTIONS] SUBCOMMAND"));
+  const std::string commandHelp = Run({"solve", "--help"}).out;
+  EXPECT_TRUE(Contains(commandHelp, "Usage: zigguret-cli solve")) << commandHelp;
+  EXPECT_TRUE(Contains(commandHelp, "--json")) << commandHelp;
+}
+
+// solve -o - sends the solved data file, and nothing else, to standard
+// output.
+TEST_F(CliTest, SolvedFileToStandardOutput) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "--left", "4,3,2,1", "-o", in}).exitCode, 0);
+  const Outcome o = Run({"solve", "-", "-o", "-"}, in);
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  const std::string saved = File("saved.zgt");
+  ASSERT_EQ(Run({"solve", in, "-o", saved}).exitCode, 0);
+  EXPECT_EQ(o.out, ReadBytes(saved));
+  EXPECT_EQ(Load(saved)->mode, MODE_AUTO_SOLVED);
 }
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {

@@ -1,0 +1,97 @@
+// new N: a puzzle in creation mode with the given clues.
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/messages.h"
+#include "cli/output_file.h"
+#include "core/puzzle_state.h"
+#include "io/data_file.h"
+
+namespace zig::cli {
+namespace {
+
+struct NewOptions {
+  std::string size;
+  std::string clues[4];  // top, bottom, left, right
+  CLI::Option* given[4] = {};
+  std::string out;
+};
+
+constexpr const char* kSideOptions[] = {"--top", "--bottom", "--left", "--right"};
+
+// A list of exactly `count` whole numbers 0..max separated by commas.
+std::optional<std::string> ParseClueList(const std::string& text, int count, int max,
+                                         std::vector<int>& out) {
+  out.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    int value = -1;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+    if (item.empty() || error != std::errc() || end != item.data() + item.size() || value < 0 ||
+        value > max) {
+      return "clue \"" + item + "\" is not a number 0.." + std::to_string(max);
+    }
+    out.push_back(value);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (static_cast<int>(out.size()) != count) {
+    return "needs " + std::to_string(count) + " clues, got " + std::to_string(out.size());
+  }
+  return std::nullopt;
+}
+
+int RunNew(const NewOptions& options) {
+  const std::string& sizeText = options.size;
+  int n = 0;
+  if (sizeText.empty() || sizeText.size() > 2 ||
+      sizeText.find_first_not_of("0123456789") != std::string::npos ||
+      (n = std::stoi(sizeText)) < kMinBoard || n > kMaxBoard) {
+    return UsageError("board size \"" + sizeText + "\" is not a number 4..12");
+  }
+  auto puzzle = std::make_unique<PuzzleState>();
+  ResetPuzzle(*puzzle);
+  puzzle->boardSize = static_cast<std::int8_t>(n);
+  puzzle->paintPhase = 2;
+  LineRecord* const sides[] = {puzzle->topLines, puzzle->bottomLines, puzzle->leftLines,
+                               puzzle->rightLines};
+  for (int side = 0; side < 4; ++side) {
+    if (options.given[side]->count() == 0) continue;
+    std::vector<int> clues;
+    if (auto error = ParseClueList(options.clues[side], n, n, clues)) {
+      return UsageError(std::string(kSideOptions[side]) + ": " + *error);
+    }
+    for (int i = 0; i < n; ++i) sides[side][i].clue = static_cast<std::int8_t>(clues[i]);
+  }
+  return WriteOutput(options.out, EncodeDataFile(*puzzle));
+}
+
+}  // namespace
+
+Command AddNewCommand(CLI::App& parser) {
+  auto options = std::make_shared<NewOptions>();
+  CLI::App* app = parser.add_subcommand("new", "Write a new puzzle in creation mode.");
+  app->add_option("N", options->size, "board size, 4..12")->required()->type_name("");
+  constexpr const char* kSideHelp[] = {
+      "N clues 0..N separated by commas, 0 for none, by column from the left",
+      "the same below the field", "N clues by row from the top", "the same right of the field"};
+  for (int side = 0; side < 4; ++side) {
+    options->given[side] =
+        app->add_option(kSideOptions[side], options->clues[side], kSideHelp[side])
+            ->type_name("LIST");
+  }
+  app->add_option("-o,--output", options->out, "the data file to write, - for standard output")
+      ->required()
+      ->type_name("FILE.zgt");
+  return {app, [options] { return RunNew(*options); }};
+}
+
+}  // namespace zig::cli

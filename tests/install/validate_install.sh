@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and holds every installed file to
+# its format's validator; the installed zigguret-cli must find its drawing
+# module there.
+#   validate_install.sh BUILD_DIR
+# Exits 77 (skipped) when a validator is missing and nothing failed;
+# scripts/setup installs them all.
+set -uo pipefail
+
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+missing=()
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+have() {
+  if command -v "$1" > /dev/null; then return 0; fi
+  missing+=("$1")
+  return 1
+}
+
+if ! cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1; then
+  cat "$prefix.log"
+  rm -f "$prefix.log"
+  exit 1
+fi
+rm -f "$prefix.log"
+
+share=$prefix/share
+app_id=org.zigguret.zigguret
+desktop=$share/applications/$app_id.desktop
+metainfo=$share/metainfo/$app_id.metainfo.xml
+mime=$share/mime/packages/zigguret.xml
+
+for file in bin/zigguret bin/zigguret-cli lib/zigguret/drawing.so \
+  share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+  share/mime/packages/zigguret.xml share/man/man6/zigguret.6.gz \
+  share/man/man6/zigguret-cli.6.gz share/bash-completion/completions/zigguret-cli \
+  share/doc/zigguret/copyright share/doc/zigguret/changelog.gz; do
+  [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+
+if have desktop-file-validate; then
+  # It reports hints with exit status 0: any output counts.
+  out=$(desktop-file-validate "$desktop" 2>&1)
+  [ $? -eq 0 ] && [ -z "$out" ] || fail "desktop-file-validate: $out"
+fi
+grep -qx 'Exec=zigguret %f' "$desktop" || fail "desktop entry: Exec"
+grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "desktop entry: Categories"
+grep -qx 'Name\[ja\]=簡易ジグレットパズル' "$desktop" || fail "desktop entry: Name[ja]"
+
+if have appstreamcli; then
+  out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
+fi
+
+if have xmllint; then
+  out=$(xmllint --noout "$mime" 2>&1) || fail "xmllint: $out"
+fi
+# The MIME database built from the file alone must map *.zgt to the type.
+if have update-mime-database; then
+  mimedb=$prefix/mimedb
+  mkdir -p "$mimedb/packages" && cp "$mime" "$mimedb/packages/"
+  update-mime-database "$mimedb" > /dev/null 2>&1 || fail "update-mime-database"
+  grep -q ':application/x-zigguret:\*\.zgt' "$mimedb/globs2" || fail "MIME glob *.zgt"
+fi
+
+if have man; then
+  for page in zigguret zigguret-cli; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man6/$page.6.gz" 2>&1 > /dev/null)
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+  done
+fi
+
+if have file; then
+  for size in 16 24 32 48 64 128 256; do
+    icon=$share/icons/hicolor/${size}x$size/apps/zigguret.png
+    file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" ||
+      fail "icon $size: $(file "$icon")"
+  done
+fi
+
+# The completion offers the commands and, after -o, files of the command's kind.
+completions=$(bash -c '
+  source "$1"
+  COMP_WORDS=(zigguret-cli s); COMP_CWORD=1; _zigguret_cli; echo "${COMPREPLY[*]}"
+  COMP_WORDS=(zigguret-cli show --); COMP_CWORD=2; _zigguret_cli; echo "${COMPREPLY[*]}"
+' _ "$share/bash-completion/completions/zigguret-cli")
+[ "$completions" = $'solve show\n--json --help' ] || fail "bash completion: $completions"
+
+# The installed tool works and draws through the installed module.
+cli=$prefix/bin/zigguret-cli
+"$cli" --version | grep -q '^zigguret-cli [0-9]' || fail "zigguret-cli --version"
+png=$("$cli" new 4 -o - | QT_QPA_PLATFORM=offscreen "$cli" render - -o - | head -c 4 | od -An -c | tr -d ' ')
+[ "$png" = '211PNG' ] || fail "installed zigguret-cli render: $png"
+
+if ((failures)); then exit 1; fi
+if ((${#missing[@]})); then
+  echo "skipped, not installed (scripts/setup installs them): ${missing[*]}"
+  exit 77
+fi
+echo "installed tree valid"
