@@ -11,6 +11,7 @@
 
 #include "cli/command.h"
 #include "cli/messages.h"
+#include "io/safe_write.h"
 
 namespace zig::cli {
 namespace {
