@@ -6,6 +6,8 @@
 
 #include "cli/command.h"
 #include "cli/messages.h"
+#include "core/paint_work.h"
+#include "core/window_services.h"
 #include "io/data_file.h"
 
 namespace zig::cli {
@@ -32,10 +34,10 @@ std::unique_ptr<PuzzleState> LoadPuzzle(const std::string& file, int& exitCode) 
     exitCode = FileError(InputName(file), result.message, kExitUsage);
     return nullptr;
   }
-  // The paint that follows a load in the program: the window fits the board
-  // and the background is drawn, which leaves the flags as a save finds them.
-  puzzle->paintPhase = 2;
-  puzzle->resizePending = 0;
+  // The paint that follows a load in the program, which leaves the flags as
+  // a save finds them.
+  NoWindowServices window;
+  ApplyPendingPaintWork(*puzzle, window);
   return puzzle;
 }
 

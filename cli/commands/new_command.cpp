@@ -10,7 +10,10 @@
 #include "cli/command.h"
 #include "cli/messages.h"
 #include "cli/output_file.h"
+#include "core/new_board.h"
+#include "core/paint_work.h"
 #include "core/puzzle_state.h"
+#include "core/window_services.h"
 #include "io/data_file.h"
 
 namespace zig::cli {
@@ -57,10 +60,12 @@ int RunNew(const NewOptions& options) {
       (n = std::stoi(sizeText)) < kMinBoard || n > kMaxBoard) {
     return UsageError("board size \"" + sizeText + "\" is not a number 4..12");
   }
+  // The size command followed by the first paint, as the program would
+  // have it before the clues are set.
   auto puzzle = std::make_unique<PuzzleState>();
-  ResetPuzzle(*puzzle);
-  puzzle->boardSize = static_cast<std::int8_t>(n);
-  puzzle->paintPhase = 2;
+  NoWindowServices window;
+  StartNewBoard(*puzzle, window, n);
+  ApplyPendingPaintWork(*puzzle, window);
   LineRecord* const sides[] = {puzzle->topLines, puzzle->bottomLines, puzzle->leftLines,
                                puzzle->rightLines};
   for (int side = 0; side < 4; ++side) {

@@ -31,13 +31,8 @@ struct SolveOptions {
 void PressAutoSolve(PuzzleState& puzzle) {
   NoWindowServices window;
   PressContext context{puzzle, window, &AutoSolve};
-  const int buttonX = 24 * puzzle.boardSize + 240;
-  if (puzzle.mode != MODE_ANSWER_START) {
-    OnLButtonDown(context, buttonX, 258);
-    OnLButtonUp(context);
-  }
-  OnLButtonDown(context, buttonX, 178);
-  OnLButtonUp(context);
+  if (puzzle.mode != MODE_ANSWER_START) PressLowerButton(context);
+  PressUpperButton(context);
 }
 
 std::string SolveReport(const PuzzleState& puzzle, const SolveOptions& options) {
