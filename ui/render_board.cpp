@@ -7,11 +7,12 @@
 
 namespace zig {
 
-QImage RenderBoardImage(const PuzzleState& puzzle, PaintWork work) {
+QImage RenderBoardImage(const PuzzleState& puzzle, PaintWork work,
+                        const std::optional<OtherSolutionMark>& mark) {
   QImage image(layout::kPictureSize.width, layout::kPictureSize.height, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintBoard(painter, puzzle, work);
+  PaintBoard(painter, puzzle, work, mark);
   painter.end();
   return image;
 }
