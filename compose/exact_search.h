@@ -1,0 +1,32 @@
+#pragma once
+
+// The exact search: every field that meets a puzzle's clues, up to a limit.
+// Between branchings it lets the solver's deduction passes propagate on a
+// copy of the working form; every full field it reaches is judged again
+// against the clues before it counts.
+
+#include <cstdint>
+#include <vector>
+
+#include "compose/deadline.h"
+#include "compose/field.h"
+#include "core/puzzle_state.h"
+
+namespace zig::compose {
+
+struct SearchResult {
+  std::vector<Field> solutions;  // in the order found, at most the limit
+  // False when the deadline ended the search first: there may be more
+  // solutions than found. True when the limit was reached or every
+  // possibility was looked at.
+  bool finished = true;
+  std::uint64_t branchings = 0;  // placements tried by the search itself
+};
+
+// Finds up to `limit` solutions of the puzzle's clues; the towers in the
+// field play no part. A clue of 0 or less is no clue; a clue above N, or a
+// board size outside 4..12, has no solution.
+SearchResult FindSolutions(const PuzzleState& puzzle, int limit = 2,
+                           const Deadline& deadline = Deadline::Never());
+
+}  // namespace zig::compose
