@@ -3,6 +3,7 @@
 #include <bit>
 #include <memory>
 
+#include "compose/line_filter.h"
 #include "solver/placement.h"
 #include "solver/solve_board.h"
 #include "solver/sweep.h"
@@ -37,6 +38,59 @@ Field FieldOfBoard(const SolveBoard& board) {
     for (int r = 0; r < board.n; ++r) field.height[c][r] = board.grid.value[CellIndex(c, r)];
   }
   return field;
+}
+
+// Runs the solver's sweeps until they change nothing, as its own
+// propagation does after a placement.
+void Sweep(SolveBoard& board) {
+  board.status = STATUS_NONE;
+  do {
+    RunSweep(board);
+  } while (board.status != STATUS_NO_SOLUTION && board.grid.emptyCount > 0 &&
+           board.changeCount != 0);
+}
+
+// Narrows every line with a clue by FilterLine; false on a contradiction.
+// Sets `changed` when a candidate went.
+bool FilterClueLines(SolveBoard& board, const PuzzleState& puzzle, bool& changed) {
+  const int n = board.n;
+  SolveGrid& grid = board.grid;
+  for (int line = 0; line < 2 * n; ++line) {
+    const bool isColumn = line < n;
+    const int index = isColumn ? line : line - n;
+    const int startClue = isColumn ? puzzle.topLines[index].clue : puzzle.leftLines[index].clue;
+    const int endClue = isColumn ? puzzle.bottomLines[index].clue : puzzle.rightLines[index].clue;
+    if (startClue <= 0 && endClue <= 0) continue;
+    std::uint16_t allowed[kMaxBoard];
+    int cells[kMaxBoard];
+    for (int p = 0; p < n; ++p) {
+      cells[p] = isColumn ? CellIndex(index, p) : CellIndex(p, index);
+      const int value = grid.value[cells[p]];
+      allowed[p] = value > 0 ? HeightBit(value) : grid.candidates[cells[p]] & board.allHeights;
+    }
+    if (!FilterLine(n, startClue > 0 ? startClue : 0, endClue > 0 ? endClue : 0, allowed))
+      return false;
+    for (int p = 0; p < n; ++p) {
+      std::uint16_t& word = grid.candidates[cells[p]];
+      if (grid.value[cells[p]] > 0 || (word & ~allowed[p] & board.allHeights) == 0) continue;
+      word &= allowed[p];
+      changed = true;
+    }
+  }
+  return true;
+}
+
+// The solver's sweeps and the line filter by turns until neither changes
+// anything; false on a contradiction.
+bool Propagate(SolveBoard& board, const PuzzleState& puzzle) {
+  for (;;) {
+    if (board.status == STATUS_NO_SOLUTION) return false;
+    if (board.grid.emptyCount == 0) return true;
+    bool changed = false;
+    if (!FilterClueLines(board, puzzle, changed)) return false;
+    if (!changed) return true;
+    Sweep(board);
+  }
 }
 
 // Picks the branching with the fewest placements: a cell's candidates or a
@@ -122,12 +176,8 @@ class Search {
     SolveBoard& root = levels_[0];
     LoadBoard(root, puzzle_);
     PrepareSolve(root);
-    for (;;) {
-      RunSweep(root);
-      if (root.status == STATUS_NO_SOLUTION) return result_;
-      if (root.grid.emptyCount == 0 || root.changeCount == 0) break;
-    }
-    Visit(0);
+    Sweep(root);
+    if (Propagate(root, puzzle_)) Visit(0);
     return result_;
   }
 
@@ -147,8 +197,7 @@ class Search {
       child = board;
       PlaceAndPropagate(child, branching.cells[i] / kCellStride, branching.cells[i] % kCellStride,
                         branching.heights[i]);
-      if (child.status == STATUS_NO_SOLUTION) continue;
-      Visit(depth + 1);
+      if (Propagate(child, puzzle_)) Visit(depth + 1);
     }
   }
 
