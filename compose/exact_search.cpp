@@ -1,6 +1,7 @@
 #include "compose/exact_search.h"
 
 #include <bit>
+#include <cstring>
 #include <memory>
 
 #include "compose/line_filter.h"
@@ -12,12 +13,18 @@
 namespace zig::compose {
 namespace {
 
-// The placements of one branching: either the candidates of a cell or the
-// cells of a line that may take a height.
+// The candidates of one cell, tried in turn.
 struct Branching {
-  int cells[kMaxBoard];
-  int heights[kMaxBoard];
-  int count = 0;
+  int cell = -1;
+  std::uint16_t heights = 0;
+};
+
+// A state of the search: the solver's working form, and each line's cells as
+// the line filter last left them, so that a line nothing touched since is
+// not worked out again.
+struct Node {
+  SolveBoard board;
+  std::uint16_t filtered[2 * kMaxBoard][kMaxBoard];
 };
 
 bool CluesInRange(const PuzzleState& puzzle) {
@@ -50,9 +57,14 @@ void Sweep(SolveBoard& board) {
            board.changeCount != 0);
 }
 
+int LineCell(int n, int line, int position) {
+  return line < n ? CellIndex(line, position) : CellIndex(position, line - n);
+}
+
 // Narrows every line with a clue by FilterLine; false on a contradiction.
 // Sets `changed` when a candidate went.
-bool FilterClueLines(SolveBoard& board, const PuzzleState& puzzle, bool& changed) {
+bool FilterClueLines(Node& node, const PuzzleState& puzzle, bool& changed) {
+  SolveBoard& board = node.board;
   const int n = board.n;
   SolveGrid& grid = board.grid;
   for (int line = 0; line < 2 * n; ++line) {
@@ -62,17 +74,21 @@ bool FilterClueLines(SolveBoard& board, const PuzzleState& puzzle, bool& changed
     const int endClue = isColumn ? puzzle.bottomLines[index].clue : puzzle.rightLines[index].clue;
     if (startClue <= 0 && endClue <= 0) continue;
     std::uint16_t allowed[kMaxBoard];
-    int cells[kMaxBoard];
+    bool same = true;
     for (int p = 0; p < n; ++p) {
-      cells[p] = isColumn ? CellIndex(index, p) : CellIndex(p, index);
-      const int value = grid.value[cells[p]];
-      allowed[p] = value > 0 ? HeightBit(value) : grid.candidates[cells[p]] & board.allHeights;
+      const int cell = LineCell(n, line, p);
+      const int value = grid.value[cell];
+      allowed[p] = value > 0 ? HeightBit(value) : grid.candidates[cell] & board.allHeights;
+      same = same && allowed[p] == node.filtered[line][p];
     }
+    if (same) continue;
     if (!FilterLine(n, startClue > 0 ? startClue : 0, endClue > 0 ? endClue : 0, allowed))
       return false;
     for (int p = 0; p < n; ++p) {
-      std::uint16_t& word = grid.candidates[cells[p]];
-      if (grid.value[cells[p]] > 0 || (word & ~allowed[p] & board.allHeights) == 0) continue;
+      node.filtered[line][p] = allowed[p];
+      const int cell = LineCell(n, line, p);
+      std::uint16_t& word = grid.candidates[cell];
+      if (grid.value[cell] > 0 || (word & ~allowed[p] & board.allHeights) == 0) continue;
       word &= allowed[p];
       changed = true;
     }
@@ -82,82 +98,45 @@ bool FilterClueLines(SolveBoard& board, const PuzzleState& puzzle, bool& changed
 
 // The solver's sweeps and the line filter by turns until neither changes
 // anything; false on a contradiction.
-bool Propagate(SolveBoard& board, const PuzzleState& puzzle) {
+bool Propagate(Node& node, const PuzzleState& puzzle) {
+  SolveBoard& board = node.board;
   for (;;) {
     if (board.status == STATUS_NO_SOLUTION) return false;
     if (board.grid.emptyCount == 0) return true;
     bool changed = false;
-    if (!FilterClueLines(board, puzzle, changed)) return false;
+    if (!FilterClueLines(node, puzzle, changed)) return false;
     if (!changed) return true;
     Sweep(board);
   }
 }
 
-// Picks the branching with the fewest placements: a cell's candidates or a
-// height's possible cells in one line. False when some cell has no
-// candidate or some line has no place left for a height it lacks: no
-// solution lies below this state.
+// Picks the empty cell with the fewest candidates, the first of them in the
+// solver's scan order. False when some cell has no candidate or some line
+// has no place left for a height it lacks: no solution lies below.
 bool ChooseBranching(const SolveBoard& board, Branching& best) {
   const int n = board.n;
   const SolveGrid& grid = board.grid;
-  best.count = kMaxBoard + 1;
-  int bestCell = -1;
+  int fewest = kMaxBoard + 1;
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
       const std::uint16_t word = grid.candidates[CellIndex(c, r)];
       if (word & kFilled) continue;
-      const int count = std::popcount(static_cast<unsigned>(word & board.allHeights));
+      const std::uint16_t heights = word & board.allHeights;
+      const int count = std::popcount(static_cast<unsigned>(heights));
       if (count == 0) return false;
-      if (count < best.count) {
-        best.count = count;
-        bestCell = CellIndex(c, r);
+      if (count < fewest) {
+        fewest = count;
+        best = {CellIndex(c, r), heights};
       }
     }
   }
-  int bestLine = -1;
-  int bestHeight = 0;
   for (int line = 0; line < 2 * n; ++line) {
-    const bool isColumn = line < n;
-    const int index = isColumn ? line : line - n;
-    const int lineIndex = isColumn ? ColumnLine(index) : RowLine(index);
-    int positions[kMaxBoard + 1] = {};
-    for (int j = 0; j < n; ++j) {
-      const int cell = isColumn ? CellIndex(index, j) : CellIndex(j, index);
-      const std::uint16_t word = grid.candidates[cell];
-      if (word & kFilled) continue;
-      for (unsigned rest = word & board.allHeights; rest != 0; rest &= rest - 1)
-        ++positions[std::countr_zero(rest) + 1];
+    std::uint16_t present = 0;
+    for (int p = 0; p < n; ++p) {
+      const int cell = LineCell(n, line, p);
+      present |= grid.value[cell] > 0 ? HeightBit(grid.value[cell]) : grid.candidates[cell];
     }
-    for (int v = 1; v <= n; ++v) {
-      if (grid.used[lineIndex] & HeightBit(v)) continue;
-      if (positions[v] == 0) return false;
-      if (positions[v] < best.count) {
-        best.count = positions[v];
-        bestLine = line;
-        bestHeight = v;
-      }
-    }
-  }
-  best.count = 0;
-  if (bestLine >= 0) {
-    const bool isColumn = bestLine < n;
-    const int index = isColumn ? bestLine : bestLine - n;
-    for (int j = 0; j < n; ++j) {
-      const int cell = isColumn ? CellIndex(index, j) : CellIndex(j, index);
-      const std::uint16_t word = grid.candidates[cell];
-      if ((word & kFilled) == 0 && (word & HeightBit(bestHeight))) {
-        best.cells[best.count] = cell;
-        best.heights[best.count] = bestHeight;
-        ++best.count;
-      }
-    }
-  } else if (bestCell >= 0) {
-    for (unsigned rest = grid.candidates[bestCell] & board.allHeights; rest != 0;
-         rest &= rest - 1) {
-      best.cells[best.count] = bestCell;
-      best.heights[best.count] = std::countr_zero(rest) + 1;
-      ++best.count;
-    }
+    if ((present & board.allHeights) != board.allHeights) return false;
   }
   return true;
 }
@@ -172,31 +151,32 @@ class Search {
     if (n < kMinBoard || n > kMaxBoard || !CluesInRange(puzzle_) || limit_ <= 0) return result_;
     // One working form per depth, on the heap: a search may go as deep as
     // there are cells, and it may run on a thread with a small stack.
-    levels_ = std::make_unique<SolveBoard[]>(n * n + 1);
-    SolveBoard& root = levels_[0];
-    LoadBoard(root, puzzle_);
-    PrepareSolve(root);
-    Sweep(root);
+    levels_ = std::make_unique<Node[]>(n * n + 1);
+    Node& root = levels_[0];
+    LoadBoard(root.board, puzzle_);
+    PrepareSolve(root.board);
+    Sweep(root.board);
+    std::memset(root.filtered, 0, sizeof root.filtered);
     if (Propagate(root, puzzle_)) Visit(0);
     return result_;
   }
 
  private:
   void Visit(int depth) {
-    const SolveBoard& board = levels_[depth];
-    if (board.grid.emptyCount == 0) {
-      Accept(board);
+    const Node& node = levels_[depth];
+    if (node.board.grid.emptyCount == 0) {
+      Accept(node.board);
       return;
     }
     Branching branching;
-    if (!ChooseBranching(board, branching)) return;
-    for (int i = 0; i < branching.count; ++i) {
+    if (!ChooseBranching(node.board, branching)) return;
+    for (unsigned rest = branching.heights; rest != 0; rest &= rest - 1) {
       if (Done()) return;
       ++result_.branchings;
-      SolveBoard& child = levels_[depth + 1];
-      child = board;
-      PlaceAndPropagate(child, branching.cells[i] / kCellStride, branching.cells[i] % kCellStride,
-                        branching.heights[i]);
+      Node& child = levels_[depth + 1];
+      child = node;
+      PlaceAndPropagate(child.board, branching.cell / kCellStride, branching.cell % kCellStride,
+                        std::countr_zero(rest) + 1);
       if (Propagate(child, puzzle_)) Visit(depth + 1);
     }
   }
@@ -218,7 +198,7 @@ class Search {
   const PuzzleState& puzzle_;
   int limit_;
   Deadline deadline_;
-  std::unique_ptr<SolveBoard[]> levels_;
+  std::unique_ptr<Node[]> levels_;
   SearchResult result_;
 };
 

@@ -8,90 +8,71 @@ namespace {
 // Sets of seen-tower counts, bit k for k towers seen.
 using Counts = std::uint16_t;
 constexpr Counts kAnyCount = 0x1fff;
+constexpr int kSets = 1 << (kMaxBoard - 1);
 
-// Heights in bits 0..n-2 of a candidate word, the ones below N.
-inline unsigned Below(std::uint16_t word, int n) {
-  return word & ((1u << (n - 1)) - 1u);
+Counts CountBit(int clue) {
+  return clue > 0 ? static_cast<Counts>(1u << (clue - 1)) : kAnyCount;
 }
 
-// reach[p][m]: counts of towers seen over the first p cells, all below N,
-// the tallest of them m (0 before any).
-void Reach(int n, const std::uint16_t* allowed, Counts (&reach)[kMaxBoard + 1][kMaxBoard]) {
-  for (auto& row : reach) {
-    for (Counts& counts : row) counts = 0;
-  }
-  reach[0][0] = 1;
-  for (int p = 0; p < n; ++p) {
-    const unsigned lower = Below(allowed[p], n);
-    for (int m = 0; m < n; ++m) {
-      const Counts here = reach[p][m];
-      if (here == 0) continue;
-      // A height up to m stays hidden; a taller one is seen and leads.
-      if (lower & ((1u << m) - 1u)) reach[p + 1][m] |= here;
-      for (unsigned taller = lower >> m; taller != 0; taller &= taller - 1) {
-        const int u = m + std::countr_zero(taller) + 1;
-        reach[p + 1][u] |= static_cast<Counts>(here << 1);
-      }
+// The count after a tower of height bit+1 joins towers whose tallest is top:
+// one more when it is taller.
+Counts Join(Counts counts, int bit, int top) {
+  return bit + 1 > top ? static_cast<Counts>(counts << 1) : counts;
+}
+Counts Unjoin(Counts counts, int bit, int top) {
+  return bit + 1 > top ? static_cast<Counts>(counts >> 1) : counts;
+}
+
+// seen[s]: the counts of towers seen from the start when the heights of s
+// (all below N) fill the first |s| cells.
+void Arrange(int n, const std::uint16_t* allowed, Counts* seen) {
+  const unsigned sets = 1u << (n - 1);
+  for (unsigned s = 0; s < sets; ++s) seen[s] = 0;
+  seen[0] = 1;
+  for (unsigned s = 0; s < sets; ++s) {
+    const Counts here = seen[s];
+    if (here == 0) continue;
+    const int top = std::bit_width(s);
+    for (unsigned rest = allowed[std::popcount(s)] & (sets - 1) & ~s; rest != 0; rest &= rest - 1) {
+      const int bit = std::countr_zero(rest);
+      seen[s | (1u << bit)] |= Join(here, bit, top);
     }
   }
 }
 
-bool AnyWith(const Counts (&row)[kMaxBoard], int n, int clue) {
-  const Counts wanted = clue > 0 ? static_cast<Counts>(1u << (clue - 1)) : kAnyCount;
-  for (int m = 0; m < n; ++m) {
-    if (row[m] & wanted) return true;
-  }
-  return false;
-}
-
-// Marks in support[] what the line allows for N and for the cells in front
-// of N; the cells behind N are marked by the same work on the reversed line.
-void SupportFront(int n, int startClue, int endClue, const std::uint16_t* forward,
-                  const std::uint16_t* backward, std::uint16_t* support) {
-  Counts ahead[kMaxBoard + 1][kMaxBoard];
-  Counts behind[kMaxBoard + 1][kMaxBoard];
-  Reach(n, forward, ahead);
-  Reach(n, backward, behind);
-  const std::uint16_t tallest = static_cast<std::uint16_t>(1u << (n - 1));
-
-  // N fits at p when the cells in front show startClue - 1 towers and the
-  // cells behind endClue - 1.
-  bool fits[kMaxBoard];
-  for (int p = 0; p < n; ++p) {
-    fits[p] = (forward[p] & tallest) && AnyWith(ahead[p], n, startClue) &&
-              AnyWith(behind[n - 1 - p], n, endClue);
-    if (fits[p]) support[p] |= tallest;
-  }
-
-  // finish[p][m]: counts k for which the cells from p on can complete the
-  // front part, from a tallest m with k towers seen, and then hold N.
-  Counts finish[kMaxBoard + 1][kMaxBoard] = {};
-  const Counts atN = startClue > 0 ? static_cast<Counts>(1u << (startClue - 1)) : kAnyCount;
-  for (int p = n - 1; p >= 0; --p) {
-    const unsigned lower = Below(forward[p], n);
-    for (int m = 0; m < n; ++m) {
-      Counts counts = fits[p] ? atN : 0;
-      if (lower & ((1u << m) - 1u)) counts |= finish[p + 1][m];
-      for (unsigned taller = lower >> m; taller != 0; taller &= taller - 1) {
-        const int u = m + std::countr_zero(taller) + 1;
-        counts |= static_cast<Counts>(finish[p + 1][u] >> 1);
-      }
-      finish[p][m] = counts;
+// Marks in support[] the heights the line allows for N and for the cells in
+// front of N; the cells behind N get theirs from the same work on the
+// reversed line. ahead and behind are Arrange from the start and the end.
+void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowed,
+                  const Counts* ahead, const Counts* behind, std::uint16_t* support) {
+  static thread_local Counts finish[kSets];
+  const unsigned sets = 1u << (n - 1);
+  const unsigned below = sets - 1;
+  const std::uint16_t tallest = static_cast<std::uint16_t>(sets);
+  const Counts atStart = CountBit(startClue);
+  const Counts atEnd = CountBit(endClue);
+  // finish[s]: the counts with which the heights of s in front can be
+  // completed to a filling, larger sets first.
+  for (unsigned s = sets; s-- > 0;) {
+    const int p = std::popcount(s);
+    const int top = std::bit_width(s);
+    Counts counts = 0;
+    if ((allowed[p] & tallest) && (behind[below & ~s] & atEnd)) {
+      counts = atStart;
+      if (ahead[s] & atStart) support[p] |= tallest;
     }
-  }
-
-  for (int i = 0; i < n; ++i) {
-    for (unsigned rest = Below(forward[i], n); rest != 0; rest &= rest - 1) {
-      const int v = std::countr_zero(rest) + 1;
-      for (int m = 0; m < n; ++m) {
-        const Counts from = ahead[i][m];
-        if (from == 0) continue;
-        const Counts next = v > m ? static_cast<Counts>(finish[i + 1][v] >> 1) : finish[i + 1][m];
-        if (from & next) {
-          support[i] |= static_cast<std::uint16_t>(1u << (v - 1));
-          break;
-        }
-      }
+    const unsigned next = p < n - 1 ? allowed[p] & below & ~s : 0;
+    for (unsigned rest = next; rest != 0; rest &= rest - 1) {
+      const int bit = std::countr_zero(rest);
+      counts |= Unjoin(finish[s | (1u << bit)], bit, top);
+    }
+    finish[s] = counts;
+    const Counts here = ahead[s];
+    if (here == 0) continue;
+    for (unsigned rest = next & ~support[p]; rest != 0; rest &= rest - 1) {
+      const int bit = std::countr_zero(rest);
+      if (here & Unjoin(finish[s | (1u << bit)], bit, top))
+        support[p] |= static_cast<std::uint16_t>(1u << bit);
     }
   }
 }
@@ -99,12 +80,16 @@ void SupportFront(int n, int startClue, int endClue, const std::uint16_t* forwar
 }  // namespace
 
 bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
+  static thread_local Counts fromStart[kSets];
+  static thread_local Counts fromEnd[kSets];
   std::uint16_t reversed[kMaxBoard] = {};
   for (int p = 0; p < n; ++p) reversed[p] = allowed[n - 1 - p];
+  Arrange(n, allowed, fromStart);
+  Arrange(n, reversed, fromEnd);
   std::uint16_t support[kMaxBoard] = {};
   std::uint16_t supportReversed[kMaxBoard] = {};
-  SupportFront(n, startClue, endClue, allowed, reversed, support);
-  SupportFront(n, endClue, startClue, reversed, allowed, supportReversed);
+  SupportFront(n, startClue, endClue, allowed, fromStart, fromEnd, support);
+  SupportFront(n, endClue, startClue, reversed, fromEnd, fromStart, supportReversed);
   bool alive = true;
   for (int p = 0; p < n; ++p) {
     allowed[p] &= support[p] | supportReversed[n - 1 - p];

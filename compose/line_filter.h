@@ -1,13 +1,13 @@
 #pragma once
 
-// Narrows the candidates of one line by its clues. A line of N cells shows
-// from each end the towers in front of N, so the cells before N must rise
-// to the start clue and those after it to the end clue. The filter keeps a
-// height in a cell only when some filling of the line, each cell from its
-// own candidates and each seen tower taller than the last, puts it there
-// and meets both clues. Heights may repeat in such a filling (the rows and
-// columns see to that), which keeps the work to a few hundred word
-// operations per line.
+// Narrows the candidates of one line to the heights that some complete
+// filling of the line puts there: every height once, each cell from its own
+// candidates, both clues met. A line shows from each end the towers in front
+// of N, so a filling splits at N into a front part that must show the start
+// clue less one and a back part that must show the end clue less one; which
+// heights stand in front of N is all the two parts share. The work runs over
+// the sets of heights below N, at most 2048 for N = 12, and skips the sets
+// the candidates cannot reach.
 
 #include <cstdint>
 
