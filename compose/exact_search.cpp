@@ -143,12 +143,13 @@ bool ChooseBranching(const SolveBoard& board, Branching& best) {
 
 class Search {
  public:
-  Search(const PuzzleState& puzzle, int limit, const Deadline& deadline)
-      : puzzle_(puzzle), limit_(limit), deadline_(deadline) {}
+  Search(const PuzzleState& puzzle, const SearchLimits& limits)
+      : puzzle_(puzzle), limits_(limits) {}
 
   SearchResult Run() {
     const int n = puzzle_.boardSize;
-    if (n < kMinBoard || n > kMaxBoard || !CluesInRange(puzzle_) || limit_ <= 0) return result_;
+    if (n < kMinBoard || n > kMaxBoard || !CluesInRange(puzzle_) || limits_.solutions <= 0)
+      return result_;
     // One working form per depth, on the heap: a search may go as deep as
     // there are cells, and it may run on a thread with a small stack.
     levels_ = std::make_unique<Node[]>(n * n + 1);
@@ -189,23 +190,27 @@ class Search {
   }
 
   bool Done() {
-    if (static_cast<int>(result_.solutions.size()) >= limit_) return true;
+    if (static_cast<int>(result_.solutions.size()) >= limits_.solutions) return true;
     if (!result_.finished) return true;
-    if ((result_.branchings & 63) == 0 && deadline_.Passed()) result_.finished = false;
+    if (result_.branchings >= limits_.branchings) result_.finished = false;
+    if ((result_.branchings & 63) == 0 && limits_.deadline.Passed()) result_.finished = false;
     return !result_.finished;
   }
 
   const PuzzleState& puzzle_;
-  int limit_;
-  Deadline deadline_;
+  SearchLimits limits_;
   std::unique_ptr<Node[]> levels_;
   SearchResult result_;
 };
 
 }  // namespace
 
+SearchResult FindSolutions(const PuzzleState& puzzle, const SearchLimits& limits) {
+  return Search(puzzle, limits).Run();
+}
+
 SearchResult FindSolutions(const PuzzleState& puzzle, int limit, const Deadline& deadline) {
-  return Search(puzzle, limit, deadline).Run();
+  return FindSolutions(puzzle, SearchLimits{limit, UINT64_MAX, deadline});
 }
 
 }  // namespace zig::compose
