@@ -54,7 +54,9 @@ TEST(Grade, NamesPuzzlesOfKnownOutcome) {
                                                                             : 2u);
     // Trials are what the solver counts; a puzzle with several solutions
     // always ends in them.
-    if (c.grade != Grade::kNone) EXPECT_EQ(assessment.propagations > 0, c.grade != Grade::kSweeps);
+    if (c.grade != Grade::kNone) {
+      EXPECT_EQ(assessment.propagations > 0, c.grade != Grade::kSweeps);
+    }
   }
 }
 
