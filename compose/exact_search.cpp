@@ -110,6 +110,17 @@ bool Propagate(Node& node, const PuzzleState& puzzle) {
   }
 }
 
+int CandidateTotal(const SolveBoard& board) {
+  int total = 0;
+  for (int c = 0; c < board.n; ++c) {
+    for (int r = 0; r < board.n; ++r) {
+      const std::uint16_t word = board.grid.candidates[CellIndex(c, r)];
+      total += (word & kFilled) ? 1 : std::popcount(static_cast<unsigned>(word & board.allHeights));
+    }
+  }
+  return total;
+}
+
 // Picks the empty cell with the fewest candidates, the first of them in the
 // solver's scan order. False when some cell has no candidate or some line
 // has no place left for a height it lacks: no solution lies below.
@@ -158,7 +169,9 @@ class Search {
     PrepareSolve(root.board);
     Sweep(root.board);
     std::memset(root.filtered, 0, sizeof root.filtered);
-    if (Propagate(root, puzzle_)) Visit(0);
+    if (!Propagate(root, puzzle_)) return result_;
+    result_.rootCandidates = CandidateTotal(root.board);
+    Visit(0);
     return result_;
   }
 

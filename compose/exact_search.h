@@ -21,6 +21,10 @@ struct SearchResult {
   // possibility was looked at.
   bool finished = true;
   std::uint64_t branchings = 0;  // placements tried by the search itself
+  // Candidates left in the whole field (a tower counts as one) once the
+  // clues alone have been propagated, before any branching: N * N when the
+  // clues decide every cell, 0 when they contradict each other at once.
+  int rootCandidates = 0;
 };
 
 struct SearchLimits {
