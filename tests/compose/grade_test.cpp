@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "compose/generator.h"
+#include "solver/placement.h"
+#include "solver/solve_board.h"
+#include "solver/sweep.h"
+#include "solver/trials.h"
 #include "tests/compose/compose_test_support.h"
 
 namespace zig::test {
@@ -58,6 +64,62 @@ TEST(Grade, NamesPuzzlesOfKnownOutcome) {
       EXPECT_EQ(assessment.propagations > 0, c.grade != Grade::kSweeps);
     }
   }
+}
+
+// A solve that may rule candidates out only by trials of level one, in the
+// solver's own order: the same steps as the full solve until the first time
+// level one finds nothing.
+bool SolvesWithLevelOne(const PuzzleState& puzzle) {
+  auto board = std::make_unique<SolveBoard>();
+  auto trial = std::make_unique<SolveBoard>();
+  LoadBoard(*board, puzzle);
+  PrepareSolve(*board);
+  const int n = board->n;
+  for (;;) {
+    RunSweep(*board);
+    if (board->status == STATUS_NO_SOLUTION) return false;
+    if (board->grid.emptyCount == 0) return true;
+    if (board->changeCount != 0) continue;
+    bool ruledOut = false;
+    for (int x = 0; x < n && !ruledOut; ++x) {
+      for (int y = 0; y < n && !ruledOut; ++y) {
+        const int cell = CellIndex(x, y);
+        if (board->grid.value[cell] > 0) continue;
+        for (int v = 1; v <= n && !ruledOut; ++v) {
+          if ((board->grid.candidates[cell] & HeightBit(v)) == 0) continue;
+          *trial = *board;
+          PlaceAndPropagate(*trial, x, y, v);
+          if (trial->status == STATUS_NO_SOLUTION) {
+            board->grid.candidates[cell] &= static_cast<std::uint16_t>(~HeightBit(v));
+            ruledOut = true;
+          }
+        }
+      }
+    }
+    if (!ruledOut) return false;
+  }
+}
+
+// Which trial level a solve needed is read from what the unchanged solver
+// leaves behind; a solve restricted to level one must agree on every puzzle.
+TEST(Grade, TellsLevelOneFromLevelTwoAsARestrictedSolveDoes) {
+  int seen[6] = {};
+  for (int n = 4; n <= 6; ++n) {
+    compose::GenerateOptions options;
+    options.n = n;
+    options.count = n == 6 ? 12 : 25;
+    options.seed = 77;
+    for (const compose::GeneratedPuzzle& made : compose::Generate(options).puzzles) {
+      const compose::SolverRun run = compose::RunSolver(made.puzzle);
+      ++seen[static_cast<int>(compose::GradeOf(1, run))];
+      SCOPED_TRACE(CluesText(made.puzzle));
+      ASSERT_EQ(SolvesWithLevelOne(made.puzzle), run.solved && run.level != Grade::kDeep);
+      ASSERT_EQ(run.propagations == 0, run.solved && run.level == Grade::kSweeps);
+    }
+  }
+  // The sample holds every outcome, so each branch above was taken.
+  for (Grade grade : {Grade::kSweeps, Grade::kTrials, Grade::kDeep, Grade::kBeyond})
+    EXPECT_GT(seen[static_cast<int>(grade)], 0) << compose::GradeName(grade);
 }
 
 TEST(Grade, NamesRoundTrip) {
