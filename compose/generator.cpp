@@ -39,14 +39,14 @@ class Generator {
       const auto start = std::chrono::steady_clock::now();
       GeneratedPuzzle made;
       if (!MakeOne(made)) {
-        result_.timedOut = true;
+        result_.timedOut = !result_.stopped;
         return result_;
       }
       made.seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       result_.puzzles.push_back(made);
       result_.fewestSolutions = 0;
-      Report(1, &result_.puzzles.back());
+      if (!Report(1, &result_.puzzles.back())) break;
     }
     return result_;
   }
@@ -116,7 +116,7 @@ class Generator {
         if (score.solutions < fewest) {
           fewest = score.solutions;
           result_.fewestSolutions = fewest;
-          Report(fewest, nullptr);
+          if (!Report(fewest, nullptr)) return false;
         }
         Field changed = square;
         Change(changed, other);
@@ -211,13 +211,16 @@ class Generator {
     return count;
   }
 
-  void Report(int fewest, const GeneratedPuzzle* finished) {
-    if (!progress_) return;
+  // False when the callback asked to stop.
+  bool Report(int fewest, const GeneratedPuzzle* finished) {
+    if (!progress_) return true;
+    if (result_.stopped) return false;
     GenerateProgress progress;
     progress.puzzlesDone = static_cast<int>(result_.puzzles.size());
     progress.fewestSolutions = fewest;
     progress.finished = finished;
-    progress_(progress);
+    result_.stopped = !progress_(progress);
+    return !result_.stopped;
   }
 
   const GenerateOptions& options_;

@@ -49,11 +49,13 @@ struct GenerateProgress {
   const GeneratedPuzzle* finished = nullptr;  // set when one was just made
 };
 
-using GenerateProgressFn = std::function<void(const GenerateProgress&)>;
+// Returns false to stop the run; the puzzles made so far are kept.
+using GenerateProgressFn = std::function<bool(const GenerateProgress&)>;
 
 struct GenerateResult {
   std::vector<GeneratedPuzzle> puzzles;
   bool timedOut = false;
+  bool stopped = false;  // the progress callback asked to stop
   // When timed out: the fewest solutions the square in work had reached.
   int fewestSolutions = 0;
 };

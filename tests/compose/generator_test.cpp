@@ -128,6 +128,18 @@ TEST(Generator, MakesTheGradeAskedFor) {
   }
 }
 
+TEST(Generator, StopsWhenTheCallbackSaysSo) {
+  compose::GenerateOptions options;
+  options.n = 5;
+  options.count = 3;
+  const compose::GenerateResult result = compose::Generate(
+      options,
+      [](const compose::GenerateProgress& progress) { return progress.finished == nullptr; });
+  EXPECT_TRUE(result.stopped);
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.puzzles.size(), 1u);
+}
+
 TEST(Generator, StopsWhenTheTimeIsUp) {
   compose::GenerateOptions options;
   options.n = 9;
@@ -144,10 +156,11 @@ TEST(Generator, ReportsEachFinishedPuzzle) {
   int finished = 0;
   int last = 0;
   compose::Generate(options, [&](const compose::GenerateProgress& progress) {
-    if (progress.finished == nullptr) return;
+    if (progress.finished == nullptr) return true;
     ++finished;
     EXPECT_EQ(progress.puzzlesDone, finished);
     last = progress.finished->clueCount;
+    return true;
   });
   EXPECT_EQ(finished, 3);
   EXPECT_GT(last, 0);
