@@ -135,7 +135,10 @@ class Generator {
           other = changedOther;
         }
       }
-      if (score.solutions == 1) return true;
+      if (score.solutions == 1) {
+        result_.fewestSolutions = 1;
+        return true;
+      }
     }
     return false;
   }
