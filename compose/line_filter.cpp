@@ -1,5 +1,6 @@
 #include "compose/line_filter.h"
 
+#include <array>
 #include <bit>
 
 namespace zig::compose {
@@ -9,6 +10,20 @@ namespace {
 using Counts = std::uint16_t;
 constexpr Counts kAnyCount = 0x1fff;
 constexpr int kSets = 1 << (kMaxBoard - 1);
+
+// Sizes of the height sets, looked up: the machines we build for need not
+// count bits in one instruction.
+constexpr std::array<std::int8_t, kSets> kSetSize = [] {
+  std::array<std::int8_t, kSets> sizes{};
+  for (int s = 1; s < kSets; ++s) sizes[s] = static_cast<std::int8_t>(sizes[s >> 1] + (s & 1));
+  return sizes;
+}();
+
+// The sets a line's candidates can reach, smallest first.
+struct Reachable {
+  std::uint16_t sets[kSets];
+  int count = 0;
+};
 
 Counts CountBit(int clue) {
   return clue > 0 ? static_cast<Counts>(1u << (clue - 1)) : kAnyCount;
@@ -24,16 +39,19 @@ Counts Unjoin(Counts counts, int bit, int top) {
 }
 
 // seen[s]: the counts of towers seen from the start when the heights of s
-// (all below N) fill the first |s| cells.
-void Arrange(int n, const std::uint16_t* allowed, Counts* seen) {
+// (all below N) fill the first |s| cells; 0 for the sets not reached, which
+// `reached` leaves out.
+void Arrange(int n, const std::uint16_t* allowed, Counts* seen, Reachable& reached) {
   const unsigned sets = 1u << (n - 1);
   for (unsigned s = 0; s < sets; ++s) seen[s] = 0;
   seen[0] = 1;
+  reached.count = 0;
   for (unsigned s = 0; s < sets; ++s) {
     const Counts here = seen[s];
     if (here == 0) continue;
+    reached.sets[reached.count++] = static_cast<std::uint16_t>(s);
     const int top = std::bit_width(s);
-    for (unsigned rest = allowed[std::popcount(s)] & (sets - 1) & ~s; rest != 0; rest &= rest - 1) {
+    for (unsigned rest = allowed[kSetSize[s]] & (sets - 1) & ~s; rest != 0; rest &= rest - 1) {
       const int bit = std::countr_zero(rest);
       seen[s | (1u << bit)] |= Join(here, bit, top);
     }
@@ -44,7 +62,8 @@ void Arrange(int n, const std::uint16_t* allowed, Counts* seen) {
 // front of N; the cells behind N get theirs from the same work on the
 // reversed line. ahead and behind are Arrange from the start and the end.
 void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowed,
-                  const Counts* ahead, const Counts* behind, std::uint16_t* support) {
+                  const Counts* ahead, const Reachable& reached, const Counts* behind,
+                  std::uint16_t* support) {
   static thread_local Counts finish[kSets];
   const unsigned sets = 1u << (n - 1);
   const unsigned below = sets - 1;
@@ -52,9 +71,11 @@ void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowe
   const Counts atStart = CountBit(startClue);
   const Counts atEnd = CountBit(endClue);
   // finish[s]: the counts with which the heights of s in front can be
-  // completed to a filling, larger sets first.
-  for (unsigned s = sets; s-- > 0;) {
-    const int p = std::popcount(s);
+  // completed to a filling, larger sets first. Only reached sets matter: a
+  // set one cell longer than a reached one is reached too.
+  for (int i = reached.count; i-- > 0;) {
+    const unsigned s = reached.sets[i];
+    const int p = kSetSize[s];
     const int top = std::bit_width(s);
     Counts counts = 0;
     if ((allowed[p] & tallest) && (behind[below & ~s] & atEnd)) {
@@ -68,7 +89,6 @@ void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowe
     }
     finish[s] = counts;
     const Counts here = ahead[s];
-    if (here == 0) continue;
     for (unsigned rest = next & ~support[p]; rest != 0; rest &= rest - 1) {
       const int bit = std::countr_zero(rest);
       if (here & Unjoin(finish[s | (1u << bit)], bit, top))
@@ -82,14 +102,17 @@ void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowe
 bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
   static thread_local Counts fromStart[kSets];
   static thread_local Counts fromEnd[kSets];
+  static thread_local Reachable reachedFromStart;
+  static thread_local Reachable reachedFromEnd;
   std::uint16_t reversed[kMaxBoard] = {};
   for (int p = 0; p < n; ++p) reversed[p] = allowed[n - 1 - p];
-  Arrange(n, allowed, fromStart);
-  Arrange(n, reversed, fromEnd);
+  Arrange(n, allowed, fromStart, reachedFromStart);
+  Arrange(n, reversed, fromEnd, reachedFromEnd);
   std::uint16_t support[kMaxBoard] = {};
   std::uint16_t supportReversed[kMaxBoard] = {};
-  SupportFront(n, startClue, endClue, allowed, fromStart, fromEnd, support);
-  SupportFront(n, endClue, startClue, reversed, fromEnd, fromStart, supportReversed);
+  SupportFront(n, startClue, endClue, allowed, fromStart, reachedFromStart, fromEnd, support);
+  SupportFront(n, endClue, startClue, reversed, fromEnd, reachedFromEnd, fromStart,
+               supportReversed);
   bool alive = true;
   for (int p = 0; p < n; ++p) {
     allowed[p] &= support[p] | supportReversed[n - 1 - p];
