@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "compose/line_filter.h"
@@ -121,13 +122,28 @@ int CandidateTotal(const SolveBoard& board) {
   return total;
 }
 
-// Picks the empty cell with the fewest candidates, the first of them in the
-// solver's scan order. False when some cell has no candidate or some line
+// Candidates left in the column and the row of a cell.
+int LineCandidates(const SolveBoard& board, int column, int row) {
+  int total = 0;
+  for (int i = 0; i < board.n; ++i) {
+    for (const std::uint16_t word :
+         {board.grid.candidates[CellIndex(column, i)], board.grid.candidates[CellIndex(i, row)]}) {
+      if ((word & kFilled) == 0)
+        total += std::popcount(static_cast<unsigned>(word & board.allHeights));
+    }
+  }
+  return total;
+}
+
+// Picks the empty cell with the fewest candidates; among those, the one whose
+// column and row have the fewest left, where a choice settles most, and
+// then the first in the solver's scan order. False when some cell has no candidate or some line
 // has no place left for a height it lacks: no solution lies below.
 bool ChooseBranching(const SolveBoard& board, Branching& best) {
   const int n = board.n;
   const SolveGrid& grid = board.grid;
   int fewest = kMaxBoard + 1;
+  int leastCrowding = 0;
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
       const std::uint16_t word = grid.candidates[CellIndex(c, r)];
@@ -135,8 +151,11 @@ bool ChooseBranching(const SolveBoard& board, Branching& best) {
       const std::uint16_t heights = word & board.allHeights;
       const int count = std::popcount(static_cast<unsigned>(heights));
       if (count == 0) return false;
-      if (count < fewest) {
+      if (count > fewest) continue;
+      const int crowding = LineCandidates(board, c, r);
+      if (count < fewest || crowding < leastCrowding) {
         fewest = count;
+        leastCrowding = crowding;
         best = {CellIndex(c, r), heights};
       }
     }

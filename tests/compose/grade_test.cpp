@@ -103,11 +103,19 @@ bool SolvesWithLevelOne(const PuzzleState& puzzle) {
 // Which trial level a solve needed is read from what the unchanged solver
 // leaves behind; a solve restricted to level one must agree on every puzzle.
 TEST(Grade, TellsLevelOneFromLevelTwoAsARestrictedSolveDoes) {
+  struct Batch {
+    int n;
+    std::optional<Grade> grade;
+    int count;
+  };
+  const Batch batches[] = {{4, std::nullopt, 20},  {5, std::nullopt, 20}, {6, std::nullopt, 10},
+                           {5, Grade::kTrials, 5}, {6, Grade::kDeep, 5},  {6, Grade::kBeyond, 5}};
   int seen[6] = {};
-  for (int n = 4; n <= 6; ++n) {
+  for (const Batch& batch : batches) {
     compose::GenerateOptions options;
-    options.n = n;
-    options.count = n == 6 ? 12 : 25;
+    options.n = batch.n;
+    options.count = batch.count;
+    options.grade = batch.grade;
     options.seed = 77;
     for (const compose::GeneratedPuzzle& made : compose::Generate(options).puzzles) {
       const compose::SolverRun run = compose::RunSolver(made.puzzle);
