@@ -19,7 +19,7 @@ constexpr std::array<std::int8_t, kSets> kSetSize = [] {
   return sizes;
 }();
 
-// The sets a line's candidates can reach, smallest first.
+// The sets a line's candidates can reach, by size, smallest first.
 struct Reachable {
   std::uint16_t sets[kSets];
   int count = 0;
@@ -39,23 +39,30 @@ Counts Unjoin(Counts counts, int bit, int top) {
 }
 
 // seen[s]: the counts of towers seen from the start when the heights of s
-// (all below N) fill the first |s| cells; 0 for the sets not reached, which
-// `reached` leaves out.
+// (all below N) fill the first |s| cells. seen must be all 0 on entry except
+// for the sets `reached` lists on return; Forget clears those again, so a
+// line costs only the sets its candidates reach.
 void Arrange(int n, const std::uint16_t* allowed, Counts* seen, Reachable& reached) {
-  const unsigned sets = 1u << (n - 1);
-  for (unsigned s = 0; s < sets; ++s) seen[s] = 0;
+  const unsigned below = (1u << (n - 1)) - 1u;
   seen[0] = 1;
-  reached.count = 0;
-  for (unsigned s = 0; s < sets; ++s) {
+  reached.sets[0] = 0;
+  reached.count = 1;
+  // Each set leads only to sets one larger, so the list grows size by size.
+  for (int i = 0; i < reached.count; ++i) {
+    const unsigned s = reached.sets[i];
     const Counts here = seen[s];
-    if (here == 0) continue;
-    reached.sets[reached.count++] = static_cast<std::uint16_t>(s);
     const int top = std::bit_width(s);
-    for (unsigned rest = allowed[kSetSize[s]] & (sets - 1) & ~s; rest != 0; rest &= rest - 1) {
+    for (unsigned rest = allowed[kSetSize[s]] & below & ~s; rest != 0; rest &= rest - 1) {
       const int bit = std::countr_zero(rest);
-      seen[s | (1u << bit)] |= Join(here, bit, top);
+      const unsigned next = s | (1u << bit);
+      if (seen[next] == 0) reached.sets[reached.count++] = static_cast<std::uint16_t>(next);
+      seen[next] |= Join(here, bit, top);
     }
   }
+}
+
+void Forget(Counts* seen, const Reachable& reached) {
+  for (int i = 0; i < reached.count; ++i) seen[reached.sets[i]] = 0;
 }
 
 // Marks in support[] the heights the line allows for N and for the cells in
@@ -100,8 +107,8 @@ void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowe
 }  // namespace
 
 bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
-  static thread_local Counts fromStart[kSets];
-  static thread_local Counts fromEnd[kSets];
+  static thread_local Counts fromStart[kSets] = {};
+  static thread_local Counts fromEnd[kSets] = {};
   static thread_local Reachable reachedFromStart;
   static thread_local Reachable reachedFromEnd;
   std::uint16_t reversed[kMaxBoard] = {};
@@ -113,6 +120,8 @@ bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMax
   SupportFront(n, startClue, endClue, allowed, fromStart, reachedFromStart, fromEnd, support);
   SupportFront(n, endClue, startClue, reversed, fromEnd, reachedFromEnd, fromStart,
                supportReversed);
+  Forget(fromStart, reachedFromStart);
+  Forget(fromEnd, reachedFromEnd);
   bool alive = true;
   for (int p = 0; p < n; ++p) {
     allowed[p] &= support[p] | supportReversed[n - 1 - p];
