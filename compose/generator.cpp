@@ -13,12 +13,12 @@ namespace {
 
 // Solutions are counted up to this many while a square is improved; a
 // square with more is as bad as one with this many.
-constexpr int kCountCap = 24;
+constexpr int kCountCap = 12;
 // A count that needs more placements than this is taken as the cap, so that
 // one hard count cannot hold up the improvement, the same on every machine.
-constexpr std::uint64_t kCountBudget = 20000;
+constexpr std::uint64_t kCountBudget = 500;
 // Changes tried without a better count before a fresh square is taken.
-constexpr int kPatience = 400;
+constexpr int kPatience = 1500;
 // Orders of clue removal tried on one unique square for the grade asked.
 constexpr int kRemovalOrders = 6;
 
