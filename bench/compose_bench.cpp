@@ -1,0 +1,126 @@
+// Composer tools' speed: counting solutions up to two on large boards (a
+// unique puzzle with few clues, clues with several solutions, no clues at
+// all) and generating one unique puzzle with minimal clues per board size.
+//
+// Measured on the development machine (RelWithDebInfo, 2 shared cores): the
+// slowest count is that of a unique 9x9 puzzle with minimal clues, where
+// the search must rule out every other filling; all counts stay far below a
+// second. Generation takes milliseconds up to N = 6, a fraction of a second
+// at N = 7, about a second at N = 8 and several seconds to a minute at N = 9.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "compose/exact_search.h"
+#include "compose/field.h"
+#include "compose/generator.h"
+#include "compose/latin_square.h"
+#include "compose/random_source.h"
+
+namespace zig {
+namespace {
+
+struct ClueFixture {
+  int n;
+  std::vector<int> top, bottom, left, right;
+};
+
+// Unique puzzles with minimal clues, as the generator made them.
+const ClueFixture kUnique[] = {
+    {8,
+     {0, 3, 2, 0, 4, 2, 0, 3},
+     {3, 3, 0, 7, 0, 4, 3, 0},
+     {3, 0, 2, 0, 0, 7, 0, 2},
+     {4, 4, 0, 0, 4, 0, 3, 4}},
+    {9,
+     {0, 0, 5, 4, 5, 3, 4, 0, 5},
+     {5, 5, 0, 3, 0, 0, 2, 8, 0},
+     {0, 0, 0, 4, 0, 3, 3, 2, 5},
+     {6, 0, 0, 4, 4, 5, 0, 2, 0}},
+};
+
+std::unique_ptr<PuzzleState> FromFixture(const ClueFixture& fixture) {
+  auto puzzle = std::make_unique<PuzzleState>();
+  puzzle->boardSize = static_cast<std::int8_t>(fixture.n);
+  for (int i = 0; i < fixture.n; ++i) {
+    puzzle->topLines[i].clue = static_cast<std::int8_t>(fixture.top[i]);
+    puzzle->bottomLines[i].clue = static_cast<std::int8_t>(fixture.bottom[i]);
+    puzzle->leftLines[i].clue = static_cast<std::int8_t>(fixture.left[i]);
+    puzzle->rightLines[i].clue = static_cast<std::int8_t>(fixture.right[i]);
+  }
+  return puzzle;
+}
+
+// All clues of a random square (several solutions from N = 7 on), or each
+// clue kept with the given chance.
+std::unique_ptr<PuzzleState> SquareClues(int n, int keepPercent) {
+  compose::RandomSource random(static_cast<std::uint64_t>(100 * n + keepPercent));
+  const compose::Field square = compose::RandomSquare(n, random);
+  auto puzzle = std::make_unique<PuzzleState>();
+  puzzle->boardSize = static_cast<std::int8_t>(n);
+  compose::PutAllClues(square, *puzzle);
+  for (compose::Side side : compose::kSides) {
+    for (int i = 0; i < n; ++i) {
+      if (!random.Percent(keepPercent)) compose::SideLines(*puzzle, side)[i].clue = 0;
+    }
+  }
+  return puzzle;
+}
+
+void RunCount(benchmark::State& state, const PuzzleState& puzzle) {
+  std::size_t found = 0;
+  std::uint64_t branchings = 0;
+  for (auto _ : state) {
+    const compose::SearchResult result = compose::FindSolutions(puzzle, 2);
+    found = result.solutions.size();
+    branchings = result.branchings;
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["solutions"] = static_cast<double>(found);
+  state.counters["branchings"] = static_cast<double>(branchings);
+}
+
+void CountUnique(benchmark::State& state) {
+  for (const ClueFixture& fixture : kUnique) {
+    if (fixture.n == state.range(0)) RunCount(state, *FromFixture(fixture));
+  }
+}
+BENCHMARK(CountUnique)->DenseRange(8, 9)->Unit(benchmark::kMillisecond);
+
+void CountSeveral(benchmark::State& state) {
+  RunCount(state, *SquareClues(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(CountSeveral)
+    ->ArgsProduct({{9, 10, 11, 12}, {100, 60, 30}})
+    ->Unit(benchmark::kMillisecond);
+
+void CountWithoutClues(benchmark::State& state) {
+  RunCount(state, *SquareClues(static_cast<int>(state.range(0)), 0));
+}
+BENCHMARK(CountWithoutClues)->DenseRange(9, 12)->Unit(benchmark::kMillisecond);
+
+void GenerateOne(benchmark::State& state) {
+  compose::GenerateOptions options;
+  options.n = static_cast<int>(state.range(0));
+  options.seed = 1;
+  options.seconds = 600;
+  int clues = 0;
+  for (auto _ : state) {
+    const compose::GenerateResult result = compose::Generate(options);
+    if (result.puzzles.empty()) {
+      state.SkipWithError("no puzzle within the time");
+      return;
+    }
+    clues = result.puzzles[0].clueCount;
+  }
+  state.counters["clues"] = clues;
+}
+BENCHMARK(GenerateOne)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateOne)->DenseRange(8, 9)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace zig
+
+BENCHMARK_MAIN();

@@ -1,0 +1,181 @@
+#include "cli/check_command.h"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "compose/answer_check.h"
+#include "compose/deadline.h"
+#include "compose/field.h"
+#include "compose/grade.h"
+#include "io/data_file.h"
+
+namespace zig::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kSideNames[] = {"top", "bottom", "left", "right"};
+
+// What check reports, worked out once for both forms of output.
+struct Findings {
+  compose::Assessment assessment;
+  compose::AnswerCheck answer;
+  std::string verdict;  // none, unique, several, or unknown when cut short
+  std::optional<compose::CellAt> differ;
+};
+
+Findings Examine(const PuzzleState& puzzle, double seconds) {
+  Findings findings;
+  findings.assessment = compose::Assess(puzzle, compose::Deadline::AfterSeconds(seconds));
+  const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
+  if (solutions.size() >= 2) {
+    findings.verdict = "several";
+    compose::CellAt cell{};
+    if (compose::FirstDifference(solutions[0], solutions[1], cell)) findings.differ = cell;
+  } else if (!findings.assessment.search.finished) {
+    findings.verdict = "unknown";
+  } else {
+    findings.verdict = solutions.empty() ? "none" : "unique";
+  }
+  std::optional<compose::Field> only;
+  if (findings.verdict == "unique") only = solutions[0];
+  findings.answer = compose::CheckAnswer(puzzle, only);
+  return findings;
+}
+
+// The field as show --json writes it: rows from the top, each left to right.
+Json FieldJson(const compose::Field& field) {
+  Json rows = Json::array();
+  for (int r = 0; r < field.n; ++r) {
+    Json row = Json::array();
+    for (int c = 0; c < field.n; ++c) row.push_back(field.height[c][r]);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+Json AnswerJson(const compose::AnswerCheck& answer) {
+  Json clashes = Json::array();
+  for (const compose::Clash& clash : answer.clashes) {
+    clashes.push_back({{"line", clash.inColumn ? "column" : "row"},
+                       {"index", clash.line},
+                       {"height", clash.height}});
+  }
+  Json broken = Json::array();
+  for (const compose::BrokenClue& clue : answer.brokenClues) {
+    broken.push_back({{"side", kSideNames[clue.side]},
+                      {"index", clue.line},
+                      {"clue", clue.clue},
+                      {"seen", clue.seen}});
+  }
+  Json out = {{"clashes", clashes}, {"brokenClues", broken}, {"complete", answer.complete}};
+  out["agreesWithSolution"] =
+      answer.agreesWithSolution ? Json(*answer.agreesWithSolution) : Json(nullptr);
+  return out;
+}
+
+std::string JsonReport(const Findings& findings) {
+  const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
+  const bool decided = findings.verdict == "unique" || findings.verdict == "several";
+  Json out;
+  out["verdict"] = findings.verdict;
+  out["grade"] = findings.assessment.grade
+                     ? Json(std::string(compose::GradeName(*findings.assessment.grade)))
+                     : Json(nullptr);
+  out["propagations"] = findings.assessment.propagations;
+  out["solution"] = decided ? FieldJson(solutions[0]) : Json(nullptr);
+  out["second"] = findings.verdict == "several" ? FieldJson(solutions[1]) : Json(nullptr);
+  if (findings.differ) {
+    const compose::CellAt cell = *findings.differ;
+    out["differ"] = {{"column", cell.column},
+                     {"row", cell.row},
+                     {"first", solutions[0].height[cell.column][cell.row]},
+                     {"second", solutions[1].height[cell.column][cell.row]}};
+  } else {
+    out["differ"] = nullptr;
+  }
+  out["answer"] = AnswerJson(findings.answer);
+  return out.dump(2) + "\n";
+}
+
+std::string FieldText(const compose::Field& field) {
+  std::string text;
+  for (int r = 0; r < field.n; ++r) {
+    for (int c = 0; c < field.n; ++c) {
+      const std::string height = std::to_string(field.height[c][r]);
+      text += std::string(3 - height.size(), ' ') + height;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+std::string TextReport(const Findings& findings) {
+  const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
+  std::ostringstream out;
+  out << "verdict: " << findings.verdict << "\n";
+  out << "grade: "
+      << (findings.assessment.grade ? std::string(compose::GradeName(*findings.assessment.grade))
+                                    : std::string("unknown"))
+      << "\n";
+  out << "propagations: " << findings.assessment.propagations << "\n";
+  if (findings.verdict == "unique") out << "solution:\n" << FieldText(solutions[0]);
+  if (findings.verdict == "several") {
+    out << "first solution:\n" << FieldText(solutions[0]);
+    out << "second solution:\n" << FieldText(solutions[1]);
+    if (findings.differ) {
+      const compose::CellAt cell = *findings.differ;
+      out << "first difference: column " << cell.column << " row " << cell.row << " ("
+          << int{solutions[0].height[cell.column][cell.row]} << " or "
+          << int{solutions[1].height[cell.column][cell.row]} << ")\n";
+    }
+  }
+  const compose::AnswerCheck& answer = findings.answer;
+  out << "field:\n";
+  out << "  clashes:";
+  if (answer.clashes.empty()) out << " none";
+  for (const compose::Clash& clash : answer.clashes) {
+    out << (&clash == &answer.clashes.front() ? " " : ", ") << (clash.inColumn ? "column " : "row ")
+        << clash.line << " holds " << clash.height << " twice";
+  }
+  out << "\n  broken clues:";
+  if (answer.brokenClues.empty()) out << " none";
+  for (const compose::BrokenClue& clue : answer.brokenClues) {
+    out << (&clue == &answer.brokenClues.front() ? " " : ", ") << kSideNames[clue.side] << " "
+        << clue.line << " clue " << clue.clue << " sees " << clue.seen;
+  }
+  out << "\n  complete: " << (answer.complete ? "yes" : "no") << "\n";
+  out << "  agrees with the solution: "
+      << (answer.agreesWithSolution ? (*answer.agreesWithSolution ? "yes" : "no") : "unknown")
+      << "\n";
+  return out.str();
+}
+
+}  // namespace
+
+int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
+             std::ostream& err) {
+  const Findings findings = Examine(puzzle, options.seconds);
+  out << (options.json ? JsonReport(findings) : TextReport(findings));
+  out.flush();
+  if (!options.markOutput) return kExitOk;
+  PuzzleState marked = puzzle;
+  if (findings.verdict == "several") marked.status = STATUS_OTHER_SOLUTION;
+  const IoResult result = SaveDataFile(marked, *options.markOutput);
+  if (!result.ok) {
+    err << "zigguret-cli: " << *options.markOutput << ": " << result.message << "\n";
+    return kExitWriteFailed;
+  }
+  return kExitOk;
+}
+
+int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out) {
+  CheckOptions options;
+  options.json = json;
+  return RunCheck(puzzle, options, out, std::cerr);
+}
+
+}  // namespace zig::cli

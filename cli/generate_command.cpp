@@ -1,0 +1,99 @@
+#include "cli/generate_command.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/cli_options.h"
+#include "io/data_file.h"
+
+namespace zig::cli {
+
+std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string& text) {
+  // In place: an empty inner optional would otherwise convert to an empty
+  // outer one.
+  if (text == "any") return std::optional<std::optional<compose::Grade>>(std::in_place);
+  const std::optional<compose::Grade> grade = compose::GradeFromName(text);
+  if (!grade || *grade == compose::Grade::kSeveral || *grade == compose::Grade::kNone)
+    return std::nullopt;
+  return grade;
+}
+
+std::optional<compose::ClueAmount> ParseCluesOption(const std::string& text) {
+  if (text == "all") return compose::ClueAmount::kAll;
+  if (text == "minimal") return compose::ClueAmount::kMinimal;
+  return std::nullopt;
+}
+
+std::string PuzzlePath(const GenerateCommandOptions& options, int index) {
+  if (options.count <= 1) return options.output;
+  char name[32];
+  std::snprintf(name, sizeof name, "puzzle-%03d.zgt", index + 1);
+  return (std::filesystem::path(options.output) / name).string();
+}
+
+int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
+  if (options.n < kMinBoard || options.n > kMaxBoard) {
+    err << "zigguret-cli: board size " << options.n << " is not 4..12\n";
+    return kExitUsage;
+  }
+  if (options.count < 1 || options.seconds < 0 || options.output.empty()) {
+    err << "zigguret-cli: the count must be 1 or more, the time 0 or more, and -o given\n";
+    return kExitUsage;
+  }
+  if (options.grade &&
+      (*options.grade == compose::Grade::kSeveral || *options.grade == compose::Grade::kNone)) {
+    err << "zigguret-cli: a generated puzzle always has one solution\n";
+    return kExitUsage;
+  }
+  if (options.count > 1) {
+    std::error_code error;
+    std::filesystem::create_directories(options.output, error);
+    if (error) {
+      err << "zigguret-cli: " << options.output << ": " << error.message() << "\n";
+      return kExitWriteFailed;
+    }
+  }
+
+  compose::GenerateOptions generate;
+  generate.n = options.n;
+  generate.seed = options.seed;
+  generate.count = options.count;
+  generate.grade = options.grade;
+  generate.clues = options.clues;
+  generate.seconds = options.seconds;
+  int written = 0;
+  bool writeFailed = false;
+  const compose::GenerateResult result =
+      compose::Generate(generate, [&](const compose::GenerateProgress& progress) {
+        if (progress.finished == nullptr) {
+          err << "searching: fewest solutions so far " << progress.fewestSolutions << "\n";
+          return true;
+        }
+        const compose::GeneratedPuzzle& made = *progress.finished;
+        const std::string path = PuzzlePath(options, written);
+        const IoResult saved = SaveDataFile(made.puzzle, path);
+        if (!saved.ok) {
+          err << "zigguret-cli: " << path << ": " << saved.message << "\n";
+          writeFailed = true;
+          return false;
+        }
+        ++written;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
+        err << "puzzle " << written << "/" << options.count << ": " << options.n << "x" << options.n
+            << ", " << made.clueCount << " clues, grade " << compose::GradeName(made.grade) << ", "
+            << seconds << " s -> " << path << "\n";
+        return true;
+      });
+  if (writeFailed) return kExitWriteFailed;
+  if (result.timedOut) {
+    err << "zigguret-cli: time is up: " << written << " of " << options.count << " puzzles written";
+    if (result.fewestSolutions > 0) err << ", fewest solutions reached " << result.fewestSolutions;
+    err << "\n";
+    return kExitTimeUp;
+  }
+  return kExitOk;
+}
+
+}  // namespace zig::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+// zigguret-cli generate: new puzzles with exactly one solution, written as
+// creation-mode data files.
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "compose/generator.h"
+#include "compose/grade.h"
+
+namespace zig::cli {
+
+// Exit code of a generate run whose time ran out before every puzzle was
+// made; the puzzles made until then are written.
+inline constexpr int kExitTimeUp = 3;
+
+struct GenerateCommandOptions {
+  int n = 6;
+  std::uint64_t seed = 1;
+  int count = 1;
+  std::optional<compose::Grade> grade;  // unset: any
+  compose::ClueAmount clues = compose::ClueAmount::kMinimal;
+  double seconds = 60;
+  // The file, or with a count above 1 the folder (made when missing) that
+  // receives puzzle-001.zgt, puzzle-002.zgt, ...
+  std::string output;
+};
+
+// Reads --grade: sweeps, trials, deep, beyond or any.
+std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string& text);
+// Reads --clues: all or minimal.
+std::optional<compose::ClueAmount> ParseCluesOption(const std::string& text);
+
+// The file the index-th puzzle (0-based) of a run goes to.
+std::string PuzzlePath(const GenerateCommandOptions& options, int index);
+
+// Makes and writes the puzzles, each as soon as it is made, with a line on
+// err for each and for every new fewest solution count while a square is
+// improved. Returns 0 when all were written, 1 when one could not be, 2 for
+// options out of range, kExitTimeUp when the time ran out first (err then
+// says how many were written and the fewest solutions reached).
+int RunGenerate(const GenerateCommandOptions& options, std::ostream& err);
+
+}  // namespace zig::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+// The exact search: every field that meets a puzzle's clues, up to a limit.
+// Between branchings it lets the solver's deduction passes propagate on a
+// copy of the working form; every full field it reaches is judged again
+// against the clues before it counts.
+
+#include <cstdint>
+#include <vector>
+
+#include "compose/deadline.h"
+#include "compose/field.h"
+#include "core/puzzle_state.h"
+
+namespace zig::compose {
+
+struct SearchResult {
+  std::vector<Field> solutions;  // in the order found, at most the limit
+  // False when the deadline or the branching budget ended the search first:
+  // there may be more solutions than found. True when the limit was reached or every
+  // possibility was looked at.
+  bool finished = true;
+  std::uint64_t branchings = 0;  // placements tried by the search itself
+  // Candidates left in the whole field (a tower counts as one) once the
+  // clues alone have been propagated, before any branching: N * N when the
+  // clues decide every cell, 0 when they contradict each other at once.
+  int rootCandidates = 0;
+};
+
+struct SearchLimits {
+  int solutions = 2;  // stop once this many are found
+  // Stop after this many placements; unlike the deadline, the same on every
+  // machine, so work bounded by it repeats exactly.
+  std::uint64_t branchings = UINT64_MAX;
+  Deadline deadline = Deadline::Never();
+};
+
+// Finds solutions of the puzzle's clues; the towers in the field play no
+// part. A clue of 0 or less is no clue; a clue above N, or a board size
+// outside 4..12, has no solution.
+SearchResult FindSolutions(const PuzzleState& puzzle, const SearchLimits& limits);
+SearchResult FindSolutions(const PuzzleState& puzzle, int limit = 2,
+                           const Deadline& deadline = Deadline::Never());
+
+}  // namespace zig::compose

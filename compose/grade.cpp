@@ -1,0 +1,71 @@
+#include "compose/grade.h"
+
+#include <memory>
+
+#include "solver/solve_board.h"
+#include "solver/trials.h"
+
+namespace zig::compose {
+namespace {
+
+constexpr std::string_view kNames[] = {"sweeps", "trials", "deep", "beyond", "several", "none"};
+
+}  // namespace
+
+std::string_view GradeName(Grade grade) {
+  return kNames[static_cast<int>(grade)];
+}
+
+std::optional<Grade> GradeFromName(std::string_view name) {
+  for (int i = 0; i < 6; ++i) {
+    if (kNames[i] == name) return static_cast<Grade>(i);
+  }
+  return std::nullopt;
+}
+
+SolverRun RunSolver(const PuzzleState& puzzle) {
+  SolverRun run;
+  const int n = puzzle.boardSize;
+  if (n < kMinBoard || n > kMaxBoard) return run;
+  auto clues = std::make_unique<PuzzleState>();
+  clues->boardSize = puzzle.boardSize;
+  for (int i = 0; i < kMaxBoard; ++i) {
+    clues->topLines[i].clue = puzzle.topLines[i].clue;
+    clues->bottomLines[i].clue = puzzle.bottomLines[i].clue;
+    clues->leftLines[i].clue = puzzle.leftLines[i].clue;
+    clues->rightLines[i].clue = puzzle.rightLines[i].clue;
+  }
+  auto board = std::make_unique<SolveBoard>();
+  LoadBoard(*board, *clues);
+  AutoSolve(*board);
+  run.solved = board->status == STATUS_NONE && board->grid.emptyCount == 0;
+  run.propagations = board->propagationCount;
+  // LoadBoard clears the slot marks. Slot 1 is written only by a trial
+  // round, slot 2 only by its second level; a solve that completes the
+  // field never ends a round without a ruling, so a written slot was needed.
+  if (board->slotSaved[1]) {
+    run.level = Grade::kDeep;
+  } else if (board->slotSaved[0]) {
+    run.level = Grade::kTrials;
+  }
+  return run;
+}
+
+Grade GradeOf(int solutionCount, const SolverRun& run) {
+  if (solutionCount == 0) return Grade::kNone;
+  if (solutionCount > 1) return Grade::kSeveral;
+  return run.solved ? run.level : Grade::kBeyond;
+}
+
+Assessment Assess(const PuzzleState& puzzle, const Deadline& deadline) {
+  Assessment assessment;
+  assessment.search = FindSolutions(puzzle, 2, deadline);
+  const SolverRun run = RunSolver(puzzle);
+  assessment.propagations = run.propagations;
+  if (assessment.search.finished) {
+    assessment.grade = GradeOf(static_cast<int>(assessment.search.solutions.size()), run);
+  }
+  return assessment;
+}
+
+}  // namespace zig::compose

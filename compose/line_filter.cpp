@@ -1,0 +1,133 @@
+#include "compose/line_filter.h"
+
+#include <array>
+#include <bit>
+
+namespace zig::compose {
+namespace {
+
+// Sets of seen-tower counts, bit k for k towers seen.
+using Counts = std::uint16_t;
+constexpr Counts kAnyCount = 0x1fff;
+constexpr int kSets = 1 << (kMaxBoard - 1);
+
+// Sizes of the height sets, looked up: the machines we build for need not
+// count bits in one instruction.
+constexpr std::array<std::int8_t, kSets> kSetSize = [] {
+  std::array<std::int8_t, kSets> sizes{};
+  for (int s = 1; s < kSets; ++s) sizes[s] = static_cast<std::int8_t>(sizes[s >> 1] + (s & 1));
+  return sizes;
+}();
+
+// The sets a line's candidates can reach, by size, smallest first.
+struct Reachable {
+  std::uint16_t sets[kSets];
+  int count = 0;
+};
+
+Counts CountBit(int clue) {
+  return clue > 0 ? static_cast<Counts>(1u << (clue - 1)) : kAnyCount;
+}
+
+// The count after a tower of height bit+1 joins towers whose tallest is top:
+// one more when it is taller.
+Counts Join(Counts counts, int bit, int top) {
+  return bit + 1 > top ? static_cast<Counts>(counts << 1) : counts;
+}
+Counts Unjoin(Counts counts, int bit, int top) {
+  return bit + 1 > top ? static_cast<Counts>(counts >> 1) : counts;
+}
+
+// seen[s]: the counts of towers seen from the start when the heights of s
+// (all below N) fill the first |s| cells. seen must be all 0 on entry except
+// for the sets `reached` lists on return; Forget clears those again, so a
+// line costs only the sets its candidates reach.
+void Arrange(int n, const std::uint16_t* allowed, Counts* seen, Reachable& reached) {
+  const unsigned below = (1u << (n - 1)) - 1u;
+  seen[0] = 1;
+  reached.sets[0] = 0;
+  reached.count = 1;
+  // Each set leads only to sets one larger, so the list grows size by size.
+  for (int i = 0; i < reached.count; ++i) {
+    const unsigned s = reached.sets[i];
+    const Counts here = seen[s];
+    const int top = std::bit_width(s);
+    for (unsigned rest = allowed[kSetSize[s]] & below & ~s; rest != 0; rest &= rest - 1) {
+      const int bit = std::countr_zero(rest);
+      const unsigned next = s | (1u << bit);
+      if (seen[next] == 0) reached.sets[reached.count++] = static_cast<std::uint16_t>(next);
+      seen[next] |= Join(here, bit, top);
+    }
+  }
+}
+
+void Forget(Counts* seen, const Reachable& reached) {
+  for (int i = 0; i < reached.count; ++i) seen[reached.sets[i]] = 0;
+}
+
+// Marks in support[] the heights the line allows for N and for the cells in
+// front of N; the cells behind N get theirs from the same work on the
+// reversed line. ahead and behind are Arrange from the start and the end.
+void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowed,
+                  const Counts* ahead, const Reachable& reached, const Counts* behind,
+                  std::uint16_t* support) {
+  static thread_local Counts finish[kSets];
+  const unsigned sets = 1u << (n - 1);
+  const unsigned below = sets - 1;
+  const std::uint16_t tallest = static_cast<std::uint16_t>(sets);
+  const Counts atStart = CountBit(startClue);
+  const Counts atEnd = CountBit(endClue);
+  // finish[s]: the counts with which the heights of s in front can be
+  // completed to a filling, larger sets first. Only reached sets matter: a
+  // set one cell longer than a reached one is reached too.
+  for (int i = reached.count; i-- > 0;) {
+    const unsigned s = reached.sets[i];
+    const int p = kSetSize[s];
+    const int top = std::bit_width(s);
+    Counts counts = 0;
+    if ((allowed[p] & tallest) && (behind[below & ~s] & atEnd)) {
+      counts = atStart;
+      if (ahead[s] & atStart) support[p] |= tallest;
+    }
+    const unsigned next = p < n - 1 ? allowed[p] & below & ~s : 0;
+    for (unsigned rest = next; rest != 0; rest &= rest - 1) {
+      const int bit = std::countr_zero(rest);
+      counts |= Unjoin(finish[s | (1u << bit)], bit, top);
+    }
+    finish[s] = counts;
+    const Counts here = ahead[s];
+    for (unsigned rest = next & ~support[p]; rest != 0; rest &= rest - 1) {
+      const int bit = std::countr_zero(rest);
+      if (here & Unjoin(finish[s | (1u << bit)], bit, top))
+        support[p] |= static_cast<std::uint16_t>(1u << bit);
+    }
+  }
+}
+
+}  // namespace
+
+bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
+  static thread_local Counts fromStart[kSets] = {};
+  static thread_local Counts fromEnd[kSets] = {};
+  static thread_local Reachable reachedFromStart;
+  static thread_local Reachable reachedFromEnd;
+  std::uint16_t reversed[kMaxBoard] = {};
+  for (int p = 0; p < n; ++p) reversed[p] = allowed[n - 1 - p];
+  Arrange(n, allowed, fromStart, reachedFromStart);
+  Arrange(n, reversed, fromEnd, reachedFromEnd);
+  std::uint16_t support[kMaxBoard] = {};
+  std::uint16_t supportReversed[kMaxBoard] = {};
+  SupportFront(n, startClue, endClue, allowed, fromStart, reachedFromStart, fromEnd, support);
+  SupportFront(n, endClue, startClue, reversed, fromEnd, reachedFromEnd, fromStart,
+               supportReversed);
+  Forget(fromStart, reachedFromStart);
+  Forget(fromEnd, reachedFromEnd);
+  bool alive = true;
+  for (int p = 0; p < n; ++p) {
+    allowed[p] &= support[p] | supportReversed[n - 1 - p];
+    if (allowed[p] == 0) alive = false;
+  }
+  return alive;
+}
+
+}  // namespace zig::compose

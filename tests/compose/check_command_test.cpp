@@ -1,0 +1,161 @@
+#include "cli/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/generate_command.h"
+#include "io/data_file.h"
+#include "tests/compose/compose_test_support.h"
+
+namespace zig::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const SideClues kExample = {
+    .top = {0, 2, 0, 4}, .bottom = {3, 0, 2, 0}, .left = {0, 2, 3, 0}, .right = {0, 2, 0, 0}};
+// The example without its top clues: two solutions, first differing in
+// column 1, row 0.
+const SideClues kTwoSolutions = {
+    .bottom = {3, 0, 2, 0}, .left = {0, 2, 3, 0}, .right = {0, 2, 0, 0}};
+
+Json CheckJson(const PuzzleState& puzzle) {
+  std::ostringstream out;
+  EXPECT_EQ(cli::RunCheck(puzzle, true, out), 0);
+  return Json::parse(out.str());
+}
+
+TEST(CheckCommand, JsonNamesVerdictGradeSolutionsAndAnswer) {
+  struct Case {
+    const char* name;
+    SideClues clues;
+    std::string rows;
+    const char* verdict;
+    const char* grade;
+    bool agreesKnown;
+  };
+  const Case cases[] = {
+      {"unique", kExample, "4... / .... / .... / ...4", "unique", "sweeps", true},
+      {"several", kTwoSolutions, ".... / .... / .... / ....", "several", "several", false},
+      {"none", {.top = {1}, .bottom = {1}}, ".... / .... / .... / ....", "none", "none", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PuzzleState puzzle = CluePuzzle(4, c.clues);
+    PutRows(puzzle, c.rows);
+    const Json json = CheckJson(puzzle);
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"verdict", "grade", "propagations", "solution",
+                                              "second", "differ", "answer"}));
+    EXPECT_EQ(json["verdict"], c.verdict);
+    EXPECT_EQ(json["grade"], c.grade);
+    EXPECT_TRUE(json["propagations"].is_number_unsigned());
+    const bool several = std::string(c.verdict) == "several";
+    EXPECT_EQ(json["solution"].is_null(), std::string(c.verdict) == "none");
+    EXPECT_EQ(json["second"].is_null(), !several);
+    EXPECT_EQ(json["differ"].is_null(), !several);
+    const Json& answer = json["answer"];
+    EXPECT_TRUE(answer["clashes"].is_array());
+    EXPECT_TRUE(answer["brokenClues"].is_array());
+    EXPECT_EQ(answer["complete"], false);
+    EXPECT_EQ(answer["agreesWithSolution"].is_null(), !c.agreesKnown);
+  }
+}
+
+TEST(CheckCommand, JsonFieldsReadRowByRow) {
+  const Json unique = CheckJson(CluePuzzle(4, kExample));
+  EXPECT_EQ(unique["solution"], Json::parse("[[4,3,2,1],[3,4,1,2],[1,2,4,3],[2,1,3,4]]"));
+  EXPECT_EQ(unique["answer"]["agreesWithSolution"], true);
+
+  const Json several = CheckJson(CluePuzzle(4, kTwoSolutions));
+  EXPECT_EQ(several["differ"]["column"], 1);
+  EXPECT_EQ(several["differ"]["row"], 0);
+  EXPECT_NE(several["solution"], several["second"]);
+  EXPECT_EQ(several["solution"][0][1], several["differ"]["first"]);
+  EXPECT_EQ(several["second"][0][1], several["differ"]["second"]);
+
+  PuzzleState clashing = CluePuzzle(4, kExample);
+  PutRows(clashing, "1234 / 1... / .... / ....");
+  const Json answer = CheckJson(clashing)["answer"];
+  EXPECT_EQ(answer["clashes"].dump(), R"([{"line":"column","index":0,"height":1}])");
+  EXPECT_EQ(answer["agreesWithSolution"], false);
+}
+
+TEST(CheckCommand, MarkSetsOtherSolutionOnlyWhenThereAreSeveral) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zig-check-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  struct Case {
+    SideClues clues;
+    int statusBefore;
+    int statusAfter;
+  };
+  const Case cases[] = {{kTwoSolutions, STATUS_NONE, STATUS_OTHER_SOLUTION},
+                        {kExample, STATUS_CANNOT_SOLVE, STATUS_CANNOT_SOLVE},
+                        {kExample, STATUS_OTHER_SOLUTION, STATUS_OTHER_SOLUTION}};
+  for (const Case& c : cases) {
+    PuzzleState puzzle = CluePuzzle(4, c.clues);
+    puzzle.status = static_cast<std::int8_t>(c.statusBefore);
+    cli::CheckOptions options;
+    options.markOutput = (folder / "marked.zgt").string();
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(cli::RunCheck(puzzle, options, out, err), 0) << err.str();
+    PuzzleState loaded{};
+    ASSERT_TRUE(LoadDataFile(loaded, *options.markOutput).ok);
+    EXPECT_EQ(loaded.status, c.statusAfter);
+    EXPECT_EQ(CluesText(loaded), CluesText(puzzle));
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(GenerateCommand, WritesNumberedUniquePuzzlesIntoAFolder) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zig-generate-" + std::to_string(::getpid()));
+  cli::GenerateCommandOptions options;
+  options.n = 5;
+  options.count = 3;
+  options.seed = 9;
+  options.output = (folder / "set").string();
+  std::ostringstream err;
+  ASSERT_EQ(cli::RunGenerate(options, err), 0) << err.str();
+  for (int i = 1; i <= 3; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "puzzle-%03d.zgt", i);
+    PuzzleState loaded{};
+    ASSERT_TRUE(LoadDataFile(loaded, (folder / "set" / name).string()).ok) << name;
+    EXPECT_EQ(loaded.mode, MODE_CREATE);
+    std::ostringstream out;
+    cli::RunCheck(loaded, true, out);
+    EXPECT_EQ(nlohmann::json::parse(out.str())["verdict"], "unique");
+  }
+  EXPECT_NE(err.str().find("puzzle 3/3"), std::string::npos) << err.str();
+
+  options.n = 12;
+  options.count = 1;
+  options.seconds = 0;
+  options.output = (folder / "late.zgt").string();
+  std::ostringstream late;
+  EXPECT_EQ(cli::RunGenerate(options, late), cli::kExitTimeUp);
+  EXPECT_FALSE(std::filesystem::exists(folder / "late.zgt"));
+  EXPECT_NE(late.str().find("0 of 1 puzzles written"), std::string::npos) << late.str();
+  std::filesystem::remove_all(folder);
+}
+
+TEST(GenerateCommand, ReadsGradeAndClueOptions) {
+  const auto any = cli::ParseGradeOption("any");
+  ASSERT_TRUE(any.has_value());
+  EXPECT_FALSE(any->has_value());
+  EXPECT_EQ(cli::ParseGradeOption("deep"), std::optional<compose::Grade>(compose::Grade::kDeep));
+  EXPECT_FALSE(cli::ParseGradeOption("several").has_value());
+  EXPECT_FALSE(cli::ParseGradeOption("hard").has_value());
+  EXPECT_EQ(cli::ParseCluesOption("all"), compose::ClueAmount::kAll);
+  EXPECT_FALSE(cli::ParseCluesOption("some").has_value());
+}
+
+}  // namespace
+}  // namespace zig::test

@@ -1,0 +1,86 @@
+#pragma once
+
+// Small puzzles for the composer tools' tests: clues by side and the field
+// written as rows.
+
+#include <string>
+#include <vector>
+
+#include "compose/field.h"
+#include "core/puzzle_state.h"
+
+namespace zig::test {
+
+// Clues by index; 0 means none. Missing entries are none.
+struct SideClues {
+  std::vector<int> top = {};
+  std::vector<int> bottom = {};
+  std::vector<int> left = {};
+  std::vector<int> right = {};
+};
+
+// A creation-mode puzzle of size n with the given clues and an empty field.
+inline PuzzleState CluePuzzle(int n, const SideClues& clues = {}) {
+  PuzzleState puzzle{};
+  puzzle.boardSize = static_cast<std::int8_t>(n);
+  auto put = [](LineRecord* lines, const std::vector<int>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+      lines[i].clue = static_cast<std::int8_t>(values[i]);
+  };
+  put(puzzle.topLines, clues.top);
+  put(puzzle.bottomLines, clues.bottom);
+  put(puzzle.leftLines, clues.left);
+  put(puzzle.rightLines, clues.right);
+  return puzzle;
+}
+
+// The field as rows from the top, cells left to right: "4321 / 3412 / ...";
+// heights 10..12 as a, b, c.
+inline std::string Rows(const compose::Field& field) {
+  std::string text;
+  for (int r = 0; r < field.n; ++r) {
+    if (r > 0) text += " / ";
+    for (int c = 0; c < field.n; ++c) {
+      const int h = field.height[c][r];
+      text += static_cast<char>(h < 10 ? '0' + h : 'a' + h - 10);
+    }
+  }
+  return text;
+}
+
+// Puts rows written as Rows() writes them into the puzzle's field; '.' is an
+// empty cell.
+inline void PutRows(PuzzleState& puzzle, const std::string& rows) {
+  int column = 0;
+  int row = 0;
+  for (char ch : rows) {
+    if (ch == ' ') continue;
+    if (ch == '/') {
+      ++row;
+      column = 0;
+      continue;
+    }
+    const int h = ch == '.' ? 0 : ch <= '9' ? ch - '0' : ch - 'a' + 10;
+    puzzle.cells[column++][row].value = static_cast<std::int8_t>(h);
+  }
+}
+
+inline compose::Field FieldFromRows(int n, const std::string& rows) {
+  PuzzleState puzzle{};
+  puzzle.boardSize = static_cast<std::int8_t>(n);
+  PutRows(puzzle, rows);
+  return compose::FieldOf(puzzle);
+}
+
+inline std::string CluesText(const PuzzleState& puzzle) {
+  const char* names[] = {"top", "bottom", "left", "right"};
+  std::string text;
+  for (compose::Side side : compose::kSides) {
+    text += std::string(side == compose::kTop ? "" : " ") + names[side];
+    for (int i = 0; i < puzzle.boardSize; ++i)
+      text += " " + std::to_string(compose::SideLines(puzzle, side)[i].clue);
+  }
+  return text;
+}
+
+}  // namespace zig::test

@@ -1,0 +1,170 @@
+#include "compose/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "compose/exact_search.h"
+#include "tests/compose/compose_test_support.h"
+
+namespace zig::test {
+namespace {
+
+using compose::ClueAmount;
+using compose::Grade;
+
+compose::GenerateResult Make(int n, std::uint64_t seed, ClueAmount clues,
+                             std::optional<Grade> grade = std::nullopt, int count = 1) {
+  compose::GenerateOptions options;
+  options.n = n;
+  options.seed = seed;
+  options.clues = clues;
+  options.grade = grade;
+  options.count = count;
+  options.seconds = 120;
+  return compose::Generate(options);
+}
+
+int Solutions(const PuzzleState& puzzle) {
+  return static_cast<int>(compose::FindSolutions(puzzle, 2).solutions.size());
+}
+
+TEST(Generator, MakesUniqueCreationModePuzzles) {
+  struct Case {
+    int n;
+    ClueAmount clues;
+    int count;
+  };
+  const Case cases[] = {{4, ClueAmount::kMinimal, 3},
+                        {5, ClueAmount::kAll, 2},
+                        {6, ClueAmount::kMinimal, 2},
+                        {7, ClueAmount::kMinimal, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("N " + std::to_string(c.n));
+    const compose::GenerateResult result = Make(c.n, 11, c.clues, std::nullopt, c.count);
+    ASSERT_FALSE(result.timedOut);
+    ASSERT_EQ(result.puzzles.size(), static_cast<std::size_t>(c.count));
+    for (const compose::GeneratedPuzzle& made : result.puzzles) {
+      const PuzzleState& puzzle = made.puzzle;
+      SCOPED_TRACE(CluesText(puzzle));
+      EXPECT_EQ(puzzle.boardSize, c.n);
+      EXPECT_EQ(puzzle.mode, MODE_CREATE);
+      EXPECT_EQ(puzzle.paintPhase, 2);
+      EXPECT_EQ(puzzle.status, STATUS_NONE);
+      EXPECT_EQ(puzzle.historyLength, 0);
+      for (int col = 0; col < kMaxBoard; ++col) {
+        for (int row = 0; row < kMaxBoard; ++row) EXPECT_EQ(puzzle.cells[col][row].value, 0);
+      }
+      const compose::SearchResult found = compose::FindSolutions(puzzle, 2);
+      ASSERT_EQ(found.solutions.size(), 1u);
+      EXPECT_EQ(Rows(found.solutions[0]), Rows(made.solution));
+      if (c.clues == ClueAmount::kAll) {
+        EXPECT_EQ(made.clueCount, 4 * c.n);
+      }
+    }
+  }
+}
+
+TEST(Generator, MinimalPuzzlesLoseUniquenessWithAnyClue) {
+  for (int n : {4, 5, 6}) {
+    for (std::uint64_t seed : {1u, 2u}) {
+      const compose::GenerateResult result = Make(n, seed, ClueAmount::kMinimal);
+      ASSERT_EQ(result.puzzles.size(), 1u);
+      PuzzleState puzzle = result.puzzles[0].puzzle;
+      SCOPED_TRACE(CluesText(puzzle));
+      int clues = 0;
+      for (compose::Side side : compose::kSides) {
+        for (int i = 0; i < n; ++i) {
+          std::int8_t& clue = compose::SideLines(puzzle, side)[i].clue;
+          if (clue == 0) continue;
+          ++clues;
+          const std::int8_t kept = clue;
+          clue = 0;
+          EXPECT_EQ(Solutions(puzzle), 2) << "side " << side << " line " << i;
+          clue = kept;
+        }
+      }
+      EXPECT_EQ(clues, result.puzzles[0].clueCount);
+    }
+  }
+}
+
+TEST(Generator, SameSeedSamePuzzlesOtherSeedOtherPuzzles) {
+  const compose::GenerateResult first = Make(6, 42, ClueAmount::kMinimal, std::nullopt, 2);
+  const compose::GenerateResult again = Make(6, 42, ClueAmount::kMinimal, std::nullopt, 2);
+  const compose::GenerateResult other = Make(6, 43, ClueAmount::kMinimal, std::nullopt, 2);
+  ASSERT_EQ(first.puzzles.size(), 2u);
+  ASSERT_EQ(again.puzzles.size(), 2u);
+  ASSERT_EQ(other.puzzles.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(std::memcmp(&first.puzzles[i].puzzle, &again.puzzles[i].puzzle, sizeof(PuzzleState)),
+              0);
+    EXPECT_NE(CluesText(first.puzzles[i].puzzle), CluesText(other.puzzles[i].puzzle));
+  }
+  EXPECT_NE(CluesText(first.puzzles[0].puzzle), CluesText(first.puzzles[1].puzzle));
+}
+
+TEST(Generator, MakesTheGradeAskedFor) {
+  struct Case {
+    int n;
+    Grade grade;
+    ClueAmount clues;
+  };
+  const Case cases[] = {
+      {4, Grade::kSweeps, ClueAmount::kMinimal}, {5, Grade::kTrials, ClueAmount::kMinimal},
+      {5, Grade::kDeep, ClueAmount::kMinimal},   {6, Grade::kBeyond, ClueAmount::kMinimal},
+      {5, Grade::kSweeps, ClueAmount::kAll},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("N " + std::to_string(c.n) + " " + std::string(compose::GradeName(c.grade)));
+    const compose::GenerateResult result = Make(c.n, 5, c.clues, c.grade);
+    ASSERT_EQ(result.puzzles.size(), 1u);
+    EXPECT_EQ(result.puzzles[0].grade, c.grade);
+    const compose::Assessment assessment = compose::Assess(result.puzzles[0].puzzle);
+    ASSERT_TRUE(assessment.grade.has_value());
+    EXPECT_EQ(compose::GradeName(*assessment.grade), compose::GradeName(c.grade));
+    EXPECT_EQ(assessment.propagations, result.puzzles[0].propagations);
+  }
+}
+
+TEST(Generator, StopsWhenTheCallbackSaysSo) {
+  compose::GenerateOptions options;
+  options.n = 5;
+  options.count = 3;
+  const compose::GenerateResult result = compose::Generate(
+      options,
+      [](const compose::GenerateProgress& progress) { return progress.finished == nullptr; });
+  EXPECT_TRUE(result.stopped);
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.puzzles.size(), 1u);
+}
+
+TEST(Generator, StopsWhenTheTimeIsUp) {
+  compose::GenerateOptions options;
+  options.n = 9;
+  options.seconds = 0;
+  const compose::GenerateResult result = compose::Generate(options);
+  EXPECT_TRUE(result.timedOut);
+  EXPECT_TRUE(result.puzzles.empty());
+}
+
+TEST(Generator, ReportsEachFinishedPuzzle) {
+  compose::GenerateOptions options;
+  options.n = 5;
+  options.count = 3;
+  int finished = 0;
+  int last = 0;
+  compose::Generate(options, [&](const compose::GenerateProgress& progress) {
+    if (progress.finished == nullptr) return true;
+    ++finished;
+    EXPECT_EQ(progress.puzzlesDone, finished);
+    last = progress.finished->clueCount;
+    return true;
+  });
+  EXPECT_EQ(finished, 3);
+  EXPECT_GT(last, 0);
+}
+
+}  // namespace
+}  // namespace zig::test

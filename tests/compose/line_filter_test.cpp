@@ -1,0 +1,82 @@
+#include "compose/line_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+
+namespace zig::test {
+namespace {
+
+int Seen(const int* heights, int n, int step) {
+  int seen = 0;
+  int tallest = 0;
+  for (int i = 0, p = step > 0 ? 0 : n - 1; i < n; ++i, p += step) {
+    if (heights[p] > tallest) {
+      tallest = heights[p];
+      ++seen;
+    }
+  }
+  return seen;
+}
+
+// What the filter must leave: the union over every ordering of 1..n that
+// takes each cell's height from its candidates and meets both clues.
+void Expected(int n, int startClue, int endClue, const std::uint16_t* allowed,
+              std::uint16_t* kept) {
+  int heights[kMaxBoard];
+  std::iota(heights, heights + n, 1);
+  std::fill(kept, kept + n, 0);
+  do {
+    bool fits = true;
+    for (int p = 0; p < n && fits; ++p) fits = (allowed[p] >> (heights[p] - 1)) & 1;
+    if (!fits) continue;
+    if (startClue > 0 && Seen(heights, n, 1) != startClue) continue;
+    if (endClue > 0 && Seen(heights, n, -1) != endClue) continue;
+    for (int p = 0; p < n; ++p) kept[p] |= static_cast<std::uint16_t>(1u << (heights[p] - 1));
+  } while (std::next_permutation(heights, heights + n));
+}
+
+std::string Words(int n, const std::uint16_t* words) {
+  std::string text;
+  for (int p = 0; p < n; ++p) text += std::to_string(words[p]) + " ";
+  return text;
+}
+
+// The filter claims to keep exactly the heights some complete filling of the
+// line uses; every ordering of a line up to N = 7 is checked against it.
+TEST(LineFilter, KeepsExactlyWhatSomeFillingOfTheLineUses) {
+  std::mt19937 rng(7);
+  for (int n = 4; n <= 7; ++n) {
+    std::uniform_int_distribution<int> clue(0, n);
+    std::uniform_int_distribution<int> percent(0, 99);
+    const int trials = n <= 5 ? 3000 : 400;
+    for (int t = 0; t < trials; ++t) {
+      const int keepPercent = t % 3 == 0 ? 100 : t % 3 == 1 ? 75 : 50;
+      std::uint16_t allowed[kMaxBoard] = {};
+      for (int p = 0; p < n; ++p) {
+        for (int v = 1; v <= n; ++v) {
+          if (percent(rng) < keepPercent) allowed[p] |= static_cast<std::uint16_t>(1u << (v - 1));
+        }
+      }
+      const int startClue = clue(rng);
+      const int endClue = clue(rng);
+      std::uint16_t expected[kMaxBoard];
+      Expected(n, startClue, endClue, allowed, expected);
+      const bool anyFilling = expected[0] != 0;
+      const std::string before = Words(n, allowed);
+      const bool alive = compose::FilterLine(n, startClue, endClue, allowed);
+      SCOPED_TRACE("N " + std::to_string(n) + " clues " + std::to_string(startClue) + " " +
+                   std::to_string(endClue) + " candidates " + before);
+      ASSERT_EQ(alive, anyFilling);
+      if (anyFilling) {
+        ASSERT_EQ(Words(n, allowed), Words(n, expected));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zig::test
