@@ -88,7 +88,7 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
 
 void CZigguretView::OnDraw(QPainter& painter) {
   const PaintWork work = ApplyPendingPaintWork(thePuzzle, services_);
-  PaintBoard(painter, thePuzzle, work);
+  PaintBoard(painter, thePuzzle, work, otherSolution_.For(thePuzzle));
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {
@@ -149,6 +149,7 @@ bool CZigguretView::LoadPuzzleFile(const QString& path) {
   // A failed load leaves the puzzle as it was and sets the read-error status,
   // which the repaint shows on the status line.
   const bool loaded = LoadDataFile(thePuzzle, LocalPath(path)).ok;
+  if (loaded) otherSolution_.Update(thePuzzle);
   services_.RepaintAll();
   return loaded;
 }

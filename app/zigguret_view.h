@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/command_target.h"
+#include "app/other_solution_marker.h"
 #include "app/print_pipeline.h"
 #include "app/qt_window_services.h"
 
@@ -58,6 +59,7 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnRButtonUp();
 
   QtWindowServices services_;
+  OtherSolutionMarker otherSolution_;
   bool eraseBeforePaint_ = false;
 };
 

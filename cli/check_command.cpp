@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/cli_options.h"
+#include "cli/command.h"
 #include "compose/answer_check.h"
 #include "compose/deadline.h"
 #include "compose/field.h"

@@ -30,5 +30,7 @@ Command AddShowCommand(CLI::App& parser);
 Command AddExportCommand(CLI::App& parser);
 Command AddPrintCommand(CLI::App& parser);
 Command AddRenderCommand(CLI::App& parser);
+Command AddCheckCommand(CLI::App& parser);
+Command AddGenerateCommand(CLI::App& parser);
 
 }  // namespace zig::cli

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cli/cli_options.h"
+#include "cli/command.h"
 #include "io/data_file.h"
 
 namespace zig::cli {

@@ -16,16 +16,17 @@ namespace {
 // Every command, in the order the help lists them. A new command is one
 // file under commands/ and one entry here.
 constexpr AddCommand kCommands[] = {
-    AddNewCommand,    AddSolveCommand, AddShowCommand,
-    AddExportCommand, AddPrintCommand, AddRenderCommand,
+    AddNewCommand,   AddSolveCommand,  AddShowCommand,  AddExportCommand,
+    AddPrintCommand, AddRenderCommand, AddCheckCommand, AddGenerateCommand,
 };
 
 constexpr const char* kFooter = R"(
 A FILE of - is standard input, an output of - standard output; -- ends the
 options. zigguret-cli COMMAND --help describes a command.
 
-exit status: 0 done (whatever the solve outcome), 1 an output could not be
-written, 2 bad arguments or a puzzle file that cannot be used.)";
+exit status: 0 done (whatever the solve outcome or verdict), 1 an output could
+not be written, 2 bad arguments or a puzzle file that cannot be used, 3 generate
+ran out of time.)";
 
 bool IsCommandName(const std::vector<Command>& commands, const std::string& word) {
   for (const Command& command : commands) {
@@ -35,8 +36,9 @@ bool IsCommandName(const std::vector<Command>& commands, const std::string& word
 }
 
 int Run(int argc, char** argv) {
-  CLI::App parser("Makes, solves, shows, exports, prints and renders zigguret puzzle files.",
-                  "zigguret-cli");
+  CLI::App parser(
+      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files.",
+      "zigguret-cli");
   parser.set_version_flag("--version", std::string("zigguret-cli ") + kProgramVersion);
   parser.require_subcommand(1);
   std::vector<Command> commands;
