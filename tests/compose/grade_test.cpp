@@ -90,7 +90,7 @@ bool SolvesWithLevelOne(const PuzzleState& puzzle) {
           *trial = *board;
           PlaceAndPropagate(*trial, x, y, v);
           if (trial->status == STATUS_NO_SOLUTION) {
-            board->grid.candidates[cell] &= static_cast<std::uint16_t>(~HeightBit(v));
+            ExcludeCandidate(*board, x, y, v);
             ruledOut = true;
           }
         }
