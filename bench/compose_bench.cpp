@@ -2,11 +2,13 @@
 // unique puzzle with few clues, clues with several solutions, no clues at
 // all) and generating one unique puzzle with minimal clues per board size.
 //
-// Measured on the development machine (RelWithDebInfo, 2 shared cores): the
-// slowest count is that of a unique 9x9 puzzle with minimal clues, where
-// the search must rule out every other filling; all counts stay far below a
-// second. Generation takes milliseconds up to N = 6, a fraction of a second
-// at N = 7, about a second at N = 8 and several seconds to a minute at N = 9.
+// Measured on the development machine (RelWithDebInfo, 2 shared cores, CPU
+// time): every count stays far below a second; the slowest is a 12x12 board
+// with 60% of a random square's clues and several solutions (about 30 ms),
+// then the same with all clues (about 28 ms); a unique 9x9 puzzle with
+// minimal clues takes about 2 ms, no clues well under 1 ms. Generating one
+// puzzle with minimal clues: under 1 ms up to N = 6, about 30 ms at N = 7,
+// about 0.5 s at N = 8 and 3 to 7 s at N = 9 (seeds 1 to 3).
 
 #include <benchmark/benchmark.h>
 

@@ -21,10 +21,6 @@ class Deadline {
   }
 
   bool Passed() const { return end_ != Clock::time_point::max() && Clock::now() >= end_; }
-  // The earlier of the two.
-  Deadline Sooner(const Deadline& other) const {
-    return Deadline(end_ < other.end_ ? end_ : other.end_);
-  }
 
  private:
   explicit Deadline(Clock::time_point end) : end_(end) {}

@@ -34,6 +34,8 @@ class Generator {
   GenerateResult Run() {
     const int n = options_.n;
     if (n < kMinBoard || n > kMaxBoard || options_.count < 1) return result_;
+    // Every puzzle made has one solution; these grades cannot be met.
+    if (options_.grade == Grade::kSeveral || options_.grade == Grade::kNone) return result_;
     MakeCreationPuzzle(n, *work_);
     while (static_cast<int>(result_.puzzles.size()) < options_.count) {
       const auto start = std::chrono::steady_clock::now();

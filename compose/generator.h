@@ -61,7 +61,8 @@ struct GenerateResult {
 };
 
 // The same options give the same puzzles on every machine, as far as each
-// gets within its time.
+// gets within its time. A board size outside 4..12, a count below 1 or the
+// grade several or none makes nothing.
 GenerateResult Generate(const GenerateOptions& options, const GenerateProgressFn& progress = {});
 
 // An empty creation-mode puzzle of size n, as a new puzzle is written.
