@@ -334,5 +334,54 @@ TEST_F(FileCommandsTest, PreviewShowsOnePage) {
   EXPECT_EQ(pages, 1);
 }
 
+// A loaded puzzle with the other-solution status circles the cell that two
+// solutions fill differently, only while its clues have more than one
+// solution and are the clues the marks were found for.
+TEST_F(FileCommandsTest, OtherSolutionStatusCirclesTheOpenCell) {
+  auto CountRed = [](const QImage& image) {
+    int red = 0;
+    // The 4 by 4 field with a pixel to spare; the red button lies beyond it.
+    for (int y = 99; y < 198; ++y) {
+      for (int x = 79; x < 178; ++x) red += image.pixel(x, y) == qRgb(255, 0, 0);
+    }
+    return red;
+  };
+  struct Case {
+    const char* name;
+    int top[4];
+    int bottom[4];
+    int left[4];
+    int right[4];
+    bool circled;
+  } const cases[] = {
+      {"two solutions", {0, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, true},
+      {"one solution", {0, 2, 0, 4}, {3, 0, 2, 0}, {0, 2, 3, 0}, {0, 2, 0, 0}, false},
+      {"no solution", {4, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    PuzzleState puzzle{};
+    ResetPuzzle(puzzle);
+    puzzle.boardSize = 4;
+    puzzle.paintPhase = 2;
+    puzzle.status = STATUS_OTHER_SOLUTION;
+    for (int i = 0; i < 4; ++i) {
+      puzzle.topLines[i].clue = static_cast<std::int8_t>(c.top[i]);
+      puzzle.bottomLines[i].clue = static_cast<std::int8_t>(c.bottom[i]);
+      puzzle.leftLines[i].clue = static_cast<std::int8_t>(c.left[i]);
+      puzzle.rightLines[i].clue = static_cast<std::int8_t>(c.right[i]);
+    }
+    const QString path = InDir("other.zgt");
+    ASSERT_TRUE(SaveDataFile(puzzle, path.toStdString()).ok);
+    RunWithFile(ID_FILE_OPEN, path);
+    ASSERT_EQ(thePuzzle.status, STATUS_OTHER_SOLUTION) << c.name;
+    EXPECT_EQ(CountRed(ViewPicture()) > 40, c.circled) << c.name;
+    if (!c.circled) continue;
+    // Clues changed after the load: the marks belong to other clues now.
+    thePuzzle.rightLines[3].clue = 1;
+    view().update();
+    EXPECT_EQ(CountRed(ViewPicture()), 0) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zig::test
