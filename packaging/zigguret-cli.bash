@@ -2,7 +2,7 @@
 
 _zigguret_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="new solve show export print render"
+  local commands="new solve show export print render check generate"
   COMPREPLY=()
 
   if ((COMP_CWORD == 1)); then
@@ -18,11 +18,21 @@ _zigguret_cli() {
     export) options="-o --output --help" ext=txt ;;
     print) options="-o --output --help" ext=pdf ;;
     render) options="-o --output --help" ext=png ;;
+    check) options="--json --mark -o --output --time --help" ;;
+    generate) options="--seed --count --grade --clues --time -o --output --help" ;;
     *) return ;;
   esac
 
   case $prev in
-    --top | --bottom | --left | --right) return ;;
+    --top | --bottom | --left | --right | --seed | --count | --time) return ;;
+    --grade)
+      mapfile -t COMPREPLY < <(compgen -W "sweeps trials deep beyond any" -- "$cur")
+      return
+      ;;
+    --clues)
+      mapfile -t COMPREPLY < <(compgen -W "all minimal" -- "$cur")
+      return
+      ;;
     -o | --output)
       # new and solve write data files; the others their own kind.
       _zigguret_cli_files "$ext"
@@ -32,7 +42,7 @@ _zigguret_cli() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
-  elif [[ $command == new ]]; then
+  elif [[ $command == new || $command == generate ]]; then
     mapfile -t COMPREPLY < <(compgen -W "4 5 6 7 8 9 10 11 12" -- "$cur")
   else
     _zigguret_cli_files zgt

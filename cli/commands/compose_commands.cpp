@@ -69,7 +69,7 @@ Command AddCheckCommand(CLI::App& parser) {
       app->add_flag("--mark", arguments->mark,
                     "with -o: write the puzzle with the other-solution status when it has several");
   arguments->outOption =
-      app->add_option("-o", arguments->out, "where --mark writes the puzzle")->type_name("OUT.zgt");
+      app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")->type_name("OUT.zgt");
   app->add_option("--time", arguments->options.seconds, "bound of the solution search, seconds")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
@@ -96,7 +96,7 @@ Command AddGenerateCommand(CLI::App& parser) {
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
-  app->add_option("-o", options.output, "the puzzle file, or the folder for several")
+  app->add_option("-o,--output", options.output, "the puzzle file, or the folder for several")
       ->required()
       ->type_name("OUT");
   return {app, [arguments] { return RunGenerateCommand(*arguments); }};
