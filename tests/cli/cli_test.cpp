@@ -435,5 +435,72 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {
   EXPECT_EQ(ReadBytes(blocker), "x");
 }
 
+TEST_F(CliTest, GenerateWritesReproducibleUniquePuzzlesThatCheckConfirms) {
+  const std::string first = File("first"), again = File("again");
+  const Outcome made = Run({"generate", "5", "--seed", "11", "--count", "2", "-o", first});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  EXPECT_TRUE(Contains(made.err, "puzzle 2/2")) << made.err;
+  ASSERT_EQ(Run({"generate", "5", "--seed", "11", "--count", "2", "-o", again}).exitCode, 0);
+  for (const char* name : {"/puzzle-001.zgt", "/puzzle-002.zgt"}) {
+    const std::string bytes = ReadBytes(first + name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    EXPECT_EQ(bytes, ReadBytes(again + name)) << name;
+    EXPECT_EQ(Load(first + name)->mode, MODE_CREATE) << name;
+    const Outcome checked = Run({"check", first + name, "--json"});
+    ASSERT_EQ(checked.exitCode, 0) << checked.err;
+    const auto report = nlohmann::ordered_json::parse(checked.out);
+    EXPECT_EQ(report["verdict"], "unique") << name;
+    EXPECT_NE(report["grade"], "several") << name;
+    EXPECT_TRUE(report["solution"].is_array()) << name;
+    EXPECT_TRUE(report["second"].is_null()) << name;
+  }
+}
+
+TEST_F(CliTest, CheckMarksOnlyAPuzzleWithSeveralSolutions) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> clues;
+    int status;
+  } const cases[] = {
+      {"several", {"--top", "0,2,0,0"}, STATUS_OTHER_SOLUTION},
+      {"unique",
+       {"--top", "0,2,0,4", "--left", "0,2,3,0", "--right", "0,2,0,0", "--bottom", "3,0,2,0"},
+       STATUS_NONE},
+  };
+  for (const Case& c : cases) {
+    const std::string in = File("in.zgt"), marked = File("marked.zgt");
+    std::vector<std::string> args = {"new", "4", "-o", in};
+    args.insert(args.end(), c.clues.begin(), c.clues.end());
+    ASSERT_EQ(Run(args).exitCode, 0) << c.name;
+    const Outcome o = Run({"check", in, "--mark", "-o", marked});
+    ASSERT_EQ(o.exitCode, 0) << c.name << ": " << o.err;
+    EXPECT_TRUE(Contains(o.out, std::string("verdict: ") + c.name)) << o.out;
+    EXPECT_EQ(Load(marked)->status, c.status) << c.name;
+  }
+}
+
+TEST_F(CliTest, ComposerCommandsRefuseBadArgumentsAndReportTimeUp) {
+  const std::string in = File("in.zgt"), out = File("out.zgt");
+  ASSERT_EQ(Run({"new", "6", "-o", in}).exitCode, 0);
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* err;
+  } const cases[] = {
+      {{"generate", "13", "-o", out}, 2, "N"},
+      {{"generate", "5", "--grade", "easy", "-o", out}, 2, "--grade"},
+      {{"generate", "5", "--clues", "some", "-o", out}, 2, "--clues"},
+      {{"check", in, "--mark"}, 2, "--mark and -o go together"},
+      {{"check", File("missing.zgt")}, 2, "missing.zgt"},
+      {{"generate", "9", "--time", "0", "-o", out}, 3, "time is up: 0 of 1"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.exitCode, c.exitCode) << c.args[0] << " " << c.args[1] << ": " << o.err;
+    EXPECT_TRUE(Contains(o.err, c.err)) << o.err;
+  }
+  EXPECT_TRUE(ReadBytes(out).empty());
+}
+
 }  // namespace
 }  // namespace zig
