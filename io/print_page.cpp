@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include "core/font_families.h"
 #include "io/print_layout.h"
 
 namespace zig {
@@ -27,7 +28,7 @@ class PainterSink final : public TextSink {
 
 void SetPrintFont(QPainter& painter) {
   // Point size, so the page comes out the same on any printer resolution.
-  QFont font(QStringLiteral("IPAGothic"));
+  QFont font(QString::fromUtf8(kGothicFontFamily));
   font.setPointSize(11);
   font.setStyleHint(QFont::TypeWriter);
   painter.setFont(font);

@@ -1,9 +1,10 @@
 #include "io/puzzle_sheet.h"
 
+#include "core/program_title.h"
+
 namespace zig {
 namespace {
 
-constexpr const char* kTitle = "簡易ジグレットパズル";
 constexpr const char* kBlank = "　";
 
 class LineBuilder {
@@ -105,7 +106,7 @@ std::vector<SheetLine> BuildPuzzleSheet(const PuzzleState& p) {
                                           : p.boardSize;
   std::vector<SheetLine> sheet;
   sheet.reserve(2 * n + 10);
-  sheet.push_back(SheetLine{SheetPiece{0, PieceKind::Title, kTitle}});
+  sheet.push_back(SheetLine{SheetPiece{0, PieceKind::Title, kAppTitle}});
   sheet.push_back(GridEdge(n, nullptr, "┌", "─┬", "─┐"));
   sheet.push_back(ClueRow(n, p.topLines));
   sheet.push_back(GridEdge(n, nullptr, "└", "─┴", "─┘"));
