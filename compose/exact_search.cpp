@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "compose/line_filter.h"
+#include "compose/sat_search.h"
 #include "solver/placement.h"
 #include "solver/solve_board.h"
 #include "solver/sweep.h"
@@ -97,12 +98,50 @@ bool FilterClueLines(Node& node, const PuzzleState& puzzle, bool& changed) {
   return true;
 }
 
+// Towers seen from one side of a full line.
+int VisibleFrom(const SolveBoard& board, const SideRef& side) {
+  int seen = 0;
+  int tallest = 0;
+  for (int p = 1; p <= board.n; ++p) {
+    const int h = board.grid.value[side.CellAt(p)];
+    if (h > tallest) {
+      tallest = h;
+      ++seen;
+    }
+  }
+  return seen;
+}
+
+// False when the towers placed so far already rule out every solution: a
+// line holds a height twice, or a full line breaks a clue. The solver's
+// passes judge towers only partly, and contradictory clues can make them
+// place such towers; without this test the search would walk the whole
+// subtree below and reject each full field at its end.
+bool TowersHold(const SolveBoard& board) {
+  const int n = board.n;
+  const SolveGrid& grid = board.grid;
+  for (int i = 0; i < n; ++i) {
+    for (const int line : {ColumnLine(i), RowLine(i)}) {
+      if (std::popcount(static_cast<unsigned>(grid.used[line])) != grid.placedCount[line])
+        return false;
+    }
+  }
+  for (const auto& sides : board.sides) {
+    for (int i = 0; i < n; ++i) {
+      const SideRef& side = sides[i];
+      if (side.clue <= 0 || grid.placedCount[side.line] < n) continue;
+      if (VisibleFrom(board, side) != side.clue) return false;
+    }
+  }
+  return true;
+}
+
 // The solver's sweeps and the line filter by turns until neither changes
 // anything; false on a contradiction.
 bool Propagate(Node& node, const PuzzleState& puzzle) {
   SolveBoard& board = node.board;
   for (;;) {
-    if (board.status == STATUS_NO_SOLUTION) return false;
+    if (board.status == STATUS_NO_SOLUTION || !TowersHold(board)) return false;
     if (board.grid.emptyCount == 0) return true;
     bool changed = false;
     if (!FilterClueLines(node, puzzle, changed)) return false;
@@ -218,13 +257,20 @@ class Search {
     // The passes judge a line's clue only partly; the full field is checked
     // here so that nothing but a true solution counts.
     Field field = FieldOfBoard(board);
-    if (IsSolution(puzzle_, field)) result_.solutions.push_back(field);
+    if (!IsSolution(puzzle_, field)) return;
+    result_.solutions.push_back(field);
+    lastSolutionAt_ = result_.branchings;
   }
 
   bool Done() {
     if (static_cast<int>(result_.solutions.size()) >= limits_.solutions) return true;
     if (!result_.finished) return true;
     if (result_.branchings >= limits_.branchings) result_.finished = false;
+    if (limits_.branchings == UINT64_MAX &&
+        result_.branchings - lastSolutionAt_ >= limits_.handOver) {
+      result_.finished = false;
+      result_.bySat = true;
+    }
     if ((result_.branchings & 63) == 0 && limits_.deadline.Passed()) result_.finished = false;
     return !result_.finished;
   }
@@ -233,12 +279,23 @@ class Search {
   SearchLimits limits_;
   std::unique_ptr<Node[]> levels_;
   SearchResult result_;
+  std::uint64_t lastSolutionAt_ = 0;  // branchings when the last solution came
 };
 
 }  // namespace
 
 SearchResult FindSolutions(const PuzzleState& puzzle, const SearchLimits& limits) {
-  return Search(puzzle, limits).Run();
+  SearchResult own = Search(puzzle, limits).Run();
+  if (!own.bySat || limits.deadline.Passed()) {
+    own.bySat = false;
+    return own;
+  }
+  SearchResult second =
+      FindSolutionsBySat(puzzle, limits.solutions, limits.deadline, own.solutions);
+  second.branchings = own.branchings;
+  second.rootCandidates = own.rootCandidates;
+  second.bySat = true;
+  return second;
 }
 
 SearchResult FindSolutions(const PuzzleState& puzzle, int limit, const Deadline& deadline) {

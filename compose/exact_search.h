@@ -25,7 +25,18 @@ struct SearchResult {
   // clues alone have been propagated, before any branching: N * N when the
   // clues decide every cell, 0 when they contradict each other at once.
   int rootCandidates = 0;
+  // True when the own search passed its hand-over budget and the second
+  // engine (sat_search.h) gave the answer.
+  bool bySat = false;
 };
+
+// Placements without a new solution after which the own search hands a
+// question over: about a tenth of a second at N = 12, several times what
+// the own search needs on almost every puzzle, and little against the
+// seconds or minutes the second engine saves on the rest. Counting the
+// placements since the last solution keeps long counts of many solutions,
+// where the own search is quick, with the own search.
+inline constexpr std::uint64_t kHandOverBranchings = 2000;
 
 struct SearchLimits {
   int solutions = 2;  // stop once this many are found
@@ -33,10 +44,17 @@ struct SearchLimits {
   // machine, so work bounded by it repeats exactly.
   std::uint64_t branchings = UINT64_MAX;
   Deadline deadline = Deadline::Never();
+  // Placements of the own search without a new solution after which the
+  // second engine answers the same question from the start, keeping the
+  // solutions found so far. Only without a bound on the branchings: that
+  // engine's work is not counted in placements. UINT64_MAX keeps the own
+  // search to the end.
+  std::uint64_t handOver = kHandOverBranchings;
 };
 
 // Finds solutions of the puzzle's clues; the towers in the field play no
-// part. A clue of 0 or less is no clue; a clue above N, or a board size
+// part. The own search goes first; past its hand-over budget the second
+// engine takes over. A clue of 0 or less is no clue; a clue above N, or a board size
 // outside 4..12, has no solution.
 SearchResult FindSolutions(const PuzzleState& puzzle, const SearchLimits& limits);
 SearchResult FindSolutions(const PuzzleState& puzzle, int limit = 2,

@@ -118,6 +118,68 @@ TEST(ExactSearch, StopsAtTheLimitAndNamesWhatItFound) {
   }
 }
 
+// Clues that make the solver's passes place a height twice in a line, or
+// fill a line against its clue, have nothing below the node where that
+// happens. A search that noticed only at full fields walked the whole
+// subtree (a minute for the 8x8 case); here each must end within a handful
+// of placements, long before the second engine would take over.
+TEST(ExactSearch, RejectsClashingTowersAtOnce) {
+  struct Case {
+    const char* name;
+    int n;
+    SideClues clues;
+  };
+  const Case cases[] = {
+      {"8x8: two clues 1 on top, left 3, right 4",
+       8,
+       {.top = {0, 0, 1, 1}, .left = {0, 0, 0, 0, 0, 0, 0, 3}, .right = {0, 0, 0, 0, 0, 0, 4}}},
+      {"7x7: two clues 1 on top, left 3, right 4",
+       7,
+       {.top = {0, 0, 1, 1}, .left = {0, 0, 0, 0, 0, 0, 3}, .right = {0, 0, 0, 0, 0, 4}}},
+      {"5x5: two clues 1 on top", 5, {.top = {0, 1, 0, 1}}},
+      {"6x6: clues 1 at both ends of a row", 6, {.left = {0, 0, 1}, .right = {0, 0, 1}}},
+      {"9x9: two clues 1 on the left, a clue 2 beside", 9, {.top = {2}, .left = {0, 1, 1}}},
+      {"10x10: two clues 1 on the bottom", 10, {.bottom = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1}}},
+      {"11x11: clue N on top, 2 below it",
+       11,
+       {.top = {0, 0, 0, 0, 11}, .bottom = {0, 0, 0, 0, 2}}},
+      {"12x12: two clues 1 on the right, a clue 12 on top",
+       12,
+       {.top = {12}, .right = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}}},
+      {"12x12: clue N on the left, 1 on top", 12, {.top = {0, 0, 0, 1}, .left = {12}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    compose::SearchLimits limits;
+    limits.branchings = 50;
+    const compose::SearchResult found = FindSolutions(CluePuzzle(c.n, c.clues), limits);
+    EXPECT_TRUE(found.finished);
+    EXPECT_TRUE(found.solutions.empty());
+  }
+}
+
+// Random clue sets with two clues 1 on one side, on top of a random
+// square's clues: never a solution, always found out at once.
+TEST(ExactSearch, DecidesTwoCluesOneOnASideAtOnce) {
+  std::mt19937 rng(20261216);
+  for (int n = 5; n <= 12; ++n) {
+    for (int i = 0; i < 6; ++i) {
+      PuzzleState puzzle = RandomClues(n, 50, true, rng);
+      const compose::Side side = compose::kSides[rng() % 4];
+      const int first = static_cast<int>(rng() % n);
+      const int second = (first + 1 + static_cast<int>(rng() % (n - 1))) % n;
+      compose::SideLines(puzzle, side)[first].clue = 1;
+      compose::SideLines(puzzle, side)[second].clue = 1;
+      SCOPED_TRACE("N " + std::to_string(n) + ": " + CluesText(puzzle));
+      compose::SearchLimits limits;
+      limits.branchings = 50;
+      const compose::SearchResult found = FindSolutions(puzzle, limits);
+      EXPECT_TRUE(found.finished);
+      EXPECT_TRUE(found.solutions.empty());
+    }
+  }
+}
+
 TEST(ExactSearch, LooksOnlyAtTheClues) {
   // Towers, flags, status and mode left in the puzzle change nothing.
   PuzzleState puzzle{};
