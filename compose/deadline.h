@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <limits>
 
 namespace zig::compose {
 
@@ -22,13 +21,6 @@ class Deadline {
   }
 
   bool Passed() const { return end_ != Clock::time_point::max() && Clock::now() >= end_; }
-
-  // Seconds left: infinity for Never(), 0 once passed.
-  double SecondsLeft() const {
-    if (end_ == Clock::time_point::max()) return std::numeric_limits<double>::infinity();
-    const Clock::time_point now = Clock::now();
-    return now >= end_ ? 0.0 : std::chrono::duration<double>(end_ - now).count();
-  }
 
  private:
   explicit Deadline(Clock::time_point end) : end_(end) {}

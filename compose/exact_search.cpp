@@ -266,8 +266,7 @@ class Search {
     if (static_cast<int>(result_.solutions.size()) >= limits_.solutions) return true;
     if (!result_.finished) return true;
     if (result_.branchings >= limits_.branchings) result_.finished = false;
-    if (limits_.branchings == UINT64_MAX &&
-        result_.branchings - lastSolutionAt_ >= limits_.handOver) {
+    if (result_.finished && result_.branchings - lastSolutionAt_ >= limits_.handOver) {
       result_.finished = false;
       result_.bySat = true;
     }

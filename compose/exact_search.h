@@ -46,9 +46,10 @@ struct SearchLimits {
   Deadline deadline = Deadline::Never();
   // Placements of the own search without a new solution after which the
   // second engine answers the same question from the start, keeping the
-  // solutions found so far. Only without a bound on the branchings: that
-  // engine's work is not counted in placements. UINT64_MAX keeps the own
-  // search to the end.
+  // solutions found so far. A bound on the branchings below it keeps the
+  // second engine out; above it, the second engine's work is bounded by
+  // the deadline alone, since it counts no placements. UINT64_MAX keeps the
+  // own search to the end.
   std::uint64_t handOver = kHandOverBranchings;
 };
 

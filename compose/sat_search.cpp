@@ -2,8 +2,11 @@
 
 #include <z3++.h>
 
-#include <cmath>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace zig::compose {
 namespace {
@@ -19,6 +22,42 @@ bool CluesAdmitSearch(const PuzzleState& puzzle) {
   }
   return true;
 }
+
+// Interrupts the SAT solver from a thread of its own once the deadline
+// passes, as long as the watch lives: the solver looks at no clock of ours,
+// and a deadline may also end early by its stop flag.
+class Watch {
+ public:
+  Watch(z3::context& context, const Deadline& deadline)
+      : thread_([this, &context, deadline] { Run(context, deadline); }) {}
+  ~Watch() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+ private:
+  void Run(z3::context& context, const Deadline& deadline) {
+    std::unique_lock lock(mutex_);
+    while (!done_) {
+      if (deadline.Passed()) {
+        context.interrupt();
+        return;
+      }
+      wake_.wait_for(lock, std::chrono::milliseconds(10));
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;  // last: starts once the rest is ready
+};
 
 // The clauses of one puzzle, and the flags whose model is a field.
 class SatModel {
@@ -52,15 +91,16 @@ class SatModel {
     solver_.add(z3::mk_or(differs));
   }
 
-  // The next field, or nothing: `decided` is false when the time ran out.
-  bool Next(double seconds, Field& field, bool& decided) {
+  // The next field, or nothing: `decided` is false when the deadline came
+  // first.
+  bool Next(const Deadline& deadline, Field& field, bool& decided) {
     decided = false;
-    if (std::isfinite(seconds)) {
-      const double ms = std::ceil(seconds * 1000.0);
-      if (ms < 1) return false;
-      solver_.set("timeout", static_cast<unsigned>(ms < 4e9 ? ms : 4e9));
+    if (deadline.Passed()) return false;
+    z3::check_result answer = z3::unknown;
+    {
+      const Watch watch(context_, deadline);
+      answer = solver_.check();
     }
-    const z3::check_result answer = solver_.check();
     if (answer == z3::unknown) return false;
     decided = true;
     if (answer == z3::unsat) return false;
@@ -166,7 +206,7 @@ SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit, const Dead
     while (static_cast<int>(result.solutions.size()) < limit) {
       Field field;
       bool decided = false;
-      const bool found = model.Next(deadline.SecondsLeft(), field, decided);
+      const bool found = model.Next(deadline, field, decided);
       if (!decided) {
         result.finished = false;
         break;
