@@ -85,7 +85,8 @@ std::string JsonReport(const Findings& findings) {
   out["grade"] = findings.assessment.grade
                      ? Json(std::string(compose::GradeName(*findings.assessment.grade)))
                      : Json(nullptr);
-  out["propagations"] = findings.assessment.propagations;
+  out["propagations"] =
+      findings.assessment.propagations ? Json(*findings.assessment.propagations) : Json(nullptr);
   out["solution"] = decided ? FieldJson(solutions[0]) : Json(nullptr);
   out["second"] = findings.verdict == "several" ? FieldJson(solutions[1]) : Json(nullptr);
   if (findings.differ) {
@@ -121,7 +122,10 @@ std::string TextReport(const Findings& findings) {
       << (findings.assessment.grade ? std::string(compose::GradeName(*findings.assessment.grade))
                                     : std::string("unknown"))
       << "\n";
-  out << "propagations: " << findings.assessment.propagations << "\n";
+  out << "propagations: "
+      << (findings.assessment.propagations ? std::to_string(*findings.assessment.propagations)
+                                           : std::string("unknown"))
+      << "\n";
   if (findings.verdict == "unique") out << "solution:\n" << FieldText(solutions[0]);
   if (findings.verdict == "several") {
     out << "first solution:\n" << FieldText(solutions[0]);

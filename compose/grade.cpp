@@ -1,6 +1,10 @@
 #include "compose/grade.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "solver/solve_board.h"
 #include "solver/trials.h"
@@ -57,13 +61,40 @@ Grade GradeOf(int solutionCount, const SolverRun& run) {
   return run.solved ? run.level : Grade::kBeyond;
 }
 
+std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadline& deadline) {
+  if (deadline.Passed()) return std::nullopt;
+  // Shared with the solving thread, which may outlive this call.
+  struct Run {
+    std::unique_ptr<PuzzleState> clues;
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<SolverRun> result;
+  };
+  auto run = std::make_shared<Run>();
+  run->clues = std::make_unique<PuzzleState>(puzzle);
+  std::thread([run] {
+    const SolverRun result = RunSolver(*run->clues);
+    const std::lock_guard lock(run->mutex);
+    run->result = result;
+    run->done.notify_one();
+  }).detach();
+  std::unique_lock lock(run->mutex);
+  while (!run->result) {
+    // Polled, since a deadline may also pass by another thread's stop flag.
+    if (deadline.Passed()) return std::nullopt;
+    run->done.wait_for(lock, std::chrono::milliseconds(10));
+  }
+  return run->result;
+}
+
 Assessment Assess(const PuzzleState& puzzle, const Deadline& deadline) {
   Assessment assessment;
   assessment.search = FindSolutions(puzzle, 2, deadline);
-  const SolverRun run = RunSolver(puzzle);
-  assessment.propagations = run.propagations;
+  const std::optional<SolverRun> run = RunSolverWithin(puzzle, deadline);
+  if (!run) return assessment;
+  assessment.propagations = run->propagations;
   if (assessment.search.finished) {
-    assessment.grade = GradeOf(static_cast<int>(assessment.search.solutions.size()), run);
+    assessment.grade = GradeOf(static_cast<int>(assessment.search.solutions.size()), *run);
   }
   return assessment;
 }

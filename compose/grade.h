@@ -35,16 +35,23 @@ struct SolverRun {
 // Runs AutoSolve on the puzzle's board size and clues alone.
 SolverRun RunSolver(const PuzzleState& puzzle);
 
+// The same run, given up when the deadline passes first: nothing then. The
+// solver cannot be stopped halfway, so a run given up goes on by itself on
+// a thread of its own, on its own copy of the clues, until it ends (at most
+// about half a second at N = 12); only its answer is dropped.
+std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadline& deadline);
+
 struct Assessment {
   SearchResult search;  // up to two solutions of the clues
-  // Unset when the deadline ended the search before it knew.
+  // Unset when the deadline ended the search or the solve before it knew.
   std::optional<Grade> grade;
-  std::uint32_t propagations = 0;  // of the solver's run on the clues
+  // Of the solver's run on the clues; unset when the deadline ended it.
+  std::optional<std::uint32_t> propagations;
 };
 
 // Counts the solutions up to two and runs the solver on the clues. The
 // solver runs whatever the count, so that its effort is known for every
-// puzzle, and takes as long as it takes; the deadline bounds the search.
+// puzzle; the deadline bounds both, one after the other.
 Assessment Assess(const PuzzleState& puzzle, const Deadline& deadline = Deadline::Never());
 
 // The grade from a finished count of up to two solutions and a solver run.

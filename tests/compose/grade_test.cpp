@@ -130,6 +130,33 @@ TEST(Grade, TellsLevelOneFromLevelTwoAsARestrictedSolveDoes) {
     EXPECT_GT(seen[static_cast<int>(grade)], 0) << compose::GradeName(grade);
 }
 
+// The deadline bounds the solve as well as the search: once it has passed,
+// neither runs and nothing is claimed. Within it, the bounded solve is the
+// plain one.
+TEST(Grade, DeadlineBoundsTheSolveToo) {
+  // Trials of level two.
+  const PuzzleState puzzle = CluePuzzle(5, {.top = {0, 2, 4, 0, 0},
+                                            .bottom = {2, 3, 0, 3, 0},
+                                            .left = {2, 0, 1, 0, 2},
+                                            .right = {2, 0, 4, 0, 3}});
+  const compose::Assessment late = compose::Assess(puzzle, compose::Deadline::AfterSeconds(0));
+  EXPECT_FALSE(late.search.finished);
+  EXPECT_FALSE(late.grade.has_value());
+  EXPECT_FALSE(late.propagations.has_value());
+  EXPECT_FALSE(compose::RunSolverWithin(puzzle, compose::Deadline::AfterSeconds(0)).has_value());
+
+  const compose::SolverRun plain = compose::RunSolver(puzzle);
+  const std::optional<compose::SolverRun> bounded =
+      compose::RunSolverWithin(puzzle, compose::Deadline::AfterSeconds(600));
+  ASSERT_TRUE(bounded.has_value());
+  EXPECT_EQ(bounded->solved, plain.solved);
+  EXPECT_EQ(bounded->level, plain.level);
+  EXPECT_EQ(bounded->propagations, plain.propagations);
+  const compose::Assessment inTime = compose::Assess(puzzle, compose::Deadline::AfterSeconds(600));
+  EXPECT_EQ(inTime.propagations, plain.propagations);
+  EXPECT_EQ(inTime.grade, compose::GradeOf(1, plain));
+}
+
 TEST(Grade, NamesRoundTrip) {
   for (Grade grade : {Grade::kSweeps, Grade::kTrials, Grade::kDeep, Grade::kBeyond, Grade::kSeveral,
                       Grade::kNone}) {
