@@ -12,14 +12,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "compose/exact_search.h"
 #include "compose/field.h"
 #include "compose/generator.h"
+#include "compose/grade.h"
 #include "compose/latin_square.h"
 #include "compose/random_source.h"
+#include "compose/sat_search.h"
 
 namespace zig {
 namespace {
@@ -102,6 +106,175 @@ void CountWithoutClues(benchmark::State& state) {
   RunCount(state, *SquareClues(static_cast<int>(state.range(0)), 0));
 }
 BENCHMARK(CountWithoutClues)->DenseRange(9, 12)->Unit(benchmark::kMillisecond);
+
+// Clue sets on which the own search once branched for minutes: the 8x8
+// set whose clues make the solver's passes place a height twice in a row
+// (no solution), then consistent 12x12 sets with two solutions or more on
+// which it finds none in 15 s of CPU; the first of these came from a
+// hostile run, the others from the sample of CheckTimes below.
+const ClueFixture kHardTail[] = {
+    {8,
+     {0, 0, 1, 1, 0, 0, 0, 0},
+     {0, 0, 0, 0, 0, 0, 0, 0},
+     {0, 0, 0, 0, 0, 0, 0, 3},
+     {0, 0, 0, 0, 0, 0, 4, 0}},
+    {12,
+     {3, 3, 3, 0, 3, 2, 5, 0, 4, 0, 0, 3},
+     {2, 4, 0, 0, 5, 0, 2, 0, 3, 4, 2, 3},
+     {2, 4, 0, 0, 0, 0, 2, 4, 1, 4, 3, 0},
+     {3, 2, 5, 3, 7, 0, 6, 0, 0, 2, 4, 4}},
+    {12,
+     {4, 0, 0, 1, 0, 2, 0, 3, 2, 0, 0, 2},
+     {0, 3, 4, 0, 0, 0, 0, 3, 0, 5, 6, 4},
+     {2, 5, 5, 2, 1, 3, 4, 5, 0, 3, 0, 0},
+     {2, 4, 0, 4, 0, 3, 2, 2, 3, 0, 0, 0}},
+    {12,
+     {0, 0, 4, 1, 4, 5, 0, 5, 6, 0, 3, 0},
+     {0, 3, 1, 0, 0, 0, 5, 2, 2, 2, 2, 5},
+     {0, 0, 4, 0, 2, 0, 3, 0, 0, 3, 4, 0},
+     {0, 5, 4, 0, 2, 0, 0, 0, 2, 4, 0, 6}},
+    {12,
+     {4, 2, 2, 0, 2, 3, 3, 3, 3, 0, 4, 5},
+     {2, 4, 0, 0, 0, 2, 3, 0, 2, 0, 3, 2},
+     {5, 0, 4, 4, 0, 0, 2, 3, 0, 0, 2, 4},
+     {0, 2, 0, 0, 0, 0, 5, 2, 0, 2, 3, 0}},
+    {12,
+     {4, 0, 0, 0, 3, 3, 2, 0, 4, 2, 0, 4},
+     {3, 3, 3, 3, 3, 3, 0, 2, 0, 2, 0, 0},
+     {4, 0, 3, 3, 0, 0, 0, 0, 3, 0, 0, 4},
+     {3, 2, 2, 2, 0, 0, 3, 0, 0, 7, 4, 0}},
+};
+
+enum Engine { kBoth, kOwnOnly, kSatOnly };
+
+// The own search alone gives up after this long; it would take minutes.
+constexpr double kOwnOnlySeconds = 20;
+
+compose::SearchResult Count(const PuzzleState& puzzle, Engine engine) {
+  switch (engine) {
+    case kOwnOnly: {
+      compose::SearchLimits limits;
+      limits.handOver = UINT64_MAX;
+      limits.deadline = compose::Deadline::AfterSeconds(kOwnOnlySeconds);
+      return compose::FindSolutions(puzzle, limits);
+    }
+    case kSatOnly:
+      return compose::FindSolutionsBySat(puzzle, 2);
+    default:
+      return compose::FindSolutions(puzzle, 2);
+  }
+}
+
+// Arguments: the fixture, then the engine.
+void CountHardTail(benchmark::State& state) {
+  const auto puzzle = FromFixture(kHardTail[state.range(0)]);
+  const auto engine = static_cast<Engine>(state.range(1));
+  compose::SearchResult result;
+  for (auto _ : state) result = Count(*puzzle, engine);
+  state.counters["solutions"] = static_cast<double>(result.solutions.size());
+  state.counters["finished"] = result.finished;
+  state.counters["branchings"] = static_cast<double>(result.branchings);
+  state.counters["bySat"] = result.bySat;
+}
+// The two reproductions with both engines, as check runs them.
+BENCHMARK(CountHardTail)
+    ->Args({0, kBoth})
+    ->Args({1, kBoth})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+// Each engine alone on the hard tail.
+BENCHMARK(CountHardTail)
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {kSatOnly, kOwnOnly, kBoth}})
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kSecond);
+
+// Random clue sets as a composer's or a hostile script's: each clue kept
+// with a chance of 40 to 85 % (spread evenly over the sample), taken either
+// from a random square (consistent) or, line by line, from a random
+// ordering of 1..N for each line on its own, which looks like real clues
+// but may contradict across lines and makes the hard tail.
+// A field whose columns are each a random ordering of 1..N, unrelated to
+// one another.
+compose::Field RandomColumns(int n, compose::RandomSource& random) {
+  compose::Field field;
+  field.n = n;
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) field.height[c][r] = static_cast<std::int8_t>(r + 1);
+    random.Shuffle(field.height[c], n);
+  }
+  return field;
+}
+
+std::unique_ptr<PuzzleState> RandomSet(int n, int keepPercent, bool fromSquare,
+                                       compose::RandomSource& random) {
+  auto puzzle = std::make_unique<PuzzleState>();
+  puzzle->boardSize = static_cast<std::int8_t>(n);
+  if (fromSquare) {
+    compose::PutAllClues(compose::RandomSquare(n, random), *puzzle);
+  } else {
+    // The rows' clues read off the columns of a second such field.
+    const compose::Field columns = RandomColumns(n, random);
+    const compose::Field rows = RandomColumns(n, random);
+    for (int i = 0; i < n; ++i) {
+      puzzle->topLines[i].clue = static_cast<std::int8_t>(VisibleCount(columns, compose::kTop, i));
+      puzzle->bottomLines[i].clue =
+          static_cast<std::int8_t>(VisibleCount(columns, compose::kBottom, i));
+      puzzle->leftLines[i].clue = static_cast<std::int8_t>(VisibleCount(rows, compose::kTop, i));
+      puzzle->rightLines[i].clue =
+          static_cast<std::int8_t>(VisibleCount(rows, compose::kBottom, i));
+    }
+  }
+  for (compose::Side side : compose::kSides) {
+    for (int i = 0; i < n; ++i) {
+      if (!random.Percent(keepPercent)) compose::SideLines(*puzzle, side)[i].clue = 0;
+    }
+  }
+  return puzzle;
+}
+
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// What check spends on each of 60 random sets (the count of up to two
+// solutions and the grading solve), in CPU seconds: median, 90th
+// percentile and slowest, how many the second engine decided and how many
+// stayed undecided within check's default minute. Arguments: N, then 1 for
+// sets from a square, 0 for sets line by line.
+void CheckTimes(benchmark::State& state) {
+  constexpr int kSets = 60;
+  const int n = static_cast<int>(state.range(0));
+  const bool fromSquare = state.range(1) != 0;
+  std::vector<double> seconds;
+  int bySat = 0;
+  int unknown = 0;
+  for (auto _ : state) {
+    compose::RandomSource random(static_cast<std::uint64_t>(1000 * n + state.range(1)));
+    for (int k = 0; k < kSets; ++k) {
+      const auto puzzle = RandomSet(n, 40 + 45 * k / (kSets - 1), fromSquare, random);
+      const double start = ProcessSeconds();
+      const compose::Assessment assessment =
+          compose::Assess(*puzzle, compose::Deadline::AfterSeconds(60));
+      seconds.push_back(ProcessSeconds() - start);
+      bySat += assessment.search.bySat ? 1 : 0;
+      unknown += assessment.grade ? 0 : 1;
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_s"] = seconds[seconds.size() / 2];
+  state.counters["p90_s"] = seconds[seconds.size() * 9 / 10];
+  state.counters["max_s"] = seconds.back();
+  state.counters["bySat"] = bySat;
+  state.counters["unknown"] = unknown;
+}
+BENCHMARK(CheckTimes)
+    ->ArgsProduct({{9, 10, 11, 12}, {1, 0}})
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kSecond);
 
 void GenerateOne(benchmark::State& state) {
   compose::GenerateOptions options;
