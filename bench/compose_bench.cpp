@@ -67,9 +67,9 @@ std::unique_ptr<PuzzleState> SquareClues(int n, int keepPercent) {
   auto puzzle = std::make_unique<PuzzleState>();
   puzzle->boardSize = static_cast<std::int8_t>(n);
   compose::PutAllClues(square, *puzzle);
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
-      if (!random.Percent(keepPercent)) compose::SideLines(*puzzle, side)[i].clue = 0;
+      if (!random.Percent(keepPercent)) SideLines(*puzzle, side)[i].clue = 0;
     }
   }
   return puzzle;
@@ -217,17 +217,19 @@ std::unique_ptr<PuzzleState> RandomSet(int n, int keepPercent, bool fromSquare,
     const compose::Field columns = RandomColumns(n, random);
     const compose::Field rows = RandomColumns(n, random);
     for (int i = 0; i < n; ++i) {
-      puzzle->topLines[i].clue = static_cast<std::int8_t>(VisibleCount(columns, compose::kTop, i));
+      puzzle->topLines[i].clue =
+          static_cast<std::int8_t>(VisibleCount(columns.height, n, Side::kTop, i));
       puzzle->bottomLines[i].clue =
-          static_cast<std::int8_t>(VisibleCount(columns, compose::kBottom, i));
-      puzzle->leftLines[i].clue = static_cast<std::int8_t>(VisibleCount(rows, compose::kTop, i));
+          static_cast<std::int8_t>(VisibleCount(columns.height, n, Side::kBottom, i));
+      puzzle->leftLines[i].clue =
+          static_cast<std::int8_t>(VisibleCount(rows.height, n, Side::kTop, i));
       puzzle->rightLines[i].clue =
-          static_cast<std::int8_t>(VisibleCount(rows, compose::kBottom, i));
+          static_cast<std::int8_t>(VisibleCount(rows.height, n, Side::kBottom, i));
     }
   }
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
-      if (!random.Percent(keepPercent)) compose::SideLines(*puzzle, side)[i].clue = 0;
+      if (!random.Percent(keepPercent)) SideLines(*puzzle, side)[i].clue = 0;
     }
   }
   return puzzle;

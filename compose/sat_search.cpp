@@ -156,7 +156,8 @@ class SatModel {
   // v", one fresh flag per position and height, so that the count stays
   // linear in the size of the line.
   void AddClue(Side side, int line, int clue) {
-    const std::string prefix = "s" + std::to_string(side) + "_" + std::to_string(line) + "_";
+    const std::string prefix =
+        "s" + std::to_string(SideIndex(side)) + "_" + std::to_string(line) + "_";
     z3::expr_vector seen(context_);
     std::vector<z3::expr> reach;
     for (int p = 1; p <= n_; ++p) {

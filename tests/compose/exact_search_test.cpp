@@ -35,10 +35,10 @@ PuzzleState RandomClues(int n, int keepPercent, bool fromSquare, std::mt19937& r
   puzzle.boardSize = static_cast<std::int8_t>(n);
   std::uniform_int_distribution<int> percent(0, 99);
   std::uniform_int_distribution<int> clue(1, n);
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
       if (percent(rng) < keepPercent)
-        compose::SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
+        SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
     }
   }
   return puzzle;
@@ -165,11 +165,11 @@ TEST(ExactSearch, DecidesTwoCluesOneOnASideAtOnce) {
   for (int n = 5; n <= 12; ++n) {
     for (int i = 0; i < 6; ++i) {
       PuzzleState puzzle = RandomClues(n, 50, true, rng);
-      const compose::Side side = compose::kSides[rng() % 4];
+      const Side side = kSides[rng() % 4];
       const int first = static_cast<int>(rng() % n);
       const int second = (first + 1 + static_cast<int>(rng() % (n - 1))) % n;
-      compose::SideLines(puzzle, side)[first].clue = 1;
-      compose::SideLines(puzzle, side)[second].clue = 1;
+      SideLines(puzzle, side)[first].clue = 1;
+      SideLines(puzzle, side)[second].clue = 1;
       SCOPED_TRACE("N " + std::to_string(n) + ": " + CluesText(puzzle));
       compose::SearchLimits limits;
       limits.branchings = 50;

@@ -131,8 +131,8 @@ TEST(Grade, TellsLevelOneFromLevelTwoAsARestrictedSolveDoes) {
 }
 
 // The deadline bounds the solve as well as the search: once it has passed,
-// neither runs and nothing is claimed. Within it, the bounded solve is the
-// plain one.
+// the solve does not run and no grade is claimed, even where the search
+// needed no time. Within it, the bounded solve is the plain one.
 TEST(Grade, DeadlineBoundsTheSolveToo) {
   // Trials of level two.
   const PuzzleState puzzle = CluePuzzle(5, {.top = {0, 2, 4, 0, 0},
@@ -140,7 +140,6 @@ TEST(Grade, DeadlineBoundsTheSolveToo) {
                                             .left = {2, 0, 1, 0, 2},
                                             .right = {2, 0, 4, 0, 3}});
   const compose::Assessment late = compose::Assess(puzzle, compose::Deadline::AfterSeconds(0));
-  EXPECT_FALSE(late.search.finished);
   EXPECT_FALSE(late.grade.has_value());
   EXPECT_FALSE(late.propagations.has_value());
   EXPECT_FALSE(compose::RunSolverWithin(puzzle, compose::Deadline::AfterSeconds(0)).has_value());

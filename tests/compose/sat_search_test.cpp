@@ -58,21 +58,16 @@ PuzzleState RandomSet(int n, int keepPercent, bool fromSquare, std::mt19937& rng
   std::uniform_int_distribution<int> percent(0, 99);
   for (int i = 0; i < n; ++i) {
     for (int pair = 0; pair < 2; ++pair) {
-      Square line;
-      line.n = n;
-      int order[kMaxBoard];
-      for (int j = 0; j < n; ++j) order[j] = j + 1;
-      std::shuffle(order, order + n, rng);
-      for (int j = 0; j < n; ++j) line.height[0][j] = order[j];
-      // Read as column 0 of a square: top and bottom clues.
-      const int start = VisibleCount(line, 0, 0);
-      const int end = VisibleCount(line, 1, 0);
+      int order[1][kMaxBoard];
+      for (int j = 0; j < n; ++j) order[0][j] = j + 1;
+      std::shuffle(order[0], order[0] + n, rng);
+      // Read as a column: its top and bottom clues.
+      const int start = VisibleCount(order, n, Side::kTop, 0);
+      const int end = VisibleCount(order, n, Side::kBottom, 0);
       if (percent(rng) < keepPercent)
-        compose::SideLines(puzzle, compose::kSides[2 * pair])[i].clue =
-            static_cast<std::int8_t>(start);
+        SideLines(puzzle, kSides[2 * pair])[i].clue = static_cast<std::int8_t>(start);
       if (percent(rng) < keepPercent)
-        compose::SideLines(puzzle, compose::kSides[2 * pair + 1])[i].clue =
-            static_cast<std::int8_t>(end);
+        SideLines(puzzle, kSides[2 * pair + 1])[i].clue = static_cast<std::int8_t>(end);
     }
   }
   return puzzle;
