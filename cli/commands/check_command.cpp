@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/commands/generate_command.h"
 #include "cli/messages.h"
 #include "cli/puzzle_input.h"
 #include "compose/answer_check.h"
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "compose/grade.h"
+#include "compose/redundant_clues.h"
 #include "core/sides.h"
 #include "io/data_file.h"
 
@@ -30,11 +32,16 @@ struct Findings {
   compose::AnswerCheck answer;
   std::string verdict;  // none, unique, several, or unknown when cut short
   std::optional<CellAt> differ;
+  // With --clues and the verdict unique: the clues that can go one at a
+  // time; unset when the time ran out first.
+  std::optional<std::vector<compose::ClueAt>> redundant;
 };
 
-Findings Examine(const PuzzleState& puzzle, double seconds) {
+// --time bounds all of it: the count, the grading solve and the clues.
+Findings Examine(const PuzzleState& puzzle, const CheckOptions& options) {
   Findings findings;
-  findings.assessment = compose::Assess(puzzle, compose::Deadline::AfterSeconds(seconds));
+  const compose::Deadline deadline = compose::Deadline::AfterSeconds(options.seconds);
+  findings.assessment = compose::Assess(puzzle, deadline);
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
   if (solutions.size() >= 2) {
     findings.verdict = "several";
@@ -48,7 +55,24 @@ Findings Examine(const PuzzleState& puzzle, double seconds) {
   std::optional<compose::Field> only;
   if (findings.verdict == "unique") only = solutions[0];
   findings.answer = compose::CheckAnswer(puzzle, only);
+  if (options.clues && findings.verdict == "unique") {
+    compose::RedundantClues found = compose::FindRedundantClues(puzzle, deadline);
+    if (found.finished) findings.redundant = std::move(found.clues);
+  }
   return findings;
+}
+
+// Whether the clue check (asked for, on a puzzle it applies to) came to no
+// answer: a verdict of unknown leaves it open too.
+bool CluesUnknown(const Findings& findings, const CheckOptions& options) {
+  if (!options.clues) return false;
+  return findings.verdict == "unknown" || (findings.verdict == "unique" && !findings.redundant);
+}
+
+// Anything the report had to call unknown because the time ran out.
+bool AnythingUnknown(const Findings& findings, const CheckOptions& options) {
+  return findings.verdict == "unknown" || !findings.assessment.grade ||
+         !findings.assessment.propagations || CluesUnknown(findings, options);
 }
 
 // The field as show --json writes it: rows from the top, each left to right.
@@ -82,7 +106,34 @@ Json AnswerJson(const compose::AnswerCheck& answer) {
   return out;
 }
 
-std::string JsonReport(const Findings& findings) {
+// "redundant" and "minimal" of --clues: null unless the verdict is unique
+// and the check finished.
+void CluesJson(const Findings& findings, Json& out) {
+  if (!findings.redundant) {
+    out["redundant"] = nullptr;
+    out["minimal"] = nullptr;
+    return;
+  }
+  Json clues = Json::array();
+  for (const compose::ClueAt& clue : *findings.redundant)
+    clues.push_back({{"side", SideName(clue.side)}, {"index", clue.line}});
+  out["redundant"] = clues;
+  out["minimal"] = findings.redundant->empty();
+}
+
+std::string CluesText(const Findings& findings, const CheckOptions& options) {
+  if (findings.verdict != "unique" && !CluesUnknown(findings, options)) return "";
+  if (!findings.redundant) return "redundant clues: unknown\nminimal: unknown\n";
+  std::string text = "redundant clues:";
+  if (findings.redundant->empty()) text += " none";
+  for (const compose::ClueAt& clue : *findings.redundant) {
+    text += std::string(&clue == &findings.redundant->front() ? " " : ", ") + SideName(clue.side) +
+            " " + std::to_string(clue.line);
+  }
+  return text + "\nminimal: " + (findings.redundant->empty() ? "yes" : "no") + "\n";
+}
+
+std::string JsonReport(const Findings& findings, const CheckOptions& options) {
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
   const bool decided = findings.verdict == "unique" || findings.verdict == "several";
   Json out;
@@ -104,6 +155,7 @@ std::string JsonReport(const Findings& findings) {
     out["differ"] = nullptr;
   }
   out["answer"] = AnswerJson(findings.answer);
+  if (options.clues) CluesJson(findings, out);
   return out.dump(2) + "\n";
 }
 
@@ -119,7 +171,7 @@ std::string FieldText(const compose::Field& field) {
   return text;
 }
 
-std::string TextReport(const Findings& findings) {
+std::string TextReport(const Findings& findings, const CheckOptions& options) {
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
   std::ostringstream out;
   out << "verdict: " << findings.verdict << "\n";
@@ -160,6 +212,7 @@ std::string TextReport(const Findings& findings) {
   out << "  agrees with the solution: "
       << (answer.agreesWithSolution ? (*answer.agreesWithSolution ? "yes" : "no") : "unknown")
       << "\n";
+  if (options.clues) out << CluesText(findings, options);
   return out.str();
 }
 
@@ -167,10 +220,16 @@ std::string TextReport(const Findings& findings) {
 
 int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
              std::ostream& err) {
-  const Findings findings = Examine(puzzle, options.seconds);
-  out << (options.json ? JsonReport(findings) : TextReport(findings));
+  const Findings findings = Examine(puzzle, options);
+  out << (options.json ? JsonReport(findings, options) : TextReport(findings, options));
   out.flush();
-  if (!options.markOutput) return kExitOk;
+  // A script must tell an answer cut short from a whole one.
+  int decided = kExitOk;
+  if (AnythingUnknown(findings, options)) {
+    err << "zigguret-cli: time is up before the whole answer (see --time)\n";
+    decided = kExitTimeUp;
+  }
+  if (!options.markOutput) return decided;
   PuzzleState marked = puzzle;
   if (findings.verdict == "several") marked.status = STATUS_OTHER_SOLUTION;
   const IoResult result = SaveDataFile(marked, *options.markOutput);
@@ -178,7 +237,7 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
     err << "zigguret-cli: " << *options.markOutput << ": " << result.message << "\n";
     return kExitWriteFailed;
   }
-  return kExitOk;
+  return decided;
 }
 
 int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out) {
@@ -222,13 +281,16 @@ Command AddCheckCommand(CLI::App& parser) {
       ->required()
       ->type_name("FILE.zgt");
   app->add_flag("--json", arguments->options.json, "print one JSON object");
+  app->add_flag("--clues", arguments->options.clues,
+                "for a unique puzzle: the clues that can go one at a time, and whether it is "
+                "minimal");
   arguments->markOption =
       app->add_flag("--mark", arguments->mark,
                     "with -o: write the puzzle with the other-solution status when it has several");
   arguments->outOption =
       app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")
           ->type_name("OUT.zgt");
-  app->add_option("--time", arguments->options.seconds, "bound of the solution search, seconds")
+  app->add_option("--time", arguments->options.seconds, "bound of the whole check, seconds")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   return {app, [arguments] { return RunCheckCommand(*arguments); }};

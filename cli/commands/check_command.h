@@ -18,16 +18,22 @@ struct CheckOptions {
   // otherwise, so that the window shows the message of a puzzle with
   // another solution exactly when it has one.
   std::optional<std::string> markOutput;
-  // Bounds the solution search; a search cut short gives the verdict
-  // "unknown" and no grade.
+  // Bounds the whole check: the solution search, the grading solve and the
+  // clue check. Whatever the time cut short is reported as unknown.
   double seconds = 60;
+  // --clues: for a unique puzzle, the clues that can be removed one at a
+  // time with the solution staying the only one, and whether there are none
+  // (the puzzle is minimal).
+  bool clues = false;
 };
 
 // Prints the verdict on the clues (none, unique, several), the grade, the
 // solver's propagations, the solution or two different solutions with the
-// first cell where they differ, and the check of the towers in the field;
-// one JSON object with --json. Returns 0 whatever the verdict, 1 when the
-// marked puzzle could not be written.
+// first cell where they differ, the check of the towers in the field and,
+// with --clues, the redundant clues; one JSON object with --json. Returns 0
+// when everything was decided, kExitTimeUp when the time ran out before
+// anything reported (which then reads "unknown"), 1 when the marked puzzle
+// could not be written.
 int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
              std::ostream& err);
 int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out);

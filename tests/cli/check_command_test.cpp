@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "cli/commands/generate_command.h"
+#include "compose/generator.h"
 #include "io/data_file.h"
+#include "tests/compose/all_solutions.h"
 #include "tests/compose/compose_test_support.h"
 
 namespace zig::test {
@@ -111,6 +113,118 @@ TEST(CheckCommand, MarkSetsOtherSolutionOnlyWhenThereAreSeveral) {
     EXPECT_EQ(CluesText(loaded), CluesText(puzzle));
   }
   std::filesystem::remove_all(folder);
+}
+
+Json CheckCluesJson(const PuzzleState& puzzle) {
+  cli::CheckOptions options;
+  options.json = true;
+  options.clues = true;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(cli::RunCheck(puzzle, options, out, err), 0) << err.str();
+  return Json::parse(out.str());
+}
+
+// check --clues against a count made the plain way: each clue taken away
+// in turn, the solutions of the rest enumerated without the solver or the
+// exact search. Generated puzzles with all their clues have many redundant
+// ones, with minimal clues none.
+TEST(CheckCommand, CluesMatchARemovalByRemovalCount) {
+  struct Case {
+    int n;
+    compose::ClueAmount clues;
+    std::uint64_t seed;
+  };
+  const Case cases[] = {
+      {4, compose::ClueAmount::kAll, 1}, {4, compose::ClueAmount::kMinimal, 2},
+      {5, compose::ClueAmount::kAll, 3}, {5, compose::ClueAmount::kMinimal, 4},
+      {6, compose::ClueAmount::kAll, 5},
+  };
+  AllSolutions plain;
+  for (const Case& c : cases) {
+    compose::GenerateOptions options;
+    options.n = c.n;
+    options.clues = c.clues;
+    options.seed = c.seed;
+    options.count = c.n < 6 ? 2 : 1;
+    for (const compose::GeneratedPuzzle& made : compose::Generate(options).puzzles) {
+      SCOPED_TRACE(CluesText(made.puzzle));
+      Json expected = Json::array();
+      PuzzleState work = made.puzzle;
+      for (Side side : kSides) {
+        for (int i = 0; i < c.n; ++i) {
+          std::int8_t& clue = SideLines(work, side)[i].clue;
+          if (clue <= 0) continue;
+          const std::int8_t kept = clue;
+          clue = 0;
+          if (plain.Find(work, 2).size() == 1)
+            expected.push_back({{"side", SideName(side)}, {"index", i}});
+          clue = kept;
+        }
+      }
+      const Json json = CheckCluesJson(made.puzzle);
+      EXPECT_EQ(json["redundant"], expected);
+      EXPECT_EQ(json["minimal"], expected.empty());
+      if (c.clues == compose::ClueAmount::kMinimal) {
+        EXPECT_TRUE(expected.empty());
+      }
+    }
+  }
+}
+
+TEST(CheckCommand, CluesAnswerOnlyForAUniquePuzzle) {
+  for (const SideClues& clues : {kTwoSolutions, SideClues{.top = {1}, .bottom = {1}}}) {
+    const Json json = CheckCluesJson(CluePuzzle(4, clues));
+    EXPECT_TRUE(json["redundant"].is_null());
+    EXPECT_TRUE(json["minimal"].is_null());
+  }
+  // The worked example: the text names the redundant clues by side and index.
+  cli::CheckOptions options;
+  options.clues = true;
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(cli::RunCheck(CluePuzzle(4, kExample), options, out, err), 0);
+  const Json json = CheckCluesJson(CluePuzzle(4, kExample));
+  std::string names;
+  for (const Json& clue : json["redundant"]) {
+    names += std::string(names.empty() ? " " : ", ") + clue["side"].get<std::string>() + " " +
+             std::to_string(clue["index"].get<int>());
+  }
+  EXPECT_NE(out.str().find("redundant clues:" + (names.empty() ? " none" : names) + "\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find(json["minimal"] ? "minimal: yes\n" : "minimal: no\n"),
+            std::string::npos);
+}
+
+// --time bounds the whole check: whatever it cuts short reads unknown, and
+// any unknown makes the exit status 3, the verdict's or only the grade's.
+TEST(CheckCommand, TimeUpMakesEveryUnknownExitThree) {
+  struct Case {
+    const char* name;
+    PuzzleState puzzle;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      // Decided before any branching, so the verdict comes even at no time;
+      // the grading solve does not.
+      {"clues 1 at both ends of a column", CluePuzzle(4, {.top = {1}, .bottom = {1}}), "none"},
+      {"no clues at 12", CluePuzzle(12), "unknown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cli::CheckOptions options;
+    options.seconds = 0;
+    options.clues = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::RunCheck(c.puzzle, options, out, err), cli::kExitTimeUp);
+    EXPECT_NE(out.str().find(std::string("verdict: ") + c.verdict + "\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("grade: unknown\npropagations: unknown\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(err.str().find("time is up"), std::string::npos);
+  }
 }
 
 TEST(GenerateCommand, WritesNumberedUniquePuzzlesIntoAFolder) {
