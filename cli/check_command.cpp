@@ -161,7 +161,13 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
   const Findings findings = Examine(puzzle, options.seconds);
   out << (options.json ? JsonReport(findings) : TextReport(findings));
   out.flush();
-  if (!options.markOutput) return kExitOk;
+  // A script must tell a search cut short from an answer.
+  int decided = kExitOk;
+  if (findings.verdict == "unknown") {
+    err << "zigguret-cli: time is up before the verdict (see --time)\n";
+    decided = kExitTimeUp;
+  }
+  if (!options.markOutput) return decided;
   PuzzleState marked = puzzle;
   if (findings.verdict == "several") marked.status = STATUS_OTHER_SOLUTION;
   const IoResult result = SaveDataFile(marked, *options.markOutput);
@@ -169,7 +175,7 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
     err << "zigguret-cli: " << *options.markOutput << ": " << result.message << "\n";
     return kExitWriteFailed;
   }
-  return kExitOk;
+  return decided;
 }
 
 int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out) {

@@ -1,7 +1,9 @@
 // check FILE and generate N: the composer tools on the command line.
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "cli/command.h"
 #include "cli/generate_command.h"
 #include "cli/messages.h"
+#include "cli/number_options.h"
 #include "cli/puzzle_input.h"
 
 namespace zig::cli {
@@ -69,9 +72,12 @@ Command AddCheckCommand(CLI::App& parser) {
       app->add_flag("--mark", arguments->mark,
                     "with -o: write the puzzle with the other-solution status when it has several");
   arguments->outOption =
-      app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")->type_name("OUT.zgt");
-  app->add_option("--time", arguments->options.seconds, "bound of the solution search, seconds")
-      ->check(CLI::NonNegativeNumber)
+      app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")
+          ->type_name("OUT.zgt");
+  app->add_option("--time", arguments->options.seconds,
+                  "bound of the solution search, seconds; when it runs out the verdict is "
+                  "unknown and the exit status 3")
+      ->check(Seconds())
       ->capture_default_str();
   return {app, [arguments] { return RunCheckCommand(*arguments); }};
 }
@@ -83,18 +89,19 @@ Command AddGenerateCommand(CLI::App& parser) {
       "generate",
       "Make creation-mode puzzles of size N whose clues have exactly one solution. Exit 3 when "
       "the time runs out first.");
-  app->add_option("N", options.n, "board size 4..12")->required()->check(CLI::Range(4, 12));
+  app->add_option("N", options.n, "board size 4..12")->required()->check(WholeNumber(4, 12));
   app->add_option("--seed", options.seed, "the same seed makes the same puzzles")
+      ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
       ->capture_default_str();
   app->add_option("--count", options.count, "how many puzzles; above 1, OUT is a folder")
-      ->check(CLI::PositiveNumber)
+      ->check(WholeNumberFrom(1))
       ->capture_default_str();
   app->add_option("--grade", arguments->grade, "sweeps, trials, deep, beyond or any")
       ->capture_default_str();
   app->add_option("--clues", arguments->clues, "all, or minimal: no clue can go")
       ->capture_default_str();
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
-      ->check(CLI::NonNegativeNumber)
+      ->check(Seconds())
       ->capture_default_str();
   app->add_option("-o,--output", options.output, "the puzzle file, or the folder for several")
       ->required()

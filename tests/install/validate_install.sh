@@ -37,7 +37,7 @@ desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
 mime=$share/mime/packages/zigguret.xml
 
-for file in bin/zigguret bin/zigguret-cli lib/zigguret/drawing.so \
+for file in bin/zigguret bin/zigguret-cli lib/zigguret/modules/drawing.so \
   share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
   share/mime/packages/zigguret.xml share/man/man6/zigguret.6.gz \
   share/man/man6/zigguret-cli.6.gz share/bash-completion/completions/zigguret-cli \
