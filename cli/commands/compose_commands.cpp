@@ -62,8 +62,9 @@ Command AddCheckCommand(CLI::App& parser) {
   auto arguments = std::make_shared<CheckArguments>();
   CLI::App* app = parser.add_subcommand(
       "check",
-      "Say whether the clues have no, one or several solutions, grade the puzzle by the solver's "
-      "effort, and check the towers in the field.");
+      "Say whether the clues have no, one or several solutions (verdict none, unique or several), "
+      "grade the puzzle by the solver's effort, and check the towers in the field. When the time "
+      "runs out first the verdict is unknown and the exit status 3.");
   app->add_option("FILE", arguments->file, "the data file, - for standard input")
       ->required()
       ->type_name("FILE.zgt");
@@ -74,9 +75,7 @@ Command AddCheckCommand(CLI::App& parser) {
   arguments->outOption =
       app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")
           ->type_name("OUT.zgt");
-  app->add_option("--time", arguments->options.seconds,
-                  "bound of the solution search, seconds; when it runs out the verdict is "
-                  "unknown and the exit status 3")
+  app->add_option("--time", arguments->options.seconds, "bound of the solution search, seconds")
       ->check(Seconds())
       ->capture_default_str();
   return {app, [arguments] { return RunCheckCommand(*arguments); }};

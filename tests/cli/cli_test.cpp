@@ -160,7 +160,7 @@ TEST_F(CliTest, BadArgumentsWriteNothing) {
       {{"check", in, "--time", "-0.5"}, "zigguret-cli: --time: -0.5 is not 0 or more ("},
       {{"check", in, "--time", "1e999"},
        "zigguret-cli: --time: \"1e999\" is not a number 0 or more ("},
-      {{"check", in, "--time="}, "zigguret-cli: --time: \"\" is not a number 0 or more ("},
+      {{"check", in, "--time", ""}, "zigguret-cli: --time: \"\" is not a number 0 or more ("},
       // Output formats follow the file's name; --format is needed for
       // standard output and takes only the command's own formats.
       {{"render", in, "-o", File("never.gif")},
