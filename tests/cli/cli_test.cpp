@@ -219,7 +219,6 @@ TEST_F(CliTest, UnusablePuzzleFileIsNamedWithTheReason) {
   std::string broken = bytes;
   broken[2] = 13;  // a lone CR: boardSize 13
   WriteBytes(badSize, broken);
-  const std::string out = File("out.txt");
   struct Case {
     std::string file;
     std::string reason;
@@ -228,6 +227,10 @@ TEST_F(CliTest, UnusablePuzzleFileIsNamedWithTheReason) {
        {Case{shortFile, "ends early at byte 100"}, Case{badSize, "boardSize out of range: 13"},
         Case{File("none.zgt"), "cannot open: No such file or directory"}}) {
     for (const char* command : {"show", "solve", "export", "print", "render"}) {
+      const std::string name = command;
+      const std::string out = File(name == "print"    ? "out.pdf"
+                                   : name == "render" ? "out.png"
+                                                      : "out.txt");
       std::vector<std::string> args = {command, c.file};
       if (std::string(command) != "show") args.insert(args.end(), {"-o", out});
       const Outcome o = Run(args);
