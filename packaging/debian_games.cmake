@@ -4,4 +4,13 @@
 set(staged ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 if(CPACK_GENERATOR STREQUAL "DEB" AND IS_DIRECTORY ${staged}/bin)
   file(RENAME ${staged}/bin ${staged}/games)
+  # The compiler's notes go too, as Debian's own packages leave them out.
+  find_program(zig_strip strip)
+  file(GLOB binaries ${staged}/games/* ${staged}/lib/zigguret/modules/*.so)
+  if(zig_strip)
+    foreach(binary IN LISTS binaries)
+      execute_process(COMMAND ${zig_strip} --remove-section=.comment --remove-section=.note
+                              ${binary})
+    endforeach()
+  endif()
 endif()
