@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "cli/commands/generate_command.h"
 #include "cli/messages.h"
+#include "cli/number_options.h"
 #include "cli/puzzle_input.h"
 #include "compose/answer_check.h"
 #include "compose/deadline.h"
@@ -226,7 +227,8 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
   // A script must tell an answer cut short from a whole one.
   int decided = kExitOk;
   if (AnythingUnknown(findings, options)) {
-    err << "zigguret-cli: time is up before the whole answer (see --time)\n";
+    err << "zigguret-cli: time is up before the "
+        << (findings.verdict == "unknown" ? "verdict" : "whole answer") << " (see --time)\n";
     decided = kExitTimeUp;
   }
   if (!options.markOutput) return decided;
@@ -275,8 +277,9 @@ Command AddCheckCommand(CLI::App& parser) {
   auto arguments = std::make_shared<CheckArguments>();
   CLI::App* app = parser.add_subcommand(
       "check",
-      "Say whether the clues have no, one or several solutions, grade the puzzle by the solver's "
-      "effort, and check the towers in the field.");
+      "Say whether the clues have no, one or several solutions (verdict none, unique or several), "
+      "grade the puzzle by the solver's effort, and check the towers in the field. When the time "
+      "runs out first the verdict is unknown and the exit status 3.");
   app->add_option("FILE", arguments->file, "the data file, - for standard input")
       ->required()
       ->type_name("FILE.zgt");
@@ -291,7 +294,7 @@ Command AddCheckCommand(CLI::App& parser) {
       app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")
           ->type_name("OUT.zgt");
   app->add_option("--time", arguments->options.seconds, "bound of the whole check, seconds")
-      ->check(CLI::NonNegativeNumber)
+      ->check(Seconds())
       ->capture_default_str();
   return {app, [arguments] { return RunCheckCommand(*arguments); }};
 }
