@@ -32,7 +32,7 @@ _zigguret_cli() {
       options="-o --output --format --force --help"
       exts="png jpg jpeg bmp webp" formats="png jpg bmp webp"
       ;;
-    check) options="--json --mark -o --output --time --help" ;;
+    check) options="--json --clues --mark -o --output --time --help" ;;
     generate) options="--seed --count --grade --clues --time -o --output --help" ;;
     *) return ;;
   esac
