@@ -1,14 +1,24 @@
 // Composer tools' speed: counting solutions up to two on large boards (a
 // unique puzzle with few clues, clues with several solutions, no clues at
-// all) and generating one unique puzzle with minimal clues per board size.
+// all), the hard tail of the exact search with each of its engines, what
+// check spends on random clue sets, and generating one unique puzzle with
+// minimal clues per board size.
 //
-// Measured on the development machine (RelWithDebInfo, 2 shared cores, CPU
-// time): every count stays far below a second; the slowest is a 12x12 board
-// with 60% of a random square's clues and several solutions (about 30 ms),
-// then the same with all clues (about 28 ms); a unique 9x9 puzzle with
-// minimal clues takes about 2 ms, no clues well under 1 ms. Generating one
-// puzzle with minimal clues: under 1 ms up to N = 6, about 30 ms at N = 7,
-// about 0.5 s at N = 8 and 3 to 7 s at N = 9 (seeds 1 to 3).
+// Measured on the development machine (RelWithDebInfo, 2 cores shared with
+// other builds, so CPU time, one run): every count of the fixed sets stays
+// far below a second; the slowest is a 12x12 board with 60% of a random
+// square's clues (about 27 ms). The hard tail: the 8x8 set whose clues
+// make the solver place a height twice is decided at the root (under 0.1
+// ms); on the 12x12 sets the own search alone finds nothing in 20 s of wall
+// time (7 s of CPU) on three of five, while the second engine alone takes
+// 0.42 to 0.55 s and both together 0.73 to 1.56 s (2,000 placements, then
+// the hand-over). check on 60 random sets each (clues kept with 40 to 85 %,
+// the count of up to two and the grading solve), median / slowest CPU
+// seconds: from a square, N 9: 0.022 / 0.089, 10: 0.031 / 0.17, 11: 0.045 /
+// 0.38, 12: 0.11 / 0.58; line by line, N 9: 0.001 / 0.35, 10: 0.016 / 0.19,
+// 11: 0.021 / 0.61, 12: 0.042 / 0.36; none undecided. Generating one puzzle
+// with minimal clues: under 1 ms up to N = 6, about 30 ms at N = 7, about
+// 0.5 s at N = 8 and 3 to 7 s at N = 9 (seeds 1 to 3).
 
 #include <benchmark/benchmark.h>
 
