@@ -11,7 +11,8 @@ std::optional<AmbiguousCell> FindAmbiguousCell(const PuzzleState& puzzle,
   const Field& second = found.solutions[1];
   CellAt cell{};
   if (!FirstDifference(found.solutions[0], second, cell)) return std::nullopt;
-  return AmbiguousCell{cell.column, cell.row, second.height[cell.column][cell.row]};
+  return AmbiguousCell{cell.column, cell.row, second.height[cell.column][cell.row],
+                       found.solutions[0].height[cell.column][cell.row]};
 }
 
 }  // namespace zig::compose

@@ -1,7 +1,8 @@
 #pragma once
 
 // Where a puzzle with several solutions leaves the choice open: the cell the
-// window circles, with the height of the second solution written beside it.
+// window circles, with the heights of the second and the first solution
+// written beside it.
 
 #include <optional>
 
@@ -14,6 +15,7 @@ struct AmbiguousCell {
   int column;
   int row;
   int secondHeight;  // the cell's height in the second solution found
+  int firstHeight;   // and in the first
 };
 
 // When the clues have two solutions or more: the first cell in the solver's

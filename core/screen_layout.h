@@ -49,6 +49,8 @@ inline constexpr Point kStatusTextPos{30, 30};
 inline constexpr int kStatusPixelSize = 16;
 // The height named after the "○＝" that ends the other-solution message.
 inline constexpr Point kOtherSolutionHeightPos{300, 30};
+// "／" and the first solution's height, after room for two digits there.
+inline constexpr Point kOtherSolutionFirstHeightPos{320, 30};
 
 constexpr Point TopClueBox(int c) {
   return {80 + Span(c), 50};

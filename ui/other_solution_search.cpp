@@ -9,7 +9,7 @@ std::optional<OtherSolutionMark> FindOtherSolutionMark(const PuzzleState& puzzle
   if (puzzle.status != STATUS_OTHER_SOLUTION) return std::nullopt;
   const auto cell = compose::FindAmbiguousCell(puzzle, compose::Deadline::AfterSeconds(seconds));
   if (!cell) return std::nullopt;
-  return OtherSolutionMark{cell->column, cell->row, cell->secondHeight};
+  return OtherSolutionMark{cell->column, cell->row, cell->secondHeight, cell->firstHeight};
 }
 
 }  // namespace zig

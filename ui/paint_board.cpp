@@ -113,6 +113,10 @@ void DrawStatusLine(QPainter& painter, int status) {
 void DrawOtherSolutionMark(QPainter& painter, int n, const OtherSolutionMark& mark) {
   if (mark.column < 0 || mark.column >= n || mark.row < 0 || mark.row >= n) return;
   DrawStatusText(painter, L::kOtherSolutionHeightPos, QString::number(mark.height));
+  if (mark.firstHeight > 0) {
+    DrawStatusText(painter, L::kOtherSolutionFirstHeightPos,
+                   QString::fromUtf8("／") + QString::number(mark.firstHeight));
+  }
   const Rect circle = L::OtherSolutionCircle(mark.column, mark.row);
   QPen pen(QColor(255, 0, 0));
   pen.setWidth(2);

@@ -11,10 +11,13 @@ namespace zig {
 
 // A cell where two solutions of the clues differ, and its height in the
 // second one: what the other-solution message names by its circle and "○＝".
+// The height in the first solution follows after a slash, so that a composer
+// sees both; 0 writes none.
 struct OtherSolutionMark {
   int column = 0;
   int row = 0;
   int height = 0;
+  int firstHeight = 0;
 };
 
 // Draws the window picture of the state in client coordinates, the

@@ -20,6 +20,8 @@ TEST(AmbiguousCell, NamesTheFirstCellWhereTwoSolutionsDiffer) {
   const int heights[] = {3, 2};
   EXPECT_NE(cell->secondHeight, 0);
   EXPECT_TRUE(cell->secondHeight == heights[0] || cell->secondHeight == heights[1]);
+  // The first solution holds the other one of the two.
+  EXPECT_EQ(cell->firstHeight + cell->secondHeight, heights[0] + heights[1]);
 
   const PuzzleState unique = CluePuzzle(
       4,

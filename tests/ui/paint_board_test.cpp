@@ -473,7 +473,7 @@ TEST(RenderBoardImageTest, PaintsTheStateAsItStands) {
 }
 
 TEST(PaintBoardTest, OtherSolutionMarkCirclesTheCellAndNamesItsHeight) {
-  const OtherSolutionMark mark{2, 3, 11};
+  const OtherSolutionMark mark{2, 3, 11, 0};
   const Rect circle = L::OtherSolutionCircle(mark.column, mark.row);
   // The 2-pixel pen stands on the outline, so half of it may fall just outside.
   const QRect circleArea(circle.left - 1, circle.top - 1, circle.right - circle.left + 2,
@@ -504,6 +504,29 @@ TEST(PaintBoardTest, OtherSolutionMarkCirclesTheCellAndNamesItsHeight) {
     EXPECT_EQ(Count(image, field, kRed), Count(image, circleArea, kRed)) << what;
     EXPECT_EQ(Count(image, circleArea, kRed) > 40, c.marked) << what;
     EXPECT_EQ(FirstOther(image, heightText, kTeal) != "", c.marked) << what;
+  }
+}
+
+// The first solution's height follows the second's after a slash, in the
+// same yellow on teal, only where the mark carries one.
+TEST(PaintBoardTest, OtherSolutionMarkNamesTheFirstSolutionsHeightToo) {
+  const QRect second(L::kOtherSolutionHeightPos.x, L::kOtherSolutionHeightPos.y,
+                     L::kOtherSolutionFirstHeightPos.x - L::kOtherSolutionHeightPos.x, 18);
+  const QRect first(L::kOtherSolutionFirstHeightPos.x, L::kOtherSolutionFirstHeightPos.y, 48, 18);
+  for (const int firstHeight : {0, 4, 12}) {
+    auto puzzle = State(12, MODE_ANSWER_START);
+    puzzle->status = STATUS_OTHER_SOLUTION;
+    QImage image(L::kPictureSize.width, L::kPictureSize.height, QImage::Format_RGB32);
+    image.fill(kUnpainted);
+    QPainter painter(&image);
+    PaintBoard(painter, *puzzle, {}, Sheet(), OtherSolutionMark{5, 7, 11, firstHeight});
+    painter.end();
+    const std::string what = "first height " + std::to_string(firstHeight);
+    EXPECT_NE(FirstOther(image, second, kTeal), "") << what;
+    // Two digits of the second height stay clear of the slash.
+    EXPECT_EQ(FirstOther(image.copy(second), QRect(second.width() - 2, 0, 2, 18), kTeal), "")
+        << what;
+    EXPECT_EQ(FirstOther(image, first, kTeal) != "", firstHeight > 0) << what;
   }
 }
 
