@@ -55,6 +55,10 @@ bool ArrowMove(int key, CursorMove& move) {
   }
 }
 
+L::Point CentreOf(const Rect& rect) {
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 void PressAt(PressContext& context, L::Point at, bool left) {
   if (left) {
     OnLButtonDown(context, at.x, at.y);
@@ -111,6 +115,12 @@ bool PlayerSession::OnKey(const QKeyEvent& event, PressContext& context) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
       if (cursor_.shown) PressAtCursor(context, false);
+      return true;
+    case Qt::Key_PageUp:
+      PressAt(context, CentreOf(L::UpperButtonPressRect(context.puzzle.boardSize)), true);
+      return true;
+    case Qt::Key_PageDown:
+      PressAt(context, CentreOf(L::LowerButtonPressRect(context.puzzle.boardSize)), true);
       return true;
     default:
       return false;

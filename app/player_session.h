@@ -21,7 +21,11 @@ class PlayerSession {
   PlayerMemory* Memory() { return &memory_; }
 
   // A key the accelerators left to the view. True when it was one of the
-  // player's keys; whatever it changes goes through the press rules.
+  // player's keys; whatever it changes goes through the press rules, as a
+  // press at the place the key acts on: arrows move the cursor, digits pick
+  // a number (and act at the cursor), Return, Enter and Space press left at
+  // the cursor, BackSpace and Delete press right there, Page Up and Page
+  // Down press the upper and the lower button.
   bool OnKey(const QKeyEvent& event, PressContext& context);
 
   // A mouse press, before the press rules see it: hides the cursor, and
