@@ -46,19 +46,19 @@ struct StripMoves {
 StripMoves MovesOf(ClueSide side) {
   switch (side) {
     case ClueSide::kTop:
-      return {CursorMove::kLeft, CursorMove::kRight, CursorMove::kDown, ClueSide::kBottom,
-              ClueSide::kLeft, ClueSide::kRight};
+      return {CursorMove::kLeft, CursorMove::kRight, CursorMove::kDown,
+              ClueSide::kBottom, ClueSide::kLeft,    ClueSide::kRight};
     case ClueSide::kBottom:
-      return {CursorMove::kLeft, CursorMove::kRight, CursorMove::kUp, ClueSide::kTop,
-              ClueSide::kLeft, ClueSide::kRight};
+      return {CursorMove::kLeft, CursorMove::kRight, CursorMove::kUp,
+              ClueSide::kTop,    ClueSide::kLeft,    ClueSide::kRight};
     case ClueSide::kLeft:
-      return {CursorMove::kUp, CursorMove::kDown, CursorMove::kRight, ClueSide::kRight,
-              ClueSide::kTop, ClueSide::kBottom};
+      return {CursorMove::kUp,  CursorMove::kDown, CursorMove::kRight,
+              ClueSide::kRight, ClueSide::kTop,    ClueSide::kBottom};
     case ClueSide::kRight:
       break;
   }
-  return {CursorMove::kUp, CursorMove::kDown, CursorMove::kLeft, ClueSide::kLeft, ClueSide::kTop,
-          ClueSide::kBottom};
+  return {CursorMove::kUp, CursorMove::kDown, CursorMove::kLeft,
+          ClueSide::kLeft, ClueSide::kTop,    ClueSide::kBottom};
 }
 
 // Round a corner the cursor lands on the box of the other strip that lies

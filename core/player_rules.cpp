@@ -56,8 +56,7 @@ void CopyClues(std::int8_t (&to)[4][kMaxBoard], const PuzzleState& puzzle) {
 bool NotesBelongTo(const PencilNotes& notes, const PuzzleState& puzzle) {
   std::int8_t clues[4][kMaxBoard] = {};
   CopyClues(clues, puzzle);
-  return notes.boardSize == puzzle.boardSize &&
-         std::memcmp(clues, notes.clues, sizeof(clues)) == 0;
+  return notes.boardSize == puzzle.boardSize && std::memcmp(clues, notes.clues, sizeof(clues)) == 0;
 }
 
 void BindNotes(PencilNotes& notes, const PuzzleState& puzzle) {

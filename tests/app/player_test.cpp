@@ -1,8 +1,8 @@
 // The player's additions on the real view: keys against the same presses by
 // mouse, redo, notes, mistakes shown, the solved message and the settings.
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>

@@ -1,7 +1,7 @@
 // Mistakes in a field and a solved field, as the player's window marks them.
-#include <gtest/gtest.h>
-
 #include "core/field_check.h"
+
+#include <gtest/gtest.h>
 
 namespace zig {
 namespace {

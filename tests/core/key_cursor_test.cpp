@@ -1,10 +1,10 @@
 // The keyboard cursor: where arrow keys take it, and where it presses.
+#include "core/key_cursor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "core/key_cursor.h"
 
 namespace zig {
 namespace {
@@ -34,8 +34,9 @@ TEST(KeyCursorTest, ArrowKeysWalkAsTabled) {
        {kDown, kRight, kRight, kUp, kUp, kLeft, kLeft, kLeft},
        {"cell 0,0", "cell 1,0", "cell 2,0", "cell 2,0", "cell 2,0", "cell 1,0", "cell 0,0",
         "cell 0,0"}},
-      {false, {kUp, kDown, kDown, kDown, kDown, kDown}, {"cell 0,0", "cell 0,1", "cell 0,2",
-                                                         "cell 0,3", "cell 0,3", "cell 0,3"}},
+      {false,
+       {kUp, kDown, kDown, kDown, kDown, kDown},
+       {"cell 0,0", "cell 0,1", "cell 0,2", "cell 0,3", "cell 0,3", "cell 0,3"}},
       // Round the clues: along, round the corners, across, and stopped outwards.
       {true,
        {kUp, kUp, kRight, kRight, kRight, kRight, kRight, kDown, kDown, kDown, kDown, kDown},

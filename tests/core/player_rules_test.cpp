@@ -1,10 +1,11 @@
 // Redo and pencil notes over the press rules, with the player's memory.
+#include "core/player_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "core/player_rules.h"
 #include "core/screen_layout.h"
 #include "press_test_support.h"
 
@@ -204,9 +205,9 @@ TEST(NotesTest, APlacementClearsItsHeightFromRowAndColumnWhenAsked) {
     EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 3, 2) & 1, 1) << "other heights stay";
     EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 4, 4), 0b1000) << "elsewhere untouched";
     if (autoClear) {
-      EXPECT_NE(std::find(f.window.calls.begin(), f.window.calls.end(),
-                          RepaintCall(L::CellRect(0, 2))),
-                f.window.calls.end());
+      EXPECT_NE(
+          std::find(f.window.calls.begin(), f.window.calls.end(), RepaintCall(L::CellRect(0, 2))),
+          f.window.calls.end());
     }
   }
 }
