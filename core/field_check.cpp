@@ -1,5 +1,7 @@
 #include "core/field_check.h"
 
+#include "core/sides.h"
+
 namespace zig {
 namespace {
 
@@ -8,42 +10,43 @@ int BoardOf(const PuzzleState& puzzle) {
   return (n >= 1 && n <= kMaxBoard) ? n : 0;
 }
 
-// One row or column read from one side: its i-th cell counted from the clue.
-struct Line {
+// The heights of the field, [column][row], as the line helpers read them.
+struct Heights {
   const PuzzleState& puzzle;
-  int index;
-  bool alongRow;  // a row, read from the left or right
-  bool reversed;  // read from the right or the bottom
-
-  int At(int i) const {
-    const int n = puzzle.boardSize;
-    const int k = reversed ? n - 1 - i : i;
-    return alongRow ? puzzle.cells[k][index].value : puzzle.cells[index][k].value;
-  }
-
-  bool Full() const {
-    for (int i = 0; i < puzzle.boardSize; ++i) {
-      if (At(i) == 0) return false;
-    }
-    return true;
-  }
-
-  int Seen() const {
-    int seen = 0;
-    int tallest = 0;
-    for (int i = 0; i < puzzle.boardSize; ++i) {
-      if (At(i) > tallest) {
-        tallest = At(i);
-        ++seen;
-      }
-    }
-    return seen;
-  }
+  struct Column {
+    const CellRecord* cells;
+    int operator[](int row) const { return cells[row].value; }
+  };
+  Column operator[](int column) const { return {puzzle.cells[column]}; }
 };
 
+bool LineFull(const PuzzleState& puzzle, int n, Side side, int line) {
+  for (int p = 1; p <= n; ++p) {
+    const CellAt cell = CellFromSide(n, side, line, p);
+    if (puzzle.cells[cell.column][cell.row].value == 0) return false;
+  }
+  return true;
+}
+
 // A clue counts as wrong only once its line is full.
-bool ClueWrong(const Line& line, int clue) {
-  return clue > 0 && line.Full() && line.Seen() != clue;
+bool ClueWrong(const PuzzleState& puzzle, int n, Side side, int line) {
+  const int clue = SideLines(puzzle, side)[line].clue;
+  return clue > 0 && LineFull(puzzle, n, side, line) &&
+         VisibleCount(Heights{puzzle}, n, side, line) != clue;
+}
+
+bool* WrongClues(FieldMistakes& found, Side side) {
+  switch (side) {
+    case Side::kTop:
+      return found.top;
+    case Side::kBottom:
+      return found.bottom;
+    case Side::kLeft:
+      return found.left;
+    case Side::kRight:
+    default:
+      return found.right;
+  }
 }
 
 void MarkRepeats(const PuzzleState& puzzle, int n, FieldMistakes& found) {
@@ -59,22 +62,16 @@ void MarkRepeats(const PuzzleState& puzzle, int n, FieldMistakes& found) {
   }
 }
 
-void MarkClues(const PuzzleState& puzzle, int n, FieldMistakes& found) {
-  for (int i = 0; i < n; ++i) {
-    found.top[i] = ClueWrong(Line{puzzle, i, false, false}, puzzle.topLines[i].clue);
-    found.bottom[i] = ClueWrong(Line{puzzle, i, false, true}, puzzle.bottomLines[i].clue);
-    found.left[i] = ClueWrong(Line{puzzle, i, true, false}, puzzle.leftLines[i].clue);
-    found.right[i] = ClueWrong(Line{puzzle, i, true, true}, puzzle.rightLines[i].clue);
-  }
-}
-
 }  // namespace
 
 FieldMistakes FindMistakes(const PuzzleState& puzzle) {
   FieldMistakes found;
   const int n = BoardOf(puzzle);
   MarkRepeats(puzzle, n, found);
-  MarkClues(puzzle, n, found);
+  for (const Side side : kSides) {
+    bool* wrong = WrongClues(found, side);
+    for (int i = 0; i < n; ++i) wrong[i] = ClueWrong(puzzle, n, side, i);
+  }
   for (int i = 0; i < n; ++i) {
     found.any = found.any || found.top[i] || found.bottom[i] || found.left[i] || found.right[i];
     for (int k = 0; k < n; ++k) found.any = found.any || found.cells[i][k];

@@ -38,34 +38,34 @@ struct StripMoves {
   CursorMove back;
   CursorMove on;
   CursorMove across;
-  ClueSide opposite;
-  ClueSide beforeFirst;  // the strip round the corner at index 0
-  ClueSide afterLast;    // the strip round the corner at index n - 1
+  Side opposite;
+  Side beforeFirst;  // the strip round the corner at index 0
+  Side afterLast;    // the strip round the corner at index n - 1
 };
 
-StripMoves MovesOf(ClueSide side) {
+StripMoves MovesOf(Side side) {
   switch (side) {
-    case ClueSide::kTop:
+    case Side::kTop:
       return {CursorMove::kLeft, CursorMove::kRight, CursorMove::kDown,
-              ClueSide::kBottom, ClueSide::kLeft,    ClueSide::kRight};
-    case ClueSide::kBottom:
+              Side::kBottom,     Side::kLeft,        Side::kRight};
+    case Side::kBottom:
       return {CursorMove::kLeft, CursorMove::kRight, CursorMove::kUp,
-              ClueSide::kTop,    ClueSide::kLeft,    ClueSide::kRight};
-    case ClueSide::kLeft:
-      return {CursorMove::kUp,  CursorMove::kDown, CursorMove::kRight,
-              ClueSide::kRight, ClueSide::kTop,    ClueSide::kBottom};
-    case ClueSide::kRight:
+              Side::kTop,        Side::kLeft,        Side::kRight};
+    case Side::kLeft:
+      return {CursorMove::kUp, CursorMove::kDown, CursorMove::kRight,
+              Side::kRight,    Side::kTop,        Side::kBottom};
+    case Side::kRight:
       break;
   }
   return {CursorMove::kUp, CursorMove::kDown, CursorMove::kLeft,
-          ClueSide::kLeft, ClueSide::kTop,    ClueSide::kBottom};
+          Side::kLeft,     Side::kTop,        Side::kBottom};
 }
 
 // Round a corner the cursor lands on the box of the other strip that lies
 // at that corner: the first one coming from the top or left strip, the last
 // one coming from the bottom or right strip.
-std::int8_t IndexAtCorner(ClueSide from, int n) {
-  const bool fromTopOrLeft = from == ClueSide::kTop || from == ClueSide::kLeft;
+std::int8_t IndexAtCorner(Side from, int n) {
+  const bool fromTopOrLeft = from == Side::kTop || from == Side::kLeft;
   return static_cast<std::int8_t>(fromTopOrLeft ? 0 : n - 1);
 }
 
@@ -79,7 +79,7 @@ void StepRoundClues(KeyCursor& cursor, int n, CursorMove move) {
     if (i > 0) {
       cursor.clue = static_cast<std::int8_t>(i - 1);
     } else {
-      const ClueSide from = cursor.side;
+      const Side from = cursor.side;
       cursor.side = moves.beforeFirst;
       cursor.clue = IndexAtCorner(from, n);
     }
@@ -87,7 +87,7 @@ void StepRoundClues(KeyCursor& cursor, int n, CursorMove move) {
     if (i < n - 1) {
       cursor.clue = static_cast<std::int8_t>(i + 1);
     } else {
-      const ClueSide from = cursor.side;
+      const Side from = cursor.side;
       cursor.side = moves.afterLast;
       cursor.clue = IndexAtCorner(from, n);
     }
@@ -113,16 +113,16 @@ Rect KeyCursorBox(const KeyCursor& cursor, bool creationMode, int n) {
   if (creationMode) {
     const int i = Clamp(cursor.clue, n);
     switch (cursor.side) {
-      case ClueSide::kTop:
+      case Side::kTop:
         at = L::TopClueBox(i);
         break;
-      case ClueSide::kBottom:
+      case Side::kBottom:
         at = L::BottomClueBox(n, i);
         break;
-      case ClueSide::kLeft:
+      case Side::kLeft:
         at = L::LeftClueBox(i);
         break;
-      case ClueSide::kRight:
+      case Side::kRight:
         at = L::RightClueBox(n, i);
         break;
     }

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "core/screen_layout.h"
+#include "core/sides.h"
 
 namespace zig {
 
 enum class CursorMove : std::int8_t { kLeft, kRight, kUp, kDown };
-enum class ClueSide : std::int8_t { kTop, kRight, kBottom, kLeft };
 
 // The keyboard's place on the board: a field cell in the answer modes, a
 // clue box in creation mode. Both places are kept, so switching modes finds
@@ -16,7 +16,7 @@ struct KeyCursor {
   bool shown = false;
   std::int8_t column = 0;
   std::int8_t row = 0;
-  ClueSide side = ClueSide::kTop;
+  Side side = Side::kTop;
   std::int8_t clue = 0;  // column of a top or bottom box, row of a side box
 };
 

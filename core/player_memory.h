@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/puzzle_state.h"
+#include "core/sides.h"
 
 namespace zig {
 
@@ -16,7 +17,7 @@ namespace zig {
 struct PencilNotes {
   std::uint16_t heights[kMaxBoard][kMaxBoard] = {};  // [column][row]
   std::int8_t boardSize = 0;
-  std::int8_t clues[4][kMaxBoard] = {};  // top, bottom, left, right
+  std::int8_t clues[kSideCount][kMaxBoard] = {};  // by SideIndex
 };
 
 // What redo needs that the history arrays do not hold: the value each undone

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/screen_layout.h"
+#include "core/sides.h"
 
 namespace zig {
 namespace {
@@ -44,17 +45,15 @@ void SealTrail(RedoTrail& trail, const PuzzleState& puzzle) {
   CopyValues(trail.valuesLeft, puzzle);
 }
 
-void CopyClues(std::int8_t (&to)[4][kMaxBoard], const PuzzleState& puzzle) {
-  for (int i = 0; i < kMaxBoard; ++i) {
-    to[0][i] = puzzle.topLines[i].clue;
-    to[1][i] = puzzle.bottomLines[i].clue;
-    to[2][i] = puzzle.leftLines[i].clue;
-    to[3][i] = puzzle.rightLines[i].clue;
+void CopyClues(std::int8_t (&to)[kSideCount][kMaxBoard], const PuzzleState& puzzle) {
+  for (const Side side : kSides) {
+    const LineRecord* lines = SideLines(puzzle, side);
+    for (int i = 0; i < kMaxBoard; ++i) to[SideIndex(side)][i] = lines[i].clue;
   }
 }
 
 bool NotesBelongTo(const PencilNotes& notes, const PuzzleState& puzzle) {
-  std::int8_t clues[4][kMaxBoard] = {};
+  std::int8_t clues[kSideCount][kMaxBoard] = {};
   CopyClues(clues, puzzle);
   return notes.boardSize == puzzle.boardSize && std::memcmp(clues, notes.clues, sizeof(clues)) == 0;
 }

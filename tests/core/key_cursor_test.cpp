@@ -17,8 +17,7 @@ using enum CursorMove;
 std::string Where(const KeyCursor& k, bool creation) {
   if (!k.shown) return "hidden";
   if (!creation) return "cell " + std::to_string(k.column) + "," + std::to_string(k.row);
-  const char* sides[] = {"top", "right", "bottom", "left"};
-  return std::string(sides[static_cast<int>(k.side)]) + " " + std::to_string(k.clue);
+  return std::string(SideName(k.side)) + " " + std::to_string(k.clue);
 }
 
 struct WalkCase {
@@ -78,7 +77,7 @@ TEST(KeyCursorTest, BoxesAndPressPointsLieOnTheBoard) {
   EXPECT_EQ(L::ColumnAt(point.x), 2);
   EXPECT_EQ(L::RowAt(point.y), 3);
 
-  cursor.side = ClueSide::kRight;
+  cursor.side = Side::kRight;
   cursor.clue = 1;
   const Rect box = KeyCursorBox(cursor, true, kN);
   EXPECT_EQ(box, L::AreaAt(L::RightClueBox(kN, 1), L::kBox, L::kBox));
