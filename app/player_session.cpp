@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cstring>
 
 #include "app/settings_flags.h"
@@ -89,6 +90,11 @@ PlayerSession::PlayerSession() {
 
 bool PlayerSession::OnKey(const QKeyEvent& event, PressContext& context) {
   if (!BoardUsable(context.puzzle)) return false;
+  // A smaller board since the cursor was last moved.
+  const int last = context.puzzle.boardSize - 1;
+  cursor_.column = static_cast<std::int8_t>(std::min<int>(cursor_.column, last));
+  cursor_.row = static_cast<std::int8_t>(std::min<int>(cursor_.row, last));
+  cursor_.clue = static_cast<std::int8_t>(std::min<int>(cursor_.clue, last));
   const int key = event.key();
   CursorMove move{};
   if (ArrowMove(key, move)) {

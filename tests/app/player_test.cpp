@@ -383,5 +383,34 @@ TEST_F(PlayerTest, MouseOnlyPlayShowsTheBoardAloneWithTheDefaults) {
   EXPECT_TRUE(ViewShowsTheBoardAlone());
 }
 
+TEST(PlayerKeyTest, DigitKeysNameHeightsAlsoWhenShiftMakesThemSymbols) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode;
+    int height;
+  };
+  const Case cases[] = {
+      {Qt::Key_1, Qt::NoModifier, 10, 1},
+      {Qt::Key_9, Qt::KeypadModifier, 89, 9},
+      {Qt::Key_0, Qt::NoModifier, 19, 10},
+      {Qt::Key_Minus, Qt::NoModifier, 20, 11},
+      {Qt::Key_Equal, Qt::NoModifier, 21, 12},
+      {Qt::Key_Exclam, Qt::ShiftModifier, 10, 1},     // Shift+1 on a US layout
+      {Qt::Key_QuoteDbl, Qt::ShiftModifier, 11, 2},   // Shift+2 on a Japanese one
+      {Qt::Key_ParenLeft, Qt::ShiftModifier, 18, 9},  // Shift+9 on a US layout
+      {Qt::Key_Exclam, Qt::NoModifier, 10, 0},        // "!" typed some other way
+      {Qt::Key_A, Qt::ShiftModifier, 38, 0},
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0);
+    EXPECT_EQ(HeightOfKey(event), c.height) << c.key;
+  }
+}
+
+TEST(PlayerKeyTest, TheWindowClassMatchesTheDesktopEntry) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.zigguret.zigguret"));
+}
+
 }  // namespace
 }  // namespace zig::test
