@@ -22,8 +22,6 @@ int main(int argc, char** argv) {
   qtArgv.push_back(nullptr);
   int qtArgc = static_cast<int>(options.qtArguments.size());
 
-  // The desktop entry's name: a Wayland compositor matches the window to it.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.zigguret.zigguret"));
   std::unique_ptr<zig::CZigguretApp> app;
   {
     const zig::StartUpMessages startUp;
