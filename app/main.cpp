@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringList>
 #include <iostream>
 #include <memory>
