@@ -31,7 +31,7 @@ struct SearchResult {
 };
 
 // Placements without a new solution after which the own search hands a
-// question over: about a tenth of a second at N = 12, several times what
+// question over: about 0.15 s of CPU at N = 12, many times what
 // the own search needs on almost every puzzle, and little against the
 // seconds or minutes the second engine saves on the rest. Counting the
 // placements since the last solution keeps long counts of many solutions,
