@@ -1,3 +1,6 @@
+#include <bit>
+
+#include "solver/lanes.h"
 #include "solver/line_order.h"
 #include "solver/placement.h"
 #include "solver/sweep.h"
@@ -6,25 +9,51 @@ namespace zig {
 
 namespace {
 
-bool IsPairCell(std::uint16_t word) {
-  return (word & kFilled) == 0 && TwoHeights(word);
+// Lanes of empty cells with exactly two candidates (a tower's word holds
+// kFilled, so it never passes for a pair).
+inline Lanes PairLanes(Lanes words) {
+  return ExactlyTwoBits(words) & LanesWhere((words & kFilled) == 0);
+}
+
+// The positions (bit i for cell first + i * step) of the line's pair cells.
+unsigned PairCells(const SolveGrid& grid, bool isRow, int index) {
+  if (!isRow) {
+    const std::uint16_t* column = &grid.candidates[CellIndex(index, 0)];
+    return NonZeroLanes(PairLanes(LoadLanes(column)), PairLanes(LoadLanes(column + kLaneCount)));
+  }
+  const std::uint16_t* row = &grid.candidates[CellIndex(0, index)];
+  const Lanes across = {row[0 * kCellStride], row[1 * kCellStride], row[2 * kCellStride],
+                        row[3 * kCellStride], row[4 * kCellStride], row[5 * kCellStride],
+                        row[6 * kCellStride], row[7 * kCellStride]};
+  const Lanes acrossHigh = {row[8 * kCellStride],
+                            row[9 * kCellStride],
+                            row[10 * kCellStride],
+                            row[11 * kCellStride],
+                            kFilled,
+                            kFilled,
+                            kFilled,
+                            kFilled};
+  return NonZeroLanes(PairLanes(across), PairLanes(acrossHigh));
 }
 
 // The line's cells are first + i * step for i in 0..n-1. The pairs are taken
-// from the line as it stood before any of them was applied.
-void ExcludePairsInLine(SolveBoard& board, int first, int step) {
-  const int n = board.n;
+// from the line as it stood before any of them was applied. Most lines hold
+// fewer than two pair cells and are done after one test.
+void ExcludePairsInLine(SolveBoard& board, bool isRow, int index) {
   SolveGrid& grid = board.grid;
+  const unsigned pairCells = PairCells(grid, isRow, index);
+  if ((pairCells & (pairCells - 1)) == 0) return;
+  const int n = board.n;
+  const int first = isRow ? CellIndex(0, index) : CellIndex(index, 0);
+  const int step = isRow ? kCellStride : 1;
   int pairIndex[kMaxBoard];
   std::uint16_t pairHeights[kMaxBoard];
   int length = 0;
-  for (int i = 0; i < n; ++i) {
-    const std::uint16_t word = grid.candidates[first + i * step];
-    if (IsPairCell(word)) {
-      pairIndex[length] = i;
-      pairHeights[length] = word;
-      ++length;
-    }
+  for (unsigned rest = pairCells; rest != 0; rest &= rest - 1) {
+    const int i = std::countr_zero(rest);
+    pairIndex[length] = i;
+    pairHeights[length] = grid.candidates[first + i * step];
+    ++length;
   }
   for (int i = 0; i + 1 < length; ++i) {
     for (int j = i + 1; j < length; ++j) {
@@ -49,11 +78,7 @@ void ExcludePairs(SolveBoard& board) {
   ForEachLineByKind([&] { return pending; },
                     [&](bool isRow, int index) {
                       pending &= ~LineBit(isRow, index);
-                      if (isRow) {
-                        ExcludePairsInLine(board, CellIndex(0, index), kCellStride);
-                      } else {
-                        ExcludePairsInLine(board, CellIndex(index, 0), 1);
-                      }
+                      ExcludePairsInLine(board, isRow, index);
                     });
 }
 
