@@ -12,6 +12,7 @@
 #include "app/size_dialog.h"
 #include "app/wait_cursor.h"
 #include "app/zigguret_app.h"
+#include "compose/solve_knowing.h"
 #include "core/new_board.h"
 #include "core/paint_work.h"
 #include "core/press_rules.h"
@@ -20,7 +21,6 @@
 #include "io/data_file.h"
 #include "io/print_page.h"
 #include "io/text_export.h"
-#include "solver/auto_solve.h"
 #include "ui/paint_board.h"
 
 namespace zig {
@@ -46,7 +46,7 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
 };
 
 PressContext MakePressContext(WindowServices& services) {
-  return PressContext{thePuzzle, services, &SolveWithWaitCursor<&AutoSolve>};
+  return PressContext{thePuzzle, services, &SolveWithWaitCursor<&compose::AutoSolveWithSearch>};
 }
 
 std::string LocalPath(const QString& path) {

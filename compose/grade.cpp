@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "compose/solve_knowing.h"
+#include "solver/known_solution.h"
 #include "solver/solve_board.h"
 #include "solver/trials.h"
 
@@ -23,7 +25,7 @@ std::optional<Grade> GradeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-SolverRun RunSolver(const PuzzleState& puzzle) {
+SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution) {
   SolverRun run;
   const int n = puzzle.boardSize;
   if (n < kMinBoard || n > kMaxBoard) return run;
@@ -37,6 +39,7 @@ SolverRun RunSolver(const PuzzleState& puzzle) {
   }
   auto board = std::make_unique<SolveBoard>();
   LoadBoard(*board, *clues);
+  if (solution != nullptr) AdoptKnownSolution(*board, KnownSolutionOf(*solution));
   AutoSolve(*board);
   run.solved = board->status == STATUS_NONE && board->grid.emptyCount == 0;
   run.propagations = board->propagationCount;
@@ -60,7 +63,8 @@ Grade GradeOf(int solutionCount, const SolverRun& run) {
 Assessment Assess(const PuzzleState& puzzle, const Deadline& deadline) {
   Assessment assessment;
   assessment.search = FindSolutions(puzzle, 2, deadline);
-  const SolverRun run = RunSolver(puzzle);
+  const auto& found = assessment.search.solutions;
+  const SolverRun run = RunSolver(puzzle, found.empty() ? nullptr : &found.front());
   assessment.propagations = run.propagations;
   if (assessment.search.finished) {
     assessment.grade = GradeOf(static_cast<int>(assessment.search.solutions.size()), run);
