@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "solver/auto_solve.h"
 #include "solver/known_solution.h"
@@ -28,7 +29,7 @@ PuzzleState RandomPuzzle(int n, int keepPercent, ClueSource source, std::mt19937
   puzzle = Puzzle(n);
   std::bernoulli_distribution kept(keepPercent / 100.0);
   std::uniform_int_distribution<int> clue(1, n + 1);
-  for (int side = 0; side < 4; ++side) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
       if (kept(rng)) SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
     }
@@ -307,6 +308,58 @@ TEST(SolverForms, KnownSolutionSkipsTrialsWithoutChangingAByte) {
     }
   }
   EXPECT_LT(withIt, withoutIt - withoutIt / 10);
+}
+
+// The ground the skipping stands on, tested on its own on every board size:
+// from a stuck field of a solve, a trial of the height the square has in a
+// cell never contradicts and leaves a field that still allows the whole
+// square, and so does a second trial of the square's height on top of it.
+TEST(SolverForms, TrialsOfASolutionsHeightsNeverContradict) {
+  std::mt19937 rng(808);
+  int trials = 0;
+  for (int n = kMinBoard; n <= kMaxBoard; ++n) {
+    for (int keep : {30, 45, 60, 75, 90, 100}) {
+      Square square;
+      const PuzzleState puzzle = RandomPuzzle(n, keep, ClueSource::kTrue, rng, &square);
+      SCOPED_TRACE("N " + std::to_string(n) + ", keep " + std::to_string(keep) + "%");
+      SolveBoard board;
+      LoadBoard(board, puzzle);
+      ASSERT_TRUE(AdoptKnownSolution(board, SolutionOf(square)));
+      PrepareSolve(board);
+      do {
+        RunSweep(board);
+      } while (board.status == STATUS_NONE && board.grid.emptyCount > 0 && board.changeCount != 0);
+      ASSERT_NE(board.status, STATUS_NO_SOLUTION);
+      ASSERT_TRUE(FieldAllowsSolution(board));
+      if (board.grid.emptyCount == 0) continue;
+      SaveSlot(board, 1);
+      std::vector<Tower> empty;
+      for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+          if (board.grid.value[CellIndex(c, r)] <= 0) empty.push_back({c, r, square.height[c][r]});
+        }
+      }
+      for (const Tower& outer : empty) {
+        PlaceAndPropagate(board, outer.column, outer.row, outer.height);
+        ++trials;
+        ASSERT_NE(board.status, STATUS_NO_SOLUTION) << outer.column << "," << outer.row;
+        ASSERT_TRUE(FieldAllowsSolution(board)) << outer.column << "," << outer.row;
+        SaveSlot(board, 2);
+        // A few inner trials per outer one keep the test short on N = 12.
+        for (int k = 0; k < 4; ++k) {
+          const Tower& inner = empty[rng() % empty.size()];
+          if (board.grid.value[CellIndex(inner.column, inner.row)] > 0) continue;
+          PlaceAndPropagate(board, inner.column, inner.row, inner.height);
+          ++trials;
+          ASSERT_NE(board.status, STATUS_NO_SOLUTION);
+          ASSERT_TRUE(FieldAllowsSolution(board));
+          RestoreSlot(board, 2);
+        }
+        RestoreSlot(board, 1);
+      }
+    }
+  }
+  EXPECT_GT(trials, 1000);
 }
 
 // Only a solution of the clues is taken; anything else leaves the solve as
