@@ -13,6 +13,7 @@
 #include "app/size_dialog.h"
 #include "app/wait_cursor.h"
 #include "app/zigguret_app.h"
+#include "compose/solve_knowing.h"
 #include "core/new_board.h"
 #include "core/paint_work.h"
 #include "core/press_rules.h"
@@ -21,7 +22,6 @@
 #include "io/data_file.h"
 #include "io/print_page.h"
 #include "io/text_export.h"
-#include "solver/auto_solve.h"
 #include "ui/paint_board.h"
 #include "ui/player_overlay.h"
 
@@ -65,7 +65,8 @@ CZigguretView::CZigguretView(QWidget* parent) : QWidget(parent), services_(*this
 CZigguretView::~CZigguretView() = default;
 
 PressContext CZigguretView::Context() {
-  return PressContext{thePuzzle, services_, &SolveWithWaitCursor<&AutoSolve>, player_.Memory()};
+  return PressContext{thePuzzle, services_, &SolveWithWaitCursor<&compose::AutoSolveWithSearch>,
+                      player_.Memory()};
 }
 
 bool CZigguretView::OnCmdMsg(int id) {

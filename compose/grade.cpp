@@ -6,7 +6,9 @@
 #include <mutex>
 #include <thread>
 
+#include "compose/solve_knowing.h"
 #include "core/sides.h"
+#include "solver/known_solution.h"
 #include "solver/solve_board.h"
 #include "solver/trials.h"
 
@@ -28,7 +30,7 @@ std::optional<Grade> GradeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-SolverRun RunSolver(const PuzzleState& puzzle) {
+SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution) {
   SolverRun run;
   const int n = puzzle.boardSize;
   if (n < kMinBoard || n > kMaxBoard) return run;
@@ -40,6 +42,7 @@ SolverRun RunSolver(const PuzzleState& puzzle) {
   }
   auto board = std::make_unique<SolveBoard>();
   LoadBoard(*board, *clues);
+  if (solution != nullptr) AdoptKnownSolution(*board, KnownSolutionOf(*solution));
   AutoSolve(*board);
   run.solved = board->status == STATUS_NONE && board->grid.emptyCount == 0;
   run.propagations = board->propagationCount;
@@ -60,19 +63,22 @@ Grade GradeOf(int solutionCount, const SolverRun& run) {
   return run.solved ? run.level : Grade::kBeyond;
 }
 
-std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadline& deadline) {
+std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadline& deadline,
+                                         const Field* solution) {
   if (deadline.Passed()) return std::nullopt;
   // Shared with the solving thread, which may outlive this call.
   struct Run {
     std::unique_ptr<PuzzleState> clues;
+    std::optional<Field> solution;
     std::mutex mutex;
     std::condition_variable done;
     std::optional<SolverRun> result;
   };
   auto run = std::make_shared<Run>();
   run->clues = std::make_unique<PuzzleState>(puzzle);
+  if (solution != nullptr) run->solution = *solution;
   std::thread([run] {
-    const SolverRun result = RunSolver(*run->clues);
+    const SolverRun result = RunSolver(*run->clues, run->solution ? &*run->solution : nullptr);
     const std::lock_guard lock(run->mutex);
     run->result = result;
     run->done.notify_one();
@@ -89,7 +95,9 @@ std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadli
 Assessment Assess(const PuzzleState& puzzle, const Deadline& deadline) {
   Assessment assessment;
   assessment.search = FindSolutions(puzzle, 2, deadline);
-  const std::optional<SolverRun> run = RunSolverWithin(puzzle, deadline);
+  const auto& found = assessment.search.solutions;
+  const std::optional<SolverRun> run =
+      RunSolverWithin(puzzle, deadline, found.empty() ? nullptr : &found.front());
   if (!run) return assessment;
   assessment.propagations = run->propagations;
   if (assessment.search.finished) {

@@ -32,14 +32,19 @@ struct SolverRun {
   std::uint32_t propagations = 0;  // PlaceAndPropagate calls of the solve
 };
 
-// Runs AutoSolve on the puzzle's board size and clues alone.
-SolverRun RunSolver(const PuzzleState& puzzle);
+// Runs AutoSolve on the puzzle's board size and clues alone. A solution of
+// the clues, when one is at hand, spares the trials it proves; the run's
+// outcome and level are the same with it or without, its propagations count
+// only the trials made.
+SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution = nullptr);
 
 // The same run, given up when the deadline passes first: nothing then. The
-// solver cannot be stopped halfway, so a run given up goes on by itself on
-// a thread of its own, on its own copy of the clues, until it ends (at most
-// about half a second at N = 12); only its answer is dropped.
-std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadline& deadline);
+// solver cannot be stopped halfway, so a run given up goes on by itself on a
+// thread of its own, on its own copies of the clues and the solution, until
+// it ends (at most about half a second at N = 12); only its answer is
+// dropped.
+std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadline& deadline,
+                                         const Field* solution = nullptr);
 
 struct Assessment {
   SearchResult search;  // up to two solutions of the clues
