@@ -151,9 +151,16 @@ TEST(Grade, DeadlineBoundsTheSolveToo) {
   EXPECT_EQ(bounded->solved, plain.solved);
   EXPECT_EQ(bounded->level, plain.level);
   EXPECT_EQ(bounded->propagations, plain.propagations);
+  // Assess hands the solve the solution it found.
   const compose::Assessment inTime = compose::Assess(puzzle, compose::Deadline::AfterSeconds(600));
-  EXPECT_EQ(inTime.propagations, plain.propagations);
+  ASSERT_EQ(inTime.search.solutions.size(), 1u);
+  const compose::SolverRun knowing = compose::RunSolver(puzzle, &inTime.search.solutions[0]);
+  EXPECT_EQ(inTime.propagations, knowing.propagations);
   EXPECT_EQ(inTime.grade, compose::GradeOf(1, plain));
+  const std::optional<compose::SolverRun> boundedKnowing = compose::RunSolverWithin(
+      puzzle, compose::Deadline::AfterSeconds(600), &inTime.search.solutions[0]);
+  ASSERT_TRUE(boundedKnowing.has_value());
+  EXPECT_EQ(boundedKnowing->propagations, knowing.propagations);
 }
 
 TEST(Grade, NamesRoundTrip) {
