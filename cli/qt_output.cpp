@@ -13,7 +13,7 @@
 
 #include "io/print_file.h"
 #include "io/print_page.h"
-#include "ui/other_solution_search.h"
+#include "compose/other_solution_mark.h"
 #include "ui/render_board.h"
 
 namespace zig::cli {
@@ -54,7 +54,7 @@ IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path) {
 }
 
 IoResult RenderToPng(const PuzzleState& puzzle, const std::string& path) {
-  return WritePngFile(RenderBoardImage(puzzle, {}, FindOtherSolutionMark(puzzle)), path);
+  return WritePngFile(RenderBoardImage(puzzle, {}, compose::FindOtherSolutionMark(puzzle)), path);
 }
 
 }  // namespace zig::cli

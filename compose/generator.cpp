@@ -28,7 +28,7 @@ class Generator {
       : options_(options),
         progress_(progress),
         random_(options.seed),
-        deadline_(Deadline::AfterSeconds(options.seconds)),
+        deadline_(Deadline::AfterSeconds(options.seconds).StoppedBy(options.stop)),
         work_(std::make_unique<PuzzleState>()) {}
 
   GenerateResult Run() {

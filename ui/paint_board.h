@@ -4,18 +4,13 @@
 #include <QPainter>
 #include <optional>
 
+#include "compose/other_solution_mark.h"
 #include "core/paint_work.h"
 #include "core/puzzle_state.h"
 
 namespace zig {
 
-// A cell where two solutions of the clues differ, and its height in the
-// second one: what the other-solution message names by its circle and "○＝".
-struct OtherSolutionMark {
-  int column = 0;
-  int row = 0;
-  int height = 0;
-};
+using compose::OtherSolutionMark;
 
 // Draws the window picture of the state in client coordinates, the
 // background first when the work asks for it. It only reads the state: what
