@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "compose/other_solution_mark.h"
 #include "io/print_file.h"
 #include "io/print_page.h"
-#include "compose/other_solution_mark.h"
 #include "ui/render_board.h"
 
 namespace zig::cli {

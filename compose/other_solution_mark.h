@@ -22,11 +22,13 @@ struct OtherSolutionMark {
 };
 
 // The search for the mark is bounded by its work, so that a puzzle gets the
-// same mark on every machine however loaded, and by time, so that a slow
-// machine still gives up. The budget takes about a second on the
-// development machine; the time only counts on a machine many times slower.
-inline constexpr std::uint64_t kOtherSolutionBranchings = 400000;
-inline constexpr double kOtherSolutionSeconds = 10.0;
+// same mark on every machine however loaded, and by time, so that a
+// machine far slower still gives up. Clues with several solutions find two
+// within about 100 branchings up to 12 by 12; a branching costs at most about
+// 1 ms there on the development machine, so the budget ends within about 5 s
+// and the time bound only counts on a machine four times slower than that.
+inline constexpr std::uint64_t kOtherSolutionBranchings = 5000;
+inline constexpr double kOtherSolutionSeconds = 20.0;
 
 inline SearchLimits OtherSolutionLimits() {
   return SearchLimits{2, kOtherSolutionBranchings, Deadline::AfterSeconds(kOtherSolutionSeconds)};

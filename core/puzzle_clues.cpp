@@ -6,8 +6,8 @@ namespace {
 // Works for a puzzle read and for one written.
 template <typename Puzzle>
 auto SideLines(Puzzle& puzzle, int side) {
-  decltype(&puzzle.topLines[0]) const lines[] = {puzzle.topLines, puzzle.bottomLines,
-                                                 puzzle.leftLines, puzzle.rightLines};
+  decltype(&puzzle.topLines[0])
+      const lines[] = {puzzle.topLines, puzzle.bottomLines, puzzle.leftLines, puzzle.rightLines};
   return lines[side];
 }
 

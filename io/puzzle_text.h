@@ -22,16 +22,16 @@ std::string PeerGameId(const PuzzleClues& clues);
 // Why a text is no puzzle of ours.
 enum class PuzzleTextError {
   kNone,
-  kUnknownForm,    // neither a URL of the site nor a game id
-  kOtherType,      // a URL of another puzzle type
-  kNotSquare,      // width and height differ
-  kBadSize,        // a size outside 4..12
-  kClueTooLarge,   // a clue above N
-  kGivenTowers,    // towers given in the field, which our puzzles cannot hold
-  kUnknownClue,    // a "?" clue
-  kTruncated,      // fewer than 4N clues
-  kOverlong,       // something after the 4N clues
-  kBadCharacter,   // a character that encodes nothing
+  kUnknownForm,   // neither a URL of the site nor a game id
+  kOtherType,     // a URL of another puzzle type
+  kNotSquare,     // width and height differ
+  kBadSize,       // a size outside 4..12
+  kClueTooLarge,  // a clue above N
+  kGivenTowers,   // towers given in the field, which our puzzles cannot hold
+  kUnknownClue,   // a "?" clue
+  kTruncated,     // fewer than 4N clues
+  kOverlong,      // something after the 4N clues
+  kBadCharacter,  // a character that encodes nothing
 };
 
 struct PuzzleTextResult {

@@ -16,8 +16,8 @@ TEST(OtherSolutionMark, NamesTheFirstCellWhereTwoSolutionsDiffer) {
   // Without its top clues the rules picture's example has exactly the two
   // solutions 4321 / 3412 / 1243 / 2134 and 4213 / 3142 / 1324 / 2431:
   // column 0 agrees, column 1 differs first in row 0.
-  const PuzzleState twoSolutions = Marked(
-      CluePuzzle(4, {.bottom = {3, 0, 2, 0}, .left = {0, 2, 3, 0}, .right = {0, 2, 0, 0}}));
+  const PuzzleState twoSolutions =
+      Marked(CluePuzzle(4, {.bottom = {3, 0, 2, 0}, .left = {0, 2, 3, 0}, .right = {0, 2, 0, 0}}));
   const auto mark = compose::FindOtherSolutionMark(twoSolutions);
   ASSERT_TRUE(mark.has_value());
   EXPECT_EQ(mark->column, 1);

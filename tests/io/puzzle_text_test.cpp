@@ -117,7 +117,7 @@ TEST(PuzzleText, RefusesWhatIsNoPuzzleOfOurs) {
       {"https://puzz.link/p?building/3/3/zh", Error::kBadSize},
       {"https://puzz.link/p?building/13/13/zzr", Error::kBadSize},
       {"3://////////", Error::kBadSize},
-      {"13:" , Error::kBadSize},
+      {"13:", Error::kBadSize},
       {"https://puzz.link/p?building/4/4/5h1i1i1i", Error::kClueTooLarge},
       {"https://puzz.link/p?building/4/4/-101i1i1i1i", Error::kClueTooLarge},
       {"4:5///////////////", Error::kClueTooLarge},
