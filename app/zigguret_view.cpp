@@ -55,7 +55,11 @@ std::string LocalPath(const QString& path) {
 
 }  // namespace
 
-CZigguretView::CZigguretView(QWidget* parent) : QWidget(parent), services_(*this) {
+CZigguretView::CZigguretView(QWidget* parent)
+    : QWidget(parent),
+      services_(*this),
+      otherSolution_([this] { update(); }),
+      liveCount_([this] { update(); }) {
   // The paint procedure covers every pixel it owns, so Qt must not fill the
   // background first: only an explicit erase does that.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,6 +73,7 @@ bool CZigguretView::OnCmdMsg(int id) {
 }
 
 void CZigguretView::OnInitialUpdate() {
+  ShowComposerChoices();
   eraseBeforePaint_ = true;
   update();
 }
@@ -97,7 +102,9 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
 
 void CZigguretView::OnDraw(QPainter& painter) {
   const PaintWork work = ApplyPendingPaintWork(thePuzzle, services_);
+  liveCount_.Follow(thePuzzle);
   PaintBoard(painter, thePuzzle, work, otherSolution_.For(thePuzzle));
+  DrawStatusNote(painter, thePuzzle, liveCount_.Text(thePuzzle));
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {

@@ -126,6 +126,13 @@ void DrawOtherSolutionMark(QPainter& painter, int n, const OtherSolutionMark& ma
 
 }  // namespace
 
+void DrawStatusNote(QPainter& painter, const PuzzleState& puzzle, const QString& note) {
+  if (note.isEmpty() || *StatusLineText(puzzle.status) != '\0') return;
+  painter.save();
+  DrawStatusText(painter, L::kStatusTextPos, note);
+  painter.restore();
+}
+
 const QImage& SpriteSheet() {
   static const QImage sheet = [] {
     const QImage loaded(QStringLiteral(":/zigguret/sprites.bmp"));

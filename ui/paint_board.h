@@ -27,6 +27,11 @@ void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work = {
 void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work, const QImage& sheet,
                 const std::optional<OtherSolutionMark>& mark = std::nullopt);
 
+// Writes a note of the program's own (the live solution count) where the
+// status line stands, in its font and colours, after PaintBoard. Only a
+// status line that is empty takes it; a status message keeps its place.
+void DrawStatusNote(QPainter& painter, const PuzzleState& puzzle, const QString& note);
+
 // The compiled-in sprite sheet, decoded once per process and kept as RGB32;
 // null if it is missing or not of the expected size.
 const QImage& SpriteSheet();
