@@ -36,6 +36,9 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 QString GenerateProgressText(double seconds, int fewest) {
   QString text = ElapsedText(seconds) + QLatin1Char('\n');
   if (fewest <= 0) return text + QStringLiteral("解の数: 数えています");
+  if (fewest >= compose::kGenerateCountCap) {
+    return text + QStringLiteral("解の数の最少: %1 以上").arg(fewest);
+  }
   return text + QStringLiteral("解の数の最少: %1").arg(fewest);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "compose/generator.h"
+
 namespace zig {
 namespace {
 
@@ -27,9 +29,15 @@ QString LineName(compose::Side side, int line) {
 
 QString RedundantLine(const compose::RedundantClues& redundant) {
   if (redundant.clues.empty()) return QStringLiteral("どのヒントも欠かせません。");
-  QStringList names;
-  for (const compose::ClueAt& clue : redundant.clues) names << ClueName(clue);
-  return QStringLiteral("取り除いても解が1つのままのヒント: ") + names.join(QStringLiteral("、"));
+  // One line for each side, so that no name is broken across lines.
+  QString text = QStringLiteral("取り除いても解が1つのままのヒント:");
+  const compose::ClueAt* previous = nullptr;
+  for (const compose::ClueAt& clue : redundant.clues) {
+    const bool sameSide = previous != nullptr && previous->side == clue.side;
+    text += (sameSide ? QStringLiteral("、") : QStringLiteral("\n\u3000")) + ClueName(clue);
+    previous = &clue;
+  }
+  return text;
 }
 
 // The towers entered so far, judged as check on the command line does.
@@ -174,7 +182,9 @@ QString PasteRefusal(PuzzleTextError error) {
 QString GenerateFailure(bool stopped, int fewestSolutions) {
   QString text = stopped ? QStringLiteral("問題の自動作成を中止しました。")
                          : QStringLiteral("制限時間内に問題を作れませんでした。");
-  if (fewestSolutions > 1) {
+  if (fewestSolutions >= compose::kGenerateCountCap) {
+    text += QStringLiteral("\n解の数は %1 以上から減りませんでした。").arg(fewestSolutions);
+  } else if (fewestSolutions > 1) {
     text += QStringLiteral("\n解の数は最少で %1 まで減りました。").arg(fewestSolutions);
   } else if (fewestSolutions == 1) {
     text += QStringLiteral(

@@ -45,6 +45,11 @@ struct GeneratedPuzzle {
   double seconds = 0;  // spent on this puzzle
 };
 
+// Solutions are counted up to this many while a square is improved; a
+// square with more is as bad as one with this many, so a fewest count of
+// this many means this many or more.
+inline constexpr int kGenerateCountCap = 12;
+
 struct GenerateProgress {
   int puzzlesDone = 0;
   // While a square is being improved: the fewest solutions its clues have

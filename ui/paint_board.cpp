@@ -127,7 +127,9 @@ void DrawOtherSolutionMark(QPainter& painter, int n, const OtherSolutionMark& ma
 }  // namespace
 
 void DrawStatusNote(QPainter& painter, const PuzzleState& puzzle, const QString& note) {
-  if (note.isEmpty() || *StatusLineText(puzzle.status) != '\0') return;
+  // The blanks of STATUS_NONE are all the line shows then; the note goes
+  // over them, from the start of the line.
+  if (note.isEmpty() || puzzle.status != STATUS_NONE) return;
   painter.save();
   DrawStatusText(painter, L::kStatusTextPos, note);
   painter.restore();

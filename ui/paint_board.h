@@ -29,7 +29,8 @@ void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work, co
 
 // Writes a note of the program's own (the live solution count) where the
 // status line stands, in its font and colours, after PaintBoard. Only a
-// status line that is empty takes it; a status message keeps its place.
+// status line without a message (STATUS_NONE) takes it; a status message
+// keeps its place.
 void DrawStatusNote(QPainter& painter, const PuzzleState& puzzle, const QString& note);
 
 // The compiled-in sprite sheet, decoded once per process and kept as RGB32;

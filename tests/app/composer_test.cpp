@@ -120,7 +120,7 @@ TEST_F(ComposerTest, CheckOfOneSolutionNamesGradeCluesAndWhatCouldGo) {
   EXPECT_TRUE(text.contains(QStringLiteral("難しさ: 推論の繰り返しだけで解けます。")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("ヒントの数: 7"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("取り除いても解が1つのままのヒント: ")))
+  EXPECT_TRUE(text.contains(QStringLiteral("取り除いても解が1つのままのヒント:\n")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("上 4列目"))) << text.toStdString();
   EXPECT_TRUE(dialogs.seen[0].ownedByFrame);
@@ -479,6 +479,15 @@ TEST_F(ComposerTest, LiveCountFollowsClueEditsWithoutTouchingTheStatus) {
   ASSERT_FALSE(item->isChecked());
   const QImage off = Picture();
   EXPECT_TRUE(SamePicture(off, Expected(QString())));
+  // Each note shows, and shows differently.
+  const QString notes[] = {QString(), QStringLiteral("解:1つ"), QStringLiteral("解:複数"),
+                           QStringLiteral("解:なし"), QStringLiteral("解:調査中")};
+  for (const QString& a : notes) {
+    for (const QString& b : notes) {
+      if (&a == &b) continue;
+      EXPECT_NE(Expected(a), Expected(b)) << a.toStdString() << b.toStdString();
+    }
+  }
 
   frame().OnCommand(ID_VIEW_LIVE_COUNT);
   EXPECT_TRUE(item->isChecked());
