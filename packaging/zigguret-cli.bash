@@ -12,10 +12,10 @@ _zigguret_cli() {
 
   local command=${COMP_WORDS[1]} options ext=zgt
   case $command in
-    new) options="--top --bottom --left --right -o --output --help" ;;
+    new) options="--top --bottom --left --right --from -o --output --help" ;;
     solve) options="-o --output --json --help" ;;
     show) options="--json --help" ;;
-    export) options="-o --output --help" ext=txt ;;
+    export) options="--format -o --output --help" ext=txt ;;
     print) options="-o --output --help" ext=pdf ;;
     render) options="-o --output --help" ext=png ;;
     check) options="--json --mark -o --output --time --help" ;;
@@ -25,6 +25,14 @@ _zigguret_cli() {
 
   case $prev in
     --top | --bottom | --left | --right | --seed | --count | --time) return ;;
+    --from)
+      mapfile -t COMPREPLY < <(compgen -W "-" -- "$cur")
+      return
+      ;;
+    --format)
+      mapfile -t COMPREPLY < <(compgen -W "sheet url id" -- "$cur")
+      return
+      ;;
     --grade)
       mapfile -t COMPREPLY < <(compgen -W "sweeps trials deep beyond any" -- "$cur")
       return
