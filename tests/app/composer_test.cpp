@@ -8,9 +8,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
+#include <atomic>
 #include <chrono>
 #include <random>
+#include <thread>
 
+#include "app/background_job.h"
 #include "app/command_ids.h"
 #include "app/generate_dialog.h"
 #include "app/progress_run.h"
@@ -532,6 +535,42 @@ TEST_F(ComposerTest, TheOtherSolutionMarkWaitsForItsSearch) {
   EXPECT_EQ(CountRed(view().grab().toImage()), 0);
   EXPECT_GT(CountRed(Picture()), 40);
   EXPECT_FALSE(view().BackgroundWorkRunning());
+}
+
+// What closing the window does to a search still running: the job goes
+// with the view, stops its work and waits for it; no result arrives after.
+TEST(BackgroundJobTest, EndingTheJobStopsItsWorkAndDropsItsResult) {
+  bool finished = false;
+  std::atomic<bool> started{false};
+  std::atomic<bool> sawStop{false};
+  {
+    BackgroundJob job;
+    job.Start([&](const std::atomic<bool>& stop) -> std::function<void()> {
+      started = true;
+      while (!stop.load()) std::this_thread::sleep_for(1ms);
+      sawStop = true;
+      return [&finished] { finished = true; };
+    });
+    while (!started.load()) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(job.Running());
+  }
+  EXPECT_TRUE(sawStop.load());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(finished);
+}
+
+TEST(BackgroundJobTest, NewWorkReplacesTheOldAndOnlyItsResultArrives) {
+  std::vector<int> results;
+  BackgroundJob job;
+  for (int i = 0; i < 3; ++i) {
+    job.Start([&results, i](const std::atomic<bool>& stop) -> std::function<void()> {
+      // The first two wait to be stopped; the last one finishes.
+      while (i < 2 && !stop.load()) std::this_thread::sleep_for(1ms);
+      return [&results, i] { results.push_back(i); };
+    });
+  }
+  for (int tries = 0; tries < 2000 && job.Running(); ++tries) QTest::qWait(1);
+  EXPECT_EQ(results, std::vector<int>{2});
 }
 
 }  // namespace
