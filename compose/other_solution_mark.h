@@ -23,12 +23,14 @@ struct OtherSolutionMark {
 
 // The search for the mark is bounded by its work, so that a puzzle gets the
 // same mark on every machine however loaded, and by time, so that a
-// machine far slower still gives up. Clues with several solutions find two
-// within about 100 branchings up to 12 by 12; a branching costs at most about
-// 1 ms there on the development machine, so the budget ends within about 5 s
-// and the time bound only counts on a machine four times slower than that.
+// machine far slower still gives up. Clues with several solutions mostly
+// show two within about 100 branchings up to 12 by 12, the hardest 12 by 12
+// sets found within about 3,500. A branching costs up to about 2 ms there on
+// the development machine, so the budget ends within about 10 s (it runs
+// beside the window), and the time bound only counts on a machine six times
+// slower than that (see bench/compose_bench.cpp).
 inline constexpr std::uint64_t kOtherSolutionBranchings = 5000;
-inline constexpr double kOtherSolutionSeconds = 20.0;
+inline constexpr double kOtherSolutionSeconds = 60.0;
 
 inline SearchLimits OtherSolutionLimits() {
   return SearchLimits{2, kOtherSolutionBranchings, Deadline::AfterSeconds(kOtherSolutionSeconds)};
