@@ -9,9 +9,9 @@
 // minimal clues takes about 2 ms, no clues well under 1 ms. Generating one
 // puzzle with minimal clues: under 1 ms up to N = 6, about 30 ms at N = 7,
 // about 0.5 s at N = 8 and 3 to 7 s at N = 9 (seeds 1 to 3). The
-// other-solution mark's search at its budget of 5000 branchings: about 9 s
-// for the hardest 12x12 clue set found (no solution), 2.5 s for one with two
-// solutions found after 3217 branchings.
+// other-solution mark's search at its budget of 5000 branchings: about 2.3 s
+// of CPU for the hardest 12x12 clue set found (no solution, the budget ends
+// it), 0.7 s for one whose two solutions show after 3217 branchings.
 
 #include <benchmark/benchmark.h>
 
@@ -152,9 +152,10 @@ void OtherSolutionMarkAtItsBudget(benchmark::State& state) {
   const auto puzzle = ChangedSquareClues(static_cast<std::uint64_t>(state.range(0)));
   compose::SearchLimits limits = compose::OtherSolutionLimits();
   limits.deadline = compose::Deadline::Never();
-  bool marked = false;
+  // An int: DoNotOptimize on a bool leaves it unreadable with this compiler.
+  int marked = 0;
   for (auto _ : state) {
-    marked = compose::FindOtherSolutionMark(*puzzle, limits).has_value();
+    marked = compose::FindOtherSolutionMark(*puzzle, limits).has_value() ? 1 : 0;
     benchmark::DoNotOptimize(marked);
   }
   state.counters["marked"] = marked;

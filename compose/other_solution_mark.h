@@ -25,10 +25,10 @@ struct OtherSolutionMark {
 // same mark on every machine however loaded, and by time, so that a
 // machine far slower still gives up. Clues with several solutions mostly
 // show two within about 100 branchings up to 12 by 12, the hardest 12 by 12
-// sets found within about 3,500. A branching costs up to about 2 ms there on
-// the development machine, so the budget ends within about 10 s (it runs
-// beside the window), and the time bound only counts on a machine six times
-// slower than that (see bench/compose_bench.cpp).
+// sets found within about 3,500. At the budget the hardest set found takes
+// about 2.3 s of CPU on the development machine (bench/compose_bench.cpp);
+// the search runs beside the window, and the time bound only counts when it
+// gets less than a twentieth of a core of such a machine.
 inline constexpr std::uint64_t kOtherSolutionBranchings = 5000;
 inline constexpr double kOtherSolutionSeconds = 60.0;
 
