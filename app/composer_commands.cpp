@@ -15,7 +15,6 @@
 #include "app/menu_resources.h"
 #include "app/modal_runner.h"
 #include "app/progress_run.h"
-#include "app/wait_cursor.h"
 #include "app/zigguret_view.h"
 #include "compose/generator.h"
 #include "core/mode_buttons.h"
@@ -23,7 +22,6 @@
 #include "core/program_title.h"
 #include "core/puzzle_clues.h"
 #include "io/puzzle_text.h"
-#include "solver/auto_solve.h"
 
 namespace zig {
 namespace {
@@ -92,6 +90,7 @@ void CZigguretView::OnComposeGenerate() {
   }
   StartPuzzleWithClues(thePuzzle, services_, CluesOf(result.puzzles.front().puzzle));
   otherSolution_.Update(thePuzzle);
+  OnPuzzleReplaced();
 }
 
 void CZigguretView::OnEditCopy() {
@@ -108,12 +107,13 @@ void CZigguretView::OnEditPaste() {
   }
   StartPuzzleWithClues(thePuzzle, services_, read.clues);
   otherSolution_.Update(thePuzzle);
+  OnPuzzleReplaced();
 }
 
 void CZigguretView::OnEditUndo() {
   // Only while "1つ戻る" is on show, and then exactly what a press on it does.
   const ModeButtons buttons = ButtonsForMode(thePuzzle.mode);
-  PressContext context{thePuzzle, services_, &SolveWithWaitCursor<&AutoSolve>};
+  PressContext context = Context();
   if (buttons.upper == ButtonAction::kUndo) PressUpperButton(context);
   if (buttons.lower == ButtonAction::kUndo) PressLowerButton(context);
 }

@@ -16,13 +16,13 @@ int ClueCount(const PuzzleState& puzzle) {
   return count;
 }
 
-QString SideName(compose::Side side) {
+QString JapaneseSideName(Side side) {
   constexpr const char* kNames[] = {"上", "下", "左", "右"};
-  return QString::fromUtf8(kNames[side]);
+  return QString::fromUtf8(kNames[SideIndex(side)]);
 }
 
-QString LineName(compose::Side side, int line) {
-  const bool column = side == compose::kTop || side == compose::kBottom;
+QString LineName(Side side, int line) {
+  const bool column = IsColumnSide(side);
   return QStringLiteral("%1%2").arg(line + 1).arg(column ? QStringLiteral("列目")
                                                          : QStringLiteral("行目"));
 }
@@ -49,7 +49,7 @@ QStringList AnswerLines(const compose::AnswerCheck& answer) {
   }
   for (const compose::Clash& clash : answer.clashes) {
     lines << QStringLiteral("%1に高さ %2 が2つ以上あります。")
-                 .arg(LineName(clash.inColumn ? compose::kTop : compose::kLeft, clash.line))
+                 .arg(LineName(clash.inColumn ? Side::kTop : Side::kLeft, clash.line))
                  .arg(clash.height);
   }
   for (const compose::BrokenClue& broken : answer.brokenClues) {
@@ -107,7 +107,7 @@ QString GradeWords(compose::Grade grade) {
 }
 
 QString ClueName(const compose::ClueAt& clue) {
-  return SideName(clue.side) + QLatin1Char(' ') + LineName(clue.side, clue.line);
+  return JapaneseSideName(clue.side) + QLatin1Char(' ') + LineName(clue.side, clue.line);
 }
 
 QString CheckMessage(const CheckOutcome& outcome) {

@@ -1,22 +1,20 @@
 #include "app/composer_settings.h"
 
-#include <QSettings>
+#include "app/settings_flags.h"
 
 namespace zig {
 namespace {
 
-const QString kLiveCountKey = QStringLiteral("Composer/LiveCount");
+constexpr SettingsFlag kLiveCountFlag{"Composer/LiveCount", false};
 
 }  // namespace
 
 bool LoadLiveCountSetting() {
-  QSettings settings;
-  return settings.value(kLiveCountKey, false).toBool();
+  return ReadSettingsFlag(kLiveCountFlag);
 }
 
 void SaveLiveCountSetting(bool on) {
-  QSettings settings;
-  settings.setValue(kLiveCountKey, on);
+  WriteSettingsFlag(kLiveCountFlag, on);
 }
 
 }  // namespace zig

@@ -67,9 +67,9 @@ std::unique_ptr<PuzzleState> SquareClues(int n, int keepPercent) {
   auto puzzle = std::make_unique<PuzzleState>();
   puzzle->boardSize = static_cast<std::int8_t>(n);
   compose::PutAllClues(square, *puzzle);
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
-      if (!random.Percent(keepPercent)) compose::SideLines(*puzzle, side)[i].clue = 0;
+      if (!random.Percent(keepPercent)) SideLines(*puzzle, side)[i].clue = 0;
     }
   }
   return puzzle;
@@ -137,13 +137,13 @@ std::unique_ptr<PuzzleState> ChangedSquareClues(std::uint64_t seed) {
   auto puzzle = std::make_unique<PuzzleState>();
   puzzle->boardSize = n;
   compose::PutAllClues(compose::RandomSquare(n, random), *puzzle);
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
-      if (!random.Percent(keep)) compose::SideLines(*puzzle, side)[i].clue = 0;
+      if (!random.Percent(keep)) SideLines(*puzzle, side)[i].clue = 0;
     }
   }
   const int clue = 1 + random.Below(n);
-  compose::SideLines(*puzzle, compose::kTop)[random.Below(n)].clue = static_cast<std::int8_t>(clue);
+  SideLines(*puzzle, Side::kTop)[random.Below(n)].clue = static_cast<std::int8_t>(clue);
   puzzle->status = STATUS_OTHER_SOLUTION;
   return puzzle;
 }

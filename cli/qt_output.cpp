@@ -53,8 +53,10 @@ IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path) {
   });
 }
 
-IoResult RenderToPng(const PuzzleState& puzzle, const std::string& path) {
-  return WritePngFile(RenderBoardImage(puzzle, {}, compose::FindOtherSolutionMark(puzzle)), path);
+IoResult RenderToImage(const PuzzleState& puzzle, const std::string& path,
+                       const std::string& format) {
+  return WriteImageFile(RenderBoardImage(puzzle, {}, compose::FindOtherSolutionMark(puzzle)), path,
+                        format);
 }
 
 }  // namespace zig::cli

@@ -3,14 +3,6 @@
 namespace zig {
 namespace {
 
-// Works for a puzzle read and for one written.
-template <typename Puzzle>
-auto SideLines(Puzzle& puzzle, int side) {
-  decltype(&puzzle.topLines[0])
-      const lines[] = {puzzle.topLines, puzzle.bottomLines, puzzle.leftLines, puzzle.rightLines};
-  return lines[side];
-}
-
 bool Usable(const PuzzleClues& clues) {
   const int n = clues.boardSize;
   if (n < kMinBoard || n > kMaxBoard) return false;
@@ -28,8 +20,8 @@ PuzzleClues CluesOf(const PuzzleState& puzzle) {
   PuzzleClues clues;
   clues.boardSize = puzzle.boardSize;
   const int n = puzzle.boardSize >= 0 && puzzle.boardSize <= kMaxBoard ? puzzle.boardSize : 0;
-  for (int side = 0; side < 4; ++side) {
-    for (int i = 0; i < n; ++i) clues.clue[side][i] = SideLines(puzzle, side)[i].clue;
+  for (Side side : kSides) {
+    for (int i = 0; i < n; ++i) clues.clue[SideIndex(side)][i] = SideLines(puzzle, side)[i].clue;
   }
   return clues;
 }
@@ -40,8 +32,9 @@ bool StartPuzzleWithClues(PuzzleState& puzzle, WindowServices& window, const Puz
   puzzle.boardSize = clues.boardSize;
   puzzle.selectedNumber = 1;
   puzzle.historyLength = 0;
-  for (int side = 0; side < 4; ++side) {
-    for (int i = 0; i < clues.boardSize; ++i) SideLines(puzzle, side)[i].clue = clues.clue[side][i];
+  for (Side side : kSides) {
+    LineRecord* lines = SideLines(puzzle, side);
+    for (int i = 0; i < clues.boardSize; ++i) lines[i].clue = clues.clue[SideIndex(side)][i];
   }
   // A load's paint work: fill the background and fit the window.
   puzzle.paintPhase = 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/puzzle_state.h"
+#include "core/sides.h"
 #include "core/window_services.h"
 
 namespace zig {
@@ -10,12 +11,11 @@ namespace zig {
 // A puzzle as it travels between programs: its size and its clues, nothing
 // of the field, the mode or the history.
 struct PuzzleClues {
-  // The lines of each side in the order puzzle texts list them: top and
-  // bottom by column from the left, left and right by row from the top.
-  enum : int { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
-
   std::int8_t boardSize = 0;
-  std::int8_t clue[4][kMaxBoard] = {};  // 0 for no clue
+  // By SideIndex, which is also the order puzzle texts list the sides in:
+  // top and bottom by column from the left, left and right by row from the
+  // top. 0 for no clue.
+  std::int8_t clue[kSideCount][kMaxBoard] = {};
 
   bool operator==(const PuzzleClues&) const = default;
 };

@@ -12,11 +12,13 @@
 
 #include "cli/command.h"
 #include "cli/messages.h"
+#include "cli/number_options.h"
 #include "cli/output_file.h"
 #include "core/new_board.h"
 #include "core/paint_work.h"
 #include "core/puzzle_clues.h"
 #include "core/puzzle_state.h"
+#include "core/sides.h"
 #include "core/window_services.h"
 #include "io/data_file.h"
 #include "io/puzzle_text.h"
@@ -25,16 +27,18 @@ namespace zig::cli {
 namespace {
 
 struct NewOptions {
-  std::string size;
+  int size = 0;
   CLI::Option* sizeGiven = nullptr;
-  std::string clues[4];  // top, bottom, left, right
-  CLI::Option* given[4] = {};
+  std::string clues[kSideCount];  // by SideIndex
+  CLI::Option* given[kSideCount] = {};
   std::string from;
   CLI::Option* fromGiven = nullptr;
   std::string out;
 };
 
-constexpr const char* kSideOptions[] = {"--top", "--bottom", "--left", "--right"};
+std::string SideOption(Side side) {
+  return std::string("--") + SideName(side);
+}
 
 // A list of exactly `count` whole numbers 0..max separated by commas.
 std::optional<std::string> ParseClueList(const std::string& text, int count, int max,
@@ -95,29 +99,23 @@ int RunNewFrom(const NewOptions& options) {
 
 int RunNew(const NewOptions& options) {
   if (options.fromGiven->count() > 0) return RunNewFrom(options);
-  const std::string& sizeText = options.size;
   if (options.sizeGiven->count() == 0) return UsageError("give the board size N or --from TEXT");
-  int n = 0;
-  if (sizeText.empty() || sizeText.size() > 2 ||
-      sizeText.find_first_not_of("0123456789") != std::string::npos ||
-      (n = std::stoi(sizeText)) < kMinBoard || n > kMaxBoard) {
-    return UsageError("board size \"" + sizeText + "\" is not a number 4..12");
-  }
+  const int n = options.size;
   // The size command followed by the first paint, as the program would
   // have it before the clues are set.
   auto puzzle = std::make_unique<PuzzleState>();
   NoWindowServices window;
   StartNewBoard(*puzzle, window, n);
   ApplyPendingPaintWork(*puzzle, window);
-  LineRecord* const sides[] = {puzzle->topLines, puzzle->bottomLines, puzzle->leftLines,
-                               puzzle->rightLines};
-  for (int side = 0; side < 4; ++side) {
-    if (options.given[side]->count() == 0) continue;
+  for (Side side : kSides) {
+    const int index = SideIndex(side);
+    if (options.given[index]->count() == 0) continue;
     std::vector<int> clues;
-    if (auto error = ParseClueList(options.clues[side], n, n, clues)) {
-      return UsageError(std::string(kSideOptions[side]) + ": " + *error);
+    if (auto error = ParseClueList(options.clues[index], n, n, clues)) {
+      return UsageError(SideOption(side) + ": " + *error);
     }
-    for (int i = 0; i < n; ++i) sides[side][i].clue = static_cast<std::int8_t>(clues[i]);
+    LineRecord* lines = SideLines(*puzzle, side);
+    for (int i = 0; i < n; ++i) lines[i].clue = static_cast<std::int8_t>(clues[i]);
   }
   return WriteOutput(options.out, EncodeDataFile(*puzzle));
 }
@@ -129,13 +127,14 @@ Command AddNewCommand(CLI::App& parser) {
   CLI::App* app = parser.add_subcommand("new", "Write a new puzzle in creation mode.");
   options->sizeGiven =
       app->add_option("N", options->size, "board size, 4..12 (unless --from is given)")
-          ->type_name("");
+          ->check(WholeNumber(kMinBoard, kMaxBoard));
   constexpr const char* kSideHelp[] = {
       "N clues 0..N separated by commas, 0 for none, by column from the left",
       "the same below the field", "N clues by row from the top", "the same right of the field"};
-  for (int side = 0; side < 4; ++side) {
-    options->given[side] =
-        app->add_option(kSideOptions[side], options->clues[side], kSideHelp[side])
+  for (Side side : kSides) {
+    const int index = SideIndex(side);
+    options->given[index] =
+        app->add_option(SideOption(side), options->clues[index], kSideHelp[index])
             ->type_name("LIST");
   }
   options->fromGiven =

@@ -20,9 +20,9 @@ using compose::ClueAt;
 std::vector<ClueAt> RedundantByEnumeration(PuzzleState puzzle) {
   std::vector<ClueAt> redundant;
   AllSolutions plain;
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int line = 0; line < puzzle.boardSize; ++line) {
-      std::int8_t& clue = compose::SideLines(puzzle, side)[line].clue;
+      std::int8_t& clue = SideLines(puzzle, side)[line].clue;
       if (clue == 0) continue;
       const std::int8_t kept = clue;
       clue = 0;
@@ -41,9 +41,9 @@ TEST(RedundantClues, NamesEachClueThatCanGoAloneInSideOrder) {
       compose::RandomSource random(static_cast<std::uint64_t>(10 * n + keep));
       PuzzleState puzzle = CluePuzzle(n);
       compose::PutAllClues(compose::RandomSquare(n, random), puzzle);
-      for (compose::Side side : compose::kSides) {
+      for (Side side : kSides) {
         for (int i = 0; i < n; ++i) {
-          if (!random.Percent(keep)) compose::SideLines(puzzle, side)[i].clue = 0;
+          if (!random.Percent(keep)) SideLines(puzzle, side)[i].clue = 0;
         }
       }
       SCOPED_TRACE(testing::Message() << "n " << n << " keep " << keep);
