@@ -191,7 +191,7 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
   out.flush();
   // A script must tell a search cut short from an answer.
   int decided = kExitOk;
-  if (findings.verdict == "unknown") {
+  if (findings.verdict == Verdict::kUnknown) {
     err << "zigguret-cli: time is up before the verdict (see --time)\n";
     decided = kExitTimeUp;
   }
