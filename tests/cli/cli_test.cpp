@@ -507,10 +507,13 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {
 
 TEST_F(CliTest, GenerateWritesReproducibleUniquePuzzlesThatCheckConfirms) {
   const std::string first = File("first"), again = File("again");
-  const Outcome made = Run({"generate", "5", "--seed", "11", "--count", "2", "-o", first});
+  const Outcome made =
+      Run({"generate", "5", "--seed", "11", "--count", "2", "--time", "10", "-o", first});
   ASSERT_EQ(made.exitCode, 0) << made.err;
   EXPECT_TRUE(Contains(made.err, "puzzle 2/2")) << made.err;
-  ASSERT_EQ(Run({"generate", "5", "--seed", "11", "--count", "2", "-o", again}).exitCode, 0);
+  ASSERT_EQ(
+      Run({"generate", "5", "--seed", "11", "--count", "2", "--time", "10", "-o", again}).exitCode,
+      0);
   for (const char* name : {"/puzzle-001.zgt", "/puzzle-002.zgt"}) {
     const std::string bytes = ReadBytes(first + name);
     ASSERT_FALSE(bytes.empty()) << name;
