@@ -32,6 +32,7 @@
 #include "compose/generator.h"
 #include "compose/grade.h"
 #include "compose/latin_square.h"
+#include "compose/other_solution_mark.h"
 #include "compose/random_source.h"
 #include "compose/sat_search.h"
 
@@ -306,6 +307,46 @@ void GenerateOne(benchmark::State& state) {
 }
 BENCHMARK(GenerateOne)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateOne)->DenseRange(8, 9)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The other-solution mark's search at its work budget: 12x12 clue sets of a
+// random square with one top clue changed, the hardest found among a few
+// hundred (no solution, which the budget ends before it is proved; and
+// several, found late). Their time is what the budget costs at most.
+std::unique_ptr<PuzzleState> ChangedSquareClues(std::uint64_t seed) {
+  compose::RandomSource random(seed);
+  const int n = 12;
+  const int keep = 30 + random.Below(40);
+  auto puzzle = std::make_unique<PuzzleState>();
+  puzzle->boardSize = n;
+  compose::PutAllClues(compose::RandomSquare(n, random), *puzzle);
+  for (Side side : kSides) {
+    for (int i = 0; i < n; ++i) {
+      if (!random.Percent(keep)) SideLines(*puzzle, side)[i].clue = 0;
+    }
+  }
+  const int clue = 1 + random.Below(n);
+  SideLines(*puzzle, Side::kTop)[random.Below(n)].clue = static_cast<std::int8_t>(clue);
+  puzzle->status = STATUS_OTHER_SOLUTION;
+  return puzzle;
+}
+
+void OtherSolutionMarkAtItsBudget(benchmark::State& state) {
+  const auto puzzle = ChangedSquareClues(static_cast<std::uint64_t>(state.range(0)));
+  compose::SearchLimits limits = compose::OtherSolutionLimits();
+  limits.deadline = compose::Deadline::Never();
+  // An int: DoNotOptimize on a bool leaves it unreadable with this compiler.
+  int marked = 0;
+  for (auto _ : state) {
+    marked = compose::FindOtherSolutionMark(*puzzle, limits).has_value() ? 1 : 0;
+    benchmark::DoNotOptimize(marked);
+  }
+  state.counters["marked"] = marked;
+}
+BENCHMARK(OtherSolutionMarkAtItsBudget)
+    ->Arg(260)
+    ->Arg(429)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace zig

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 
 namespace zig::compose {
 
 // A point in time after which long work gives up; Never() does not end.
+// It may also carry a stop flag, which another thread sets to end the work
+// early, as if its time had come.
 class Deadline {
  public:
   using Clock = std::chrono::steady_clock;
@@ -20,11 +23,23 @@ class Deadline {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
   }
 
-  bool Passed() const { return end_ != Clock::time_point::max() && Clock::now() >= end_; }
+  // The same deadline, passed as well once *stop is true. The flag must
+  // outlive every copy of the deadline.
+  Deadline StoppedBy(const std::atomic<bool>* stop) const {
+    Deadline copy = *this;
+    copy.stop_ = stop;
+    return copy;
+  }
+
+  bool Passed() const {
+    if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return true;
+    return end_ != Clock::time_point::max() && Clock::now() >= end_;
+  }
 
  private:
   explicit Deadline(Clock::time_point end) : end_(end) {}
   Clock::time_point end_;
+  const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace zig::compose

@@ -7,6 +7,7 @@
 // that does not add solutions, until one is left. Then, on request, clues
 // are taken away while the solution stays the only one.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,6 +31,9 @@ struct GenerateOptions {
   std::optional<Grade> grade;  // unset: any; otherwise sweeps, trials, deep or beyond
   ClueAmount clues = ClueAmount::kMinimal;
   double seconds = 60;  // for the whole run
+  // When set, the run ends as if timed out once *stop becomes true; another
+  // thread may set it.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 struct GeneratedPuzzle {
@@ -40,6 +44,11 @@ struct GeneratedPuzzle {
   int clueCount = 0;
   double seconds = 0;  // spent on this puzzle
 };
+
+// Solutions are counted up to this many while a square is improved; a
+// square with more is as bad as one with this many, so a fewest count of
+// this many means this many or more.
+inline constexpr int kGenerateCountCap = 12;
 
 struct GenerateProgress {
   int puzzlesDone = 0;

@@ -8,6 +8,7 @@
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "core/puzzle_state.h"
+#include "core/sides.h"
 
 namespace zig::compose {
 

@@ -27,11 +27,32 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// What the clues admit; unknown when the search was cut short.
+enum class Verdict { kNone, kUnique, kSeveral, kUnknown };
+
+struct VerdictEntry {
+  Verdict verdict;
+  const char* name;
+};
+constexpr VerdictEntry kVerdicts[] = {
+    {Verdict::kNone, "none"},
+    {Verdict::kUnique, "unique"},
+    {Verdict::kSeveral, "several"},
+    {Verdict::kUnknown, "unknown"},
+};
+
+const char* VerdictName(Verdict verdict) {
+  for (const VerdictEntry& entry : kVerdicts) {
+    if (entry.verdict == verdict) return entry.name;
+  }
+  return "";
+}
+
 // What check reports, worked out once for both forms of output.
 struct Findings {
   compose::Assessment assessment;
   compose::AnswerCheck answer;
-  std::string verdict;  // none, unique, several, or unknown when cut short
+  Verdict verdict = Verdict::kUnknown;
   std::optional<CellAt> differ;
   // With --clues and the verdict unique: the clues that can go one at a
   // time; unset when the time ran out first.
@@ -45,18 +66,18 @@ Findings Examine(const PuzzleState& puzzle, const CheckOptions& options) {
   findings.assessment = compose::Assess(puzzle, deadline);
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
   if (solutions.size() >= 2) {
-    findings.verdict = "several";
+    findings.verdict = Verdict::kSeveral;
     CellAt cell{};
     if (compose::FirstDifference(solutions[0], solutions[1], cell)) findings.differ = cell;
   } else if (!findings.assessment.search.finished) {
-    findings.verdict = "unknown";
+    findings.verdict = Verdict::kUnknown;
   } else {
-    findings.verdict = solutions.empty() ? "none" : "unique";
+    findings.verdict = solutions.empty() ? Verdict::kNone : Verdict::kUnique;
   }
   std::optional<compose::Field> only;
-  if (findings.verdict == "unique") only = solutions[0];
+  if (findings.verdict == Verdict::kUnique) only = solutions[0];
   findings.answer = compose::CheckAnswer(puzzle, only);
-  if (options.clues && findings.verdict == "unique") {
+  if (options.clues && findings.verdict == Verdict::kUnique) {
     compose::RedundantClues found = compose::FindRedundantClues(puzzle, deadline);
     if (found.finished) findings.redundant = std::move(found.clues);
   }
@@ -67,12 +88,13 @@ Findings Examine(const PuzzleState& puzzle, const CheckOptions& options) {
 // answer: a verdict of unknown leaves it open too.
 bool CluesUnknown(const Findings& findings, const CheckOptions& options) {
   if (!options.clues) return false;
-  return findings.verdict == "unknown" || (findings.verdict == "unique" && !findings.redundant);
+  return findings.verdict == Verdict::kUnknown ||
+         (findings.verdict == Verdict::kUnique && !findings.redundant);
 }
 
 // Anything the report had to call unknown because the time ran out.
 bool AnythingUnknown(const Findings& findings, const CheckOptions& options) {
-  return findings.verdict == "unknown" || !findings.assessment.grade ||
+  return findings.verdict == Verdict::kUnknown || !findings.assessment.grade ||
          !findings.assessment.propagations || CluesUnknown(findings, options);
 }
 
@@ -123,7 +145,7 @@ void CluesJson(const Findings& findings, Json& out) {
 }
 
 std::string CluesText(const Findings& findings, const CheckOptions& options) {
-  if (findings.verdict != "unique" && !CluesUnknown(findings, options)) return "";
+  if (findings.verdict != Verdict::kUnique && !CluesUnknown(findings, options)) return "";
   if (!findings.redundant) return "redundant clues: unknown\nminimal: unknown\n";
   std::string text = "redundant clues:";
   if (findings.redundant->empty()) text += " none";
@@ -136,16 +158,17 @@ std::string CluesText(const Findings& findings, const CheckOptions& options) {
 
 std::string JsonReport(const Findings& findings, const CheckOptions& options) {
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
-  const bool decided = findings.verdict == "unique" || findings.verdict == "several";
+  const bool decided =
+      findings.verdict == Verdict::kUnique || findings.verdict == Verdict::kSeveral;
   Json out;
-  out["verdict"] = findings.verdict;
+  out["verdict"] = VerdictName(findings.verdict);
   out["grade"] = findings.assessment.grade
                      ? Json(std::string(compose::GradeName(*findings.assessment.grade)))
                      : Json(nullptr);
   out["propagations"] =
       findings.assessment.propagations ? Json(*findings.assessment.propagations) : Json(nullptr);
   out["solution"] = decided ? FieldJson(solutions[0]) : Json(nullptr);
-  out["second"] = findings.verdict == "several" ? FieldJson(solutions[1]) : Json(nullptr);
+  out["second"] = findings.verdict == Verdict::kSeveral ? FieldJson(solutions[1]) : Json(nullptr);
   if (findings.differ) {
     const CellAt cell = *findings.differ;
     out["differ"] = {{"column", cell.column},
@@ -175,7 +198,7 @@ std::string FieldText(const compose::Field& field) {
 std::string TextReport(const Findings& findings, const CheckOptions& options) {
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
   std::ostringstream out;
-  out << "verdict: " << findings.verdict << "\n";
+  out << "verdict: " << VerdictName(findings.verdict) << "\n";
   out << "grade: "
       << (findings.assessment.grade ? std::string(compose::GradeName(*findings.assessment.grade))
                                     : std::string("unknown"))
@@ -184,8 +207,8 @@ std::string TextReport(const Findings& findings, const CheckOptions& options) {
       << (findings.assessment.propagations ? std::to_string(*findings.assessment.propagations)
                                            : std::string("unknown"))
       << "\n";
-  if (findings.verdict == "unique") out << "solution:\n" << FieldText(solutions[0]);
-  if (findings.verdict == "several") {
+  if (findings.verdict == Verdict::kUnique) out << "solution:\n" << FieldText(solutions[0]);
+  if (findings.verdict == Verdict::kSeveral) {
     out << "first solution:\n" << FieldText(solutions[0]);
     out << "second solution:\n" << FieldText(solutions[1]);
     if (findings.differ) {
@@ -228,12 +251,13 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
   int decided = kExitOk;
   if (AnythingUnknown(findings, options)) {
     err << "zigguret-cli: time is up before the "
-        << (findings.verdict == "unknown" ? "verdict" : "whole answer") << " (see --time)\n";
+        << (findings.verdict == Verdict::kUnknown ? "verdict" : "whole answer")
+        << " (see --time)\n";
     decided = kExitTimeUp;
   }
   if (!options.markOutput) return decided;
   PuzzleState marked = puzzle;
-  if (findings.verdict == "several") marked.status = STATUS_OTHER_SOLUTION;
+  if (findings.verdict == Verdict::kSeveral) marked.status = STATUS_OTHER_SOLUTION;
   const IoResult result = SaveDataFile(marked, *options.markOutput);
   if (!result.ok) {
     err << "zigguret-cli: " << *options.markOutput << ": " << result.message << "\n";
