@@ -9,8 +9,8 @@
 #include "cli/commands/generate_command.h"
 #include "compose/generator.h"
 #include "io/data_file.h"
-#include "tests/compose/all_solutions.h"
 #include "tests/compose/compose_test_support.h"
+#include "tests/support/all_solutions.h"
 
 namespace zig::test {
 namespace {
