@@ -7,18 +7,20 @@
 // Measured on the development machine (RelWithDebInfo, 2 cores shared with
 // other builds, so CPU time, one run): every count of the fixed sets stays
 // far below a second; the slowest is a 12x12 board with 60% of a random
-// square's clues (about 27 ms). The hard tail: the 8x8 set whose clues
+// square's clues (about 26 ms). The hard tail: the 8x8 set whose clues
 // make the solver place a height twice is decided at the root (under 0.1
 // ms); on the 12x12 sets the own search alone finds nothing in 20 s of wall
-// time (7 s of CPU) on three of five, while the second engine alone takes
-// 0.42 to 0.55 s and both together 0.73 to 1.56 s (2,000 placements, then
+// time (13 s of CPU) on three of five, while the second engine alone takes
+// 0.33 to 0.41 s and both together 0.51 to 1.6 s (2,000 placements, then
 // the hand-over). check on 60 random sets each (clues kept with 40 to 85 %,
 // the count of up to two and the grading solve), median / slowest CPU
-// seconds: from a square, N 9: 0.022 / 0.089, 10: 0.031 / 0.17, 11: 0.045 /
-// 0.38, 12: 0.11 / 0.58; line by line, N 9: 0.001 / 0.35, 10: 0.016 / 0.19,
-// 11: 0.021 / 0.61, 12: 0.042 / 0.36; none undecided. Generating one puzzle
+// seconds: from a square, N 9: 0.017 / 0.12, 10: 0.032 / 0.13, 11: 0.038 /
+// 0.20, 12: 0.079 / 0.33; line by line, N 9: 0.001 / 0.27, 10: 0.015 / 0.19,
+// 11: 0.022 / 0.40, 12: 0.047 / 0.45; none undecided. Generating one puzzle
 // with minimal clues: under 1 ms up to N = 6, about 30 ms at N = 7, about
-// 0.5 s at N = 8 and 3 to 7 s at N = 9 (seeds 1 to 3).
+// 0.5 s at N = 8 and 3 to 7 s at N = 9 (seeds 1 to 3). The other-solution
+// mark's search at its budget: the first clue set is now decided at the
+// root (no solution), the second takes 0.93 s of CPU.
 
 #include <benchmark/benchmark.h>
 
