@@ -159,11 +159,22 @@ std::string TextReport(const Findings& findings) {
 int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
              std::ostream& err) {
   const Findings findings = Examine(puzzle, options.seconds);
-  out << (options.json ? JsonReport(findings) : TextReport(findings));
-  out.flush();
+  // With --mark -o - the marked file is the output; the report would
+  // corrupt it.
+  const bool markedOnOut = options.markOutput == "-";
+  if (!markedOnOut) {
+    out << (options.json ? JsonReport(findings) : TextReport(findings));
+    out.flush();
+  }
   if (!options.markOutput) return kExitOk;
   PuzzleState marked = puzzle;
   if (findings.verdict == "several") marked.status = STATUS_OTHER_SOLUTION;
+  if (markedOnOut) {
+    // A failed write to standard output is told, with its reason, when the
+    // run ends.
+    out << EncodeDataFile(marked) << std::flush;
+    return kExitOk;
+  }
   const IoResult result = SaveDataFile(marked, *options.markOutput);
   if (!result.ok) {
     err << "zigguret-cli: " << *options.markOutput << ": " << result.message << "\n";

@@ -44,17 +44,20 @@ GuiSession::GuiSession() {
 
 GuiSession::~GuiSession() = default;
 
-IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path) {
+IoResult PrintToPdf(const PuzzleState& puzzle, std::string& pdf) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  return PrintPdfFile(printer, path, [&puzzle](QPainter& painter) {
-    SetPrintFont(painter);
-    DrawPrintPage(painter, puzzle);
-  });
+  return PrintPdfBytes(
+      printer,
+      [&puzzle](QPainter& painter) {
+        SetPrintFont(painter);
+        DrawPrintPage(painter, puzzle);
+      },
+      pdf);
 }
 
-IoResult RenderToPng(const PuzzleState& puzzle, const std::string& path) {
-  return WritePngFile(RenderBoardImage(puzzle, {}, FindOtherSolutionMark(puzzle)), path);
+IoResult RenderToPng(const PuzzleState& puzzle, std::string& png) {
+  return EncodePng(RenderBoardImage(puzzle, {}, FindOtherSolutionMark(puzzle)), png);
 }
 
 }  // namespace zig::cli

@@ -8,11 +8,11 @@
 
 namespace zig::cli {
 
-// The printed page of the puzzle as a one-page PDF.
-IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path);
+// The printed page of the puzzle as the bytes of a one-page PDF.
+IoResult PrintToPdf(const PuzzleState& puzzle, std::string& pdf);
 
-// The window picture of the puzzle as a PNG.
-IoResult RenderToPng(const PuzzleState& puzzle, const std::string& path);
+// The window picture of the puzzle as the bytes of a PNG.
+IoResult RenderToPng(const PuzzleState& puzzle, std::string& png);
 
 // The Qt application the two commands above need, alive for the scope of
 // one command. Draws offscreen unless a platform was chosen.

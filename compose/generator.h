@@ -30,6 +30,9 @@ struct GenerateOptions {
   std::optional<Grade> grade;  // unset: any; otherwise sweeps, trials, deep or beyond
   ClueAmount clues = ClueAmount::kMinimal;
   double seconds = 60;  // for the whole run
+  // False: each puzzle only reaches the progress callback and the result
+  // holds none, so that a long run needs no more memory than a short one.
+  bool keepPuzzles = true;
 };
 
 struct GeneratedPuzzle {
@@ -53,7 +56,8 @@ struct GenerateProgress {
 using GenerateProgressFn = std::function<bool(const GenerateProgress&)>;
 
 struct GenerateResult {
-  std::vector<GeneratedPuzzle> puzzles;
+  std::vector<GeneratedPuzzle> puzzles;  // empty unless keepPuzzles
+  int puzzlesMade = 0;
   bool timedOut = false;
   bool stopped = false;  // the progress callback asked to stop
   // When timed out: the fewest solutions the square in work had reached.

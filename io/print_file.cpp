@@ -86,6 +86,13 @@ IoResult PrintPage(QPrinter& printer, const PageDrawing& draw) {
 }
 
 IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDrawing& draw) {
+  std::string pdf;
+  const IoResult printed = PrintPdfBytes(printer, draw, pdf);
+  if (!printed.ok) return printed;
+  return WriteFileAtomically(path, pdf);
+}
+
+IoResult PrintPdfBytes(QPrinter& printer, const PageDrawing& draw, std::string& pdf) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   ScratchFile scratch;
   if (!scratch.Open()) return SystemFailure("cannot create temporary file", errno);
@@ -94,19 +101,28 @@ IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDraw
     const IoResult drawn = DrawOnPrinter(printer, draw);
     if (!drawn.ok) return drawn;
   }
-  QByteArray pdf;
-  if (!scratch.Read(pdf) || !IsCompletePdf(std::string_view(pdf.constData(), pdf.size()))) {
+  QByteArray bytes;
+  if (!scratch.Read(bytes) || !IsCompletePdf(std::string_view(bytes.constData(), bytes.size()))) {
     return Failure("cannot write: the printed page came out incomplete", EIO);
   }
-  return WriteFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
+  pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return {};
 }
 
 IoResult WritePngFile(const QImage& image, const std::string& path) {
-  QByteArray png;
-  QBuffer buffer(&png);
+  std::string png;
+  const IoResult encoded = EncodePng(image, png);
+  if (!encoded.ok) return encoded;
+  return WriteFileAtomically(path, png);
+}
+
+IoResult EncodePng(const QImage& image, std::string& png) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (image.isNull() || !image.save(&buffer, "PNG")) return Failure("cannot encode PNG");
-  return WriteFileAtomically(path, std::string_view(png.constData(), png.size()));
+  png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return {};
 }
 
 bool IsCompletePdf(std::string_view bytes) {

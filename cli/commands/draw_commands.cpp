@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "cli/drawing.h"
+#include "cli/messages.h"
 #include "cli/output_file.h"
 #include "cli/puzzle_input.h"
 
@@ -22,8 +23,10 @@ int RunDraw(Drawing drawing, const DrawOptions& options) {
   int exitCode = kExitOk;
   const auto puzzle = LoadPuzzle(options.file, exitCode);
   if (!puzzle) return exitCode;
-  return WriteOutput(options.out,
-                     [&](const std::string& path) { return DrawToFile(drawing, *puzzle, path); });
+  std::string bytes;
+  const IoResult drawn = DrawToBytes(drawing, *puzzle, bytes);
+  if (!drawn.ok) return FileError(OutputName(options.out), drawn.message, kExitWriteFailed);
+  return WriteOutput(options.out, bytes);
 }
 
 Command AddDrawCommand(CLI::App& parser, const char* name, const char* description,
