@@ -22,6 +22,14 @@ inline constexpr int ID_HELP_CREATE = 32773;
 inline constexpr int ID_HELP_ANSWER = 32774;
 inline constexpr int ID_FILE_SAVE_TEXT = 32775;
 
+// Commands added beside the original ones: the composer's and the player's.
+inline constexpr int ID_COMPOSE_CHECK = 32776;
+inline constexpr int ID_COMPOSE_GENERATE = 32777;
+inline constexpr int ID_EDIT_REDO = 32778;
+inline constexpr int ID_VIEW_LIVE_COUNT = 32779;
+inline constexpr int ID_VIEW_MISTAKES = 32780;
+inline constexpr int ID_VIEW_NOTES_AUTO_CLEAR = 32781;
+
 inline constexpr int ID_FILE_NEW = 0xE100;
 inline constexpr int ID_FILE_OPEN = 0xE101;
 inline constexpr int ID_FILE_SAVE = 0xE103;

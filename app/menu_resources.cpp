@@ -31,21 +31,50 @@ constexpr MenuItemResource kHelpMenu[] = {
     {"ﾊﾞｰｼﾞｮﾝ(&A)", ID_APP_ABOUT},
 };
 
+// The composer's and the player's commands, added beside the original menus.
+constexpr MenuItemResource kComposeMenu[] = {
+    {"解の検査(&C)\tCtrl+K", ID_COMPOSE_CHECK},
+    {"問題の自動作成(&G)...\tCtrl+G", ID_COMPOSE_GENERATE},
+    {nullptr, 0},
+    {"問題をｺﾋﾟｰ(&Y)\tCtrl+C", ID_EDIT_COPY},
+    {"問題を貼り付け(&V)\tCtrl+V", ID_EDIT_PASTE},
+    {nullptr, 0},
+    {"1つ戻る(&U)\tCtrl+Z", ID_EDIT_UNDO},
+    {"やり直し(&R)\tCtrl+Y", ID_EDIT_REDO},
+    {nullptr, 0},
+    {"解の数を常に表示(&L)", ID_VIEW_LIVE_COUNT, true},
+    {"ﾐｽを表示(&M)", ID_VIEW_MISTAKES, true},
+    {"ﾒﾓを自動で消す(&N)", ID_VIEW_NOTES_AUTO_CLEAR, true},
+};
+
 constexpr MenuBarResource kMainMenu[] = {
     {"ﾌｧｲﾙ(&F)", 0, kFileMenu},
     {"ｻｲｽﾞ(&W)", ID_BOARD_SIZE, {}},
+    {"作問(&K)", 0, kComposeMenu},
     {"ﾍﾙﾌﾟ(&H)", 0, kHelpMenu},
 };
 
 // Ctrl+R is shown beside the data save item but deliberately has no key here.
 constexpr AcceleratorResource kAccelerators[] = {
-    {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},         {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
-    {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},        {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
-    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},        {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
-    {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},        {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
-    {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO}, {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
-    {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},   {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
-    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE}, {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
+    {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
+    {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
+    {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
+    {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
+    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
+    {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
+    {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},
+    {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
+    {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},
+    {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
+    {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},
+    {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
+    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE},
+    {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
+    // Keys of the added commands.
+    {Qt::CTRL | Qt::Key_K, ID_COMPOSE_CHECK},
+    {Qt::CTRL | Qt::Key_G, ID_COMPOSE_GENERATE},
+    {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
 };
 
 QAction* MakeCommandAction(const QString& text, int id, QObject* parent, const CommandSink& send) {
@@ -78,7 +107,20 @@ void BuildMenuBar(QMenuBar& bar, const CommandSink& send) {
       } else {
         // A tab in the text makes the menu show what follows it in the
         // shortcut column; no key is bound by it.
-        menu->addAction(MakeCommandAction(QString::fromUtf8(item.label), item.id, menu, send));
+        QAction* action = MakeCommandAction(QString::fromUtf8(item.label), item.id, menu, send);
+        action->setCheckable(item.checkable);
+        action->setData(item.id);
+        menu->addAction(action);
+      }
+    }
+  }
+}
+
+void SetMenuChecked(QMenuBar& bar, int id, bool checked) {
+  for (QAction* top : bar.actions()) {
+    if (QMenu* menu = top->menu()) {
+      for (QAction* item : menu->actions()) {
+        if (item->isCheckable() && item->data().toInt() == id) item->setChecked(checked);
       }
     }
   }

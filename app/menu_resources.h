@@ -12,10 +12,12 @@ class QWidget;
 namespace zig {
 
 // One entry of a menu: a label with an optional tab and shortcut text, or a
-// separator when the label is null.
+// separator when the label is null. A checkable item shows a check mark that
+// its command's handler keeps in step through SetMenuChecked.
 struct MenuItemResource {
   const char* label;
   int id;
+  bool checkable = false;
 };
 
 // One entry of the menu bar: a popup with items, or (items empty) a command
@@ -39,6 +41,9 @@ using CommandSink = std::function<void(int id)>;
 // Fills the bar from the menu resource; every item sends its id to `send`.
 // The shortcut texts are only shown: keys are bound by the accelerators.
 void BuildMenuBar(QMenuBar& bar, const CommandSink& send);
+
+// Shows or clears the check mark of the menu item that sends `id`.
+void SetMenuChecked(QMenuBar& bar, int id, bool checked);
 
 // Binds every key of the accelerator table on `window`.
 void InstallAccelerators(QWidget& window, const CommandSink& send);

@@ -34,6 +34,15 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
     {ID_FILE_PRINT, &CZigguretView::OnFilePrint},
     {ID_FILE_PRINT_DIRECT, &CZigguretView::OnFilePrint},
     {ID_FILE_PRINT_PREVIEW, &CZigguretView::OnFilePrintPreview},
+    {ID_COMPOSE_CHECK, &CZigguretView::OnComposeCheck},
+    {ID_COMPOSE_GENERATE, &CZigguretView::OnComposeGenerate},
+    {ID_EDIT_COPY, &CZigguretView::OnEditCopy},
+    {ID_EDIT_PASTE, &CZigguretView::OnEditPaste},
+    {ID_EDIT_UNDO, &CZigguretView::OnEditUndo},
+    {ID_VIEW_LIVE_COUNT, &CZigguretView::OnViewLiveCount},
+    {ID_EDIT_REDO, &CZigguretView::OnEditRedo},
+    {ID_VIEW_MISTAKES, &CZigguretView::OnViewMistakes},
+    {ID_VIEW_NOTES_AUTO_CLEAR, &CZigguretView::OnViewNotesAutoClear},
 };
 
 PressContext MakePressContext(WindowServices& services) {

@@ -39,6 +39,19 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnFilePrint();
   void OnFilePrintPreview();
 
+  // The composer's commands (composer_commands.cpp).
+  void OnComposeCheck();
+  void OnComposeGenerate();
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnEditUndo();
+  void OnViewLiveCount();
+
+  // The player's commands (player_commands.cpp).
+  void OnEditRedo();
+  void OnViewMistakes();
+  void OnViewNotesAutoClear();
+
   // Print job steps.
   bool OnPreparePrinting(CPrintInfo& info) override;
   void OnBeginPrinting(QPainter& painter, CPrintInfo& info) override;

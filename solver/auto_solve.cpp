@@ -38,8 +38,8 @@ int TowersSeen(const SolveBoard& board, const SideRef& side) {
 // a whole.
 bool FullFieldIsSolution(const SolveBoard& board) {
   for (int line = 0; line < board.n; ++line) {
-    if (!HoldsEveryHeightOnce(board, board.sides[kSideTop][line])) return false;
-    if (!HoldsEveryHeightOnce(board, board.sides[kSideLeft][line])) return false;
+    if (!HoldsEveryHeightOnce(board, board.sides[SideIndex(Side::kTop)][line])) return false;
+    if (!HoldsEveryHeightOnce(board, board.sides[SideIndex(Side::kLeft)][line])) return false;
   }
   for (const auto& sides : board.sides) {
     for (int line = 0; line < board.n; ++line) {

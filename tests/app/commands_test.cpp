@@ -47,11 +47,14 @@ TEST_F(CommandsTest, MenuLabelsAreExact) {
     }
     popups.push_back(items);
   }
-  EXPECT_EQ(bar, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "ｻｲｽﾞ(&W)", "ﾍﾙﾌﾟ(&H)"}));
+  EXPECT_EQ(bar, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "ｻｲｽﾞ(&W)", "作問(&K)", "ﾍﾙﾌﾟ(&H)"}));
   const std::vector<std::vector<std::string>> expected = {
       {"ﾃﾞｰﾀ読込(&O)\tCtrl+O", "ﾃﾞｰﾀ保存(&R)\tCtrl+R", "ﾃｷｽﾄ形式で保存(&T)", "-",
        "印刷(&P)...\tCtrl+P", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "ﾌﾟﾘﾝﾀの設定(&R)...", "-", "終了(&X)"},
       {},
+      {"解の検査(&C)\tCtrl+K", "問題の自動作成(&G)...\tCtrl+G", "-", "問題をｺﾋﾟｰ(&Y)\tCtrl+C",
+       "問題を貼り付け(&V)\tCtrl+V", "-", "1つ戻る(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y", "-",
+       "解の数を常に表示(&L)", "ﾐｽを表示(&M)", "ﾒﾓを自動で消す(&N)"},
       {"ルール説明(&R)", "-", "操作説明(作成時)(&M)", "操作説明(解答時)(&A)", "-", "ﾊﾞｰｼﾞｮﾝ(&A)"},
   };
   EXPECT_EQ(popups, expected);

@@ -216,7 +216,7 @@ TEST(AutoSolve, CallsAFullFieldSolvedOnlyWhenItSolvesTheClues) {
     std::uniform_int_distribution<int> clue(1, n);
     std::bernoulli_distribution kept(0.3);
     std::bernoulli_distribution one(0.6);
-    for (int side = 0; side < 4; ++side) {
+    for (Side side : kSides) {
       for (int i = 0; i < n; ++i) {
         if (kept(rng))
           SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(one(rng) ? 1 : clue(rng));
@@ -357,7 +357,7 @@ TEST(AutoSolve, AgreesWithCountedSolutions) {
       puzzle = Puzzle(n);
       std::uniform_int_distribution<int> clue(1, n);
       std::bernoulli_distribution kept(0.3);
-      for (int side = 0; side < 4; ++side) {
+      for (Side side : kSides) {
         for (int i = 0; i < n; ++i) {
           if (kept(rng)) SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
         }
