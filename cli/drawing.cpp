@@ -19,7 +19,8 @@ std::string ModulePath() {
 
 }  // namespace
 
-IoResult DrawToBytes(Drawing drawing, const PuzzleState& puzzle, std::string& bytes) {
+IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
+                     std::string& bytes) {
   // Loaded once and never closed: Qt keeps process-wide state until exit.
   static void* const module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
@@ -30,7 +31,7 @@ IoResult DrawToBytes(Drawing drawing, const PuzzleState& puzzle, std::string& by
   const auto draw = reinterpret_cast<DrawEntry>(::dlsym(module, kDrawEntryName));
   if (draw == nullptr) return IoResult{false, "the drawing module has no entry point"};
   IoResult result;
-  draw(static_cast<int>(drawing), puzzle, bytes, result);
+  draw(static_cast<int>(drawing), format.c_str(), puzzle, bytes, result);
   return result;
 }
 

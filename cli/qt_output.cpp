@@ -56,8 +56,8 @@ IoResult PrintToPdf(const PuzzleState& puzzle, std::string& pdf) {
       pdf);
 }
 
-IoResult RenderToPng(const PuzzleState& puzzle, std::string& png) {
-  return EncodePng(RenderBoardImage(puzzle, {}, FindOtherSolutionMark(puzzle)), png);
+IoResult RenderToImage(const PuzzleState& puzzle, const std::string& format, std::string& bytes) {
+  return EncodeImage(RenderBoardImage(puzzle, {}, FindOtherSolutionMark(puzzle)), format, bytes);
 }
 
 }  // namespace zig::cli

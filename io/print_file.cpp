@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
@@ -110,18 +111,29 @@ IoResult PrintPdfBytes(QPrinter& printer, const PageDrawing& draw, std::string& 
 }
 
 IoResult WritePngFile(const QImage& image, const std::string& path) {
-  std::string png;
-  const IoResult encoded = EncodePng(image, png);
-  if (!encoded.ok) return encoded;
-  return WriteFileAtomically(path, png);
+  return WriteImageFile(image, path, "png");
 }
 
-IoResult EncodePng(const QImage& image, std::string& png) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
+IoResult WriteImageFile(const QImage& image, const std::string& path, const std::string& format) {
+  std::string bytes;
+  const IoResult encoded = EncodeImage(image, format, bytes);
+  if (!encoded.ok) return encoded;
+  return WriteFileAtomically(path, bytes);
+}
+
+IoResult EncodeImage(const QImage& image, const std::string& format, std::string& bytes) {
+  const QByteArray name = QByteArray::fromStdString(format).toLower();
+  // webp, for one, comes with a plugin package that may be missing.
+  if (!QImageWriter::supportedImageFormats().contains(name)) {
+    return Failure("cannot write " + format + " pictures: this Qt has no writer for them");
+  }
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
   buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "PNG")) return Failure("cannot encode PNG");
-  png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (image.isNull() || !image.save(&buffer, name.constData())) {
+    return Failure("cannot encode " + name.toUpper().toStdString());
+  }
+  bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
   return {};
 }
 

@@ -34,8 +34,12 @@ IoResult PrintPdfBytes(QPrinter& printer, const PageDrawing& draw, std::string& 
 // Writes the image as a PNG file with the same promise.
 IoResult WritePngFile(const QImage& image, const std::string& path);
 
-// The image as the bytes of a PNG file.
-IoResult EncodePng(const QImage& image, std::string& png);
+// The same in another of Qt's image formats ("png", "jpg", "bmp", "webp");
+// a format this Qt has no writer for fails with a message naming it.
+IoResult WriteImageFile(const QImage& image, const std::string& path, const std::string& format);
+
+// The image as the bytes of a file in format, with the failures above.
+IoResult EncodeImage(const QImage& image, const std::string& format, std::string& bytes);
 
 // Whether bytes hold a whole PDF file as the printer writes it: the header,
 // and a cross-reference table where the trailer at the very end says it is.
