@@ -37,8 +37,10 @@ int WriteOutput(const std::string& out, std::string_view bytes) {
 
 int FinishStandardOutput(int exitCode) {
   std::cout.flush();
-  // A failure already reported keeps its code and its one message.
-  if (std::cout || exitCode != kExitOk) return exitCode;
+  if (std::cout) return exitCode;
+  // A failure already reported keeps its code and its one message; a lost
+  // output outweighs a time that ran out.
+  if (exitCode != kExitOk && exitCode != kExitTimeUp) return exitCode;
   return CannotWriteStandardOutput();
 }
 

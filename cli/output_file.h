@@ -13,7 +13,8 @@ namespace zig::cli {
 int WriteOutput(const std::string& out, std::string_view bytes);
 
 // Flushes standard output at the end of a run. A failed write (a full disk,
-// a closed pipe) turns a successful exitCode into kExitWriteFailed.
+// a closed pipe) turns a successful exitCode, or kExitTimeUp, into
+// kExitWriteFailed.
 int FinishStandardOutput(int exitCode);
 
 }  // namespace zig::cli

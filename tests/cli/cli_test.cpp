@@ -854,6 +854,10 @@ TEST_F(CliTest, CheckTimeOutIsUnknownWithExitThree) {
   EXPECT_EQ(report["verdict"], "unknown");
   EXPECT_TRUE(report["grade"].is_null());
   EXPECT_EQ(json.err, timeUp);
+  // A report lost in a closed pipe outweighs the time.
+  const Outcome lost = Run({"check", in, "--time", "0"}, "", kClosedPipe);
+  EXPECT_EQ(lost.exitCode, 1);
+  EXPECT_EQ(lost.err, timeUp + "zigguret-cli: standard output: cannot write: Broken pipe\n");
   // Decided in time: exit 0, whatever the verdict.
   EXPECT_EQ(Run({"check", in, "--time", "30"}).exitCode, 0);
 }
