@@ -63,7 +63,7 @@ class Generator {
       for (int order = 0; order < orders; ++order) {
         PutAllClues(square, *work_);
         if (options_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
-        const SolverRun run = RunSolver(*work_);
+        const SolverRun run = RunSolver(*work_, &square);
         const Grade grade = GradeOf(1, run);
         if (options_.grade && *options_.grade != grade) continue;
         made.puzzle = *work_;
