@@ -51,10 +51,6 @@ bool FullFieldIsSolution(const SolveBoard& board) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // Asks the board's source, if any, for a solution; the source is asked once.
 void AskForSolution(SolveBoard& board) {
   const SolutionSource* source = board.solutionSource;
