@@ -8,7 +8,7 @@
 #include "compose/generator.h"
 #include "compose/latin_square.h"
 #include "compose/random_source.h"
-#include "tests/compose/all_solutions.h"
+#include "tests/support/all_solutions.h"
 #include "tests/compose/compose_test_support.h"
 
 namespace zig::test {
