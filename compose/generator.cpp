@@ -35,7 +35,7 @@ class Generator {
     // Every puzzle made has one solution; these grades cannot be met.
     if (options_.grade == Grade::kSeveral || options_.grade == Grade::kNone) return result_;
     MakeCreationPuzzle(n, *work_);
-    while (static_cast<int>(result_.puzzles.size()) < options_.count) {
+    while (result_.puzzlesMade < options_.count) {
       const auto start = std::chrono::steady_clock::now();
       GeneratedPuzzle made;
       if (!MakeOne(made)) {
@@ -44,9 +44,10 @@ class Generator {
       }
       made.seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      result_.puzzles.push_back(made);
+      ++result_.puzzlesMade;
+      if (options_.keepPuzzles) result_.puzzles.push_back(made);
       result_.fewestSolutions = 0;
-      if (!Report(1, &result_.puzzles.back())) break;
+      if (!Report(1, &made)) break;
     }
     return result_;
   }
@@ -219,7 +220,7 @@ class Generator {
     if (!progress_) return true;
     if (result_.stopped) return false;
     GenerateProgress progress;
-    progress.puzzlesDone = static_cast<int>(result_.puzzles.size());
+    progress.puzzlesDone = result_.puzzlesMade;
     progress.fewestSolutions = fewest;
     progress.finished = finished;
     result_.stopped = !progress_(progress);

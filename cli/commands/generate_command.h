@@ -21,8 +21,8 @@ struct GenerateCommandOptions {
   std::optional<compose::Grade> grade;  // unset: any
   compose::ClueAmount clues = compose::ClueAmount::kMinimal;
   double seconds = 60;
-  // The file, or with a count above 1 the folder (made when missing) that
-  // receives puzzle-001.zgt, puzzle-002.zgt, ...
+  // The file ("-": standard output), or with a count above 1 the folder
+  // (made when missing) that receives puzzle-001.zgt, puzzle-002.zgt, ...
   std::string output;
 };
 
@@ -40,5 +40,7 @@ std::string PuzzlePath(const GenerateCommandOptions& options, int index);
 // options out of range, kExitTimeUp when the time ran out first (err then
 // says how many were written and the fewest solutions reached).
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& err);
+// The same with out for an output of "-".
+int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace zig::cli

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "compose/exact_search.h"
 #include "tests/compose/compose_test_support.h"
@@ -167,6 +168,32 @@ TEST(Generator, ReportsEachFinishedPuzzle) {
   });
   EXPECT_EQ(finished, 3);
   EXPECT_GT(last, 0);
+}
+
+// A run that keeps nothing hands the callback the very puzzles a keeping
+// run returns.
+TEST(Generator, StreamsThePuzzlesWithoutKeepingThemWhenAsked) {
+  compose::GenerateOptions options;
+  options.n = 4;
+  options.seed = 7;
+  options.count = 3;
+  const compose::GenerateResult kept = compose::Generate(options);
+  ASSERT_EQ(kept.puzzles.size(), 3u);
+  EXPECT_EQ(kept.puzzlesMade, 3);
+
+  options.keepPuzzles = false;
+  std::vector<PuzzleState> streamed;
+  const compose::GenerateResult result =
+      compose::Generate(options, [&](const compose::GenerateProgress& progress) {
+        if (progress.finished != nullptr) streamed.push_back(progress.finished->puzzle);
+        return true;
+      });
+  EXPECT_TRUE(result.puzzles.empty());
+  EXPECT_EQ(result.puzzlesMade, 3);
+  ASSERT_EQ(streamed.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(std::memcmp(&streamed[i], &kept.puzzles[i].puzzle, sizeof(PuzzleState)), 0) << i;
+  }
 }
 
 }  // namespace
