@@ -3,6 +3,7 @@
 #include "app/dialog_placement.h"
 
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
@@ -42,6 +43,14 @@ class DialogPlacementTest : public AppTest {
     Settle();
   }
 
+  // A real X server moves the window when it gets round to it; a busy
+  // machine must not leave the test measuring the old place.
+  static void MoveFrameTo(QPoint where) {
+    frame().move(where);
+    EXPECT_TRUE(QTest::qWaitFor([where] { return frame().pos() == where; }, 2000));
+    Settle();
+  }
+
   // Opens the dialog of a command, notes where its frame stands, and
   // cancels it.
   static QRect DialogFrameOf(int command) {
@@ -76,8 +85,7 @@ const int kDialogCommands[] = {ID_HELP_RULES, ID_HELP_CREATE, ID_HELP_ANSWER, ID
 
 TEST_F(DialogPlacementTest, DialogsStandCentredOverTheWindow) {
   for (const QPoint windowAt : {QPoint(10, 10), QPoint(230, 140)}) {
-    frame().move(windowAt);
-    Settle();
+    MoveFrameTo(windowAt);
     const QRect window = frame().frameGeometry();
     for (int command : kDialogCommands) {
       SCOPED_TRACE(testing::Message() << "command " << command << " window at " << windowAt.x()
@@ -94,8 +102,7 @@ TEST_F(DialogPlacementTest, DialogsStandCentredOverTheWindow) {
 TEST_F(DialogPlacementTest, DialogsStayOnTheScreen) {
   const QRect screen = frame().screen()->availableGeometry();
   for (const QPoint windowAt : {screen.bottomRight() - QPoint(100, 80), screen.topLeft()}) {
-    frame().move(windowAt);
-    Settle();
+    MoveFrameTo(windowAt);
     for (int command : kDialogCommands) {
       SCOPED_TRACE(testing::Message() << "command " << command << " window at " << windowAt.x()
                                       << "," << windowAt.y());
