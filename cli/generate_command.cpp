@@ -62,16 +62,35 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
   generate.grade = options.grade;
   generate.clues = options.clues;
   generate.seconds = options.seconds;
+  generate.jobs = options.jobs;
   int written = 0;
   bool writeFailed = false;
+  bool lineOpen = false;  // a live progress line waits to be overwritten
+  std::string lastShown;
+  auto endLine = [&] {
+    if (lineOpen) err << "\n";
+    lineOpen = false;
+  };
   const compose::GenerateResult result =
       compose::Generate(generate, [&](const compose::GenerateProgress& progress) {
         if (progress.finished == nullptr) {
-          err << "searching: fewest solutions so far " << progress.fewestSolutions << "\n";
+          const std::string text = TallyText(progress.tally, options.grade.has_value());
+          if (options.liveProgress) {
+            err << "\rsearching: " << text << "\x1b[K" << std::flush;
+            lineOpen = true;
+          } else {
+            // Without the time, which changes on every call.
+            compose::GenerateTally still = progress.tally;
+            still.seconds = -1;
+            const std::string shown = TallyText(still, options.grade.has_value());
+            if (shown != lastShown) err << "searching: " << text << "\n";
+            lastShown = shown;
+          }
           return true;
         }
+        endLine();
         const compose::GeneratedPuzzle& made = *progress.finished;
-        const std::string path = PuzzlePath(options, written);
+        const std::string path = PuzzlePath(options, made.index);
         const IoResult saved = SaveDataFile(made.puzzle, path);
         if (!saved.ok) {
           err << "zigguret-cli: " << path << ": " << saved.message << "\n";
@@ -81,19 +100,40 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
         ++written;
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
-        err << "puzzle " << written << "/" << options.count << ": " << options.n << "x" << options.n
-            << ", " << made.clueCount << " clues, grade " << compose::GradeName(made.grade) << ", "
-            << seconds << " s -> " << path << "\n";
+        err << "puzzle " << made.index + 1 << "/" << options.count << ": " << options.n << "x"
+            << options.n << ", " << made.clueCount << " clues, grade "
+            << compose::GradeName(made.grade) << ", " << seconds << " s -> " << path << "\n";
         return true;
       });
+  endLine();
   if (writeFailed) return kExitWriteFailed;
   if (result.timedOut) {
-    err << "zigguret-cli: time is up: " << written << " of " << options.count << " puzzles written";
-    if (result.fewestSolutions > 0) err << ", fewest solutions reached " << result.fewestSolutions;
-    err << "\n";
+    err << "zigguret-cli: time is up: " << written << " of " << options.count
+        << " puzzles written; " << TallyText(result.tally, options.grade.has_value()) << "\n";
     return kExitTimeUp;
   }
   return kExitOk;
+}
+
+std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
+  std::string text;
+  if (tally.seconds >= 0) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f s, ", tally.seconds);
+    text += seconds;
+  }
+  text += std::to_string(tally.squaresTried) +
+          (tally.squaresTried == 1 ? " square tried" : " squares tried");
+  if (tally.fewestSolutions > 0) {
+    text += ", fewest solutions reached " + std::to_string(tally.fewestSolutions);
+  } else {
+    text += ", no square's clues decided";
+  }
+  if (gradeAsked) {
+    text += ", " + std::to_string(tally.otherGrades) + " unique " +
+            (tally.otherGrades == 1 ? "puzzle" : "puzzles") + " of other grades discarded";
+  }
+  return text;
 }
 
 }  // namespace zig::cli

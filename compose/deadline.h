@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 
 namespace zig::compose {
 
 // A point in time after which long work gives up; Never() does not end.
+// Work may also be ended early through a flag another thread sets.
 class Deadline {
  public:
   using Clock = std::chrono::steady_clock;
@@ -20,11 +22,23 @@ class Deadline {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
   }
 
-  bool Passed() const { return end_ != Clock::time_point::max() && Clock::now() >= end_; }
+  // The same deadline, passed also once `stop` is set: one thread ends
+  // another's work by it.
+  Deadline OrWhenSet(const std::atomic<bool>& stop) const {
+    Deadline deadline = *this;
+    deadline.stop_ = &stop;
+    return deadline;
+  }
+
+  bool Passed() const {
+    if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return true;
+    return end_ != Clock::time_point::max() && Clock::now() >= end_;
+  }
 
  private:
   explicit Deadline(Clock::time_point end) : end_(end) {}
   Clock::time_point end_;
+  const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace zig::compose

@@ -1,6 +1,9 @@
 // check FILE and generate N: the composer tools on the command line.
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -50,6 +53,7 @@ int RunGenerateCommand(GenerateArguments& arguments) {
   if (!clues) return UsageError("--clues: \"" + arguments.clues + "\" is not all or minimal");
   arguments.options.grade = *grade;
   arguments.options.clues = *clues;
+  arguments.options.liveProgress = isatty(fileno(stderr)) != 0;
   return RunGenerate(arguments.options, std::cerr);
 }
 
@@ -94,6 +98,9 @@ Command AddGenerateCommand(CLI::App& parser) {
   app->add_option("--clues", arguments->clues, "all, or minimal: no clue can go")
       ->capture_default_str();
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app->add_option("--jobs", options.jobs, "threads making puzzles, 0: one per core")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   app->add_option("-o,--output", options.output, "the puzzle file, or the folder for several")
