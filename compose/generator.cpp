@@ -91,7 +91,7 @@ class Run {
     auto lastReport = Clock::now();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      changed_.wait_for(lock, kProgressEvery);
+      changed_.wait_for(lock, kProgressEvery, [&] { return Known(delivered_); });
       while (delivered_ < options_.count && Known(delivered_)) {
         std::unique_ptr<GeneratedPuzzle> made = std::move(works_[delivered_].made);
         works_.erase(delivered_);
