@@ -65,7 +65,8 @@ class Run {
     if (options_.n < kMinBoard || options_.n > kMaxBoard || options_.count < 1) return result_;
     // Every puzzle made has one solution; these grades cannot be met.
     if (options_.grade == Grade::kSeveral || options_.grade == Grade::kNone) return result_;
-    int jobs = options_.jobs > 0 ? options_.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    int jobs =
+        options_.jobs > 0 ? options_.jobs : static_cast<int>(std::thread::hardware_concurrency());
     jobs = std::max(1, jobs);
     std::vector<std::thread> threads;
     for (int i = 0; i < jobs; ++i) threads.emplace_back([this] { Work(); });
@@ -91,7 +92,8 @@ class Run {
     auto lastReport = Clock::now();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      changed_.wait_for(lock, kProgressEvery, [&] { return Known(delivered_); });
+      changed_.wait_for(lock, kProgressEvery,
+                        [&] { return Known(delivered_) || deadline_.Passed(); });
       while (delivered_ < options_.count && Known(delivered_)) {
         std::unique_ptr<GeneratedPuzzle> made = std::move(works_[delivered_].made);
         works_.erase(delivered_);

@@ -31,10 +31,10 @@ struct GenerateOptions {
 
 // What a run went through so far.
 struct GenerateTally {
-  double seconds = 0;     // since the run started
-  int squaresTried = 0;   // squares improved or walked to, then judged
+  double seconds = 0;       // since the run started
+  int squaresTried = 0;     // squares improved or walked to, then judged
   int fewestSolutions = 0;  // fewest solutions a square's clues were counted to have; 0: none
-  int otherGrades = 0;    // unique puzzles of another grade than the one asked
+  int otherGrades = 0;      // unique puzzles of another grade than the one asked
 };
 
 struct GenerateProgress {

@@ -73,7 +73,8 @@ Command AddCheckCommand(CLI::App& parser) {
       app->add_flag("--mark", arguments->mark,
                     "with -o: write the puzzle with the other-solution status when it has several");
   arguments->outOption =
-      app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")->type_name("OUT.zgt");
+      app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")
+          ->type_name("OUT.zgt");
   app->add_option("--time", arguments->options.seconds, "bound of the solution search, seconds")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
