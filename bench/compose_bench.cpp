@@ -63,9 +63,9 @@ std::unique_ptr<PuzzleState> SquareClues(int n, int keepPercent) {
   auto puzzle = std::make_unique<PuzzleState>();
   puzzle->boardSize = static_cast<std::int8_t>(n);
   compose::PutAllClues(square, *puzzle);
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
-      if (!random.Percent(keepPercent)) compose::SideLines(*puzzle, side)[i].clue = 0;
+      if (!random.Percent(keepPercent)) SideLines(*puzzle, side)[i].clue = 0;
     }
   }
   return puzzle;

@@ -34,7 +34,7 @@ void FindBrokenClues(const PuzzleState& puzzle, const Field& towers, AnswerCheck
         full = towers.height[at.column][at.row] > 0;
       }
       if (!full) continue;
-      const int seen = VisibleCount(towers, side, line);
+      const int seen = VisibleCount(towers.height, n, side, line);
       if (seen != clue) check.brokenClues.push_back({side, line, clue, seen});
     }
   }

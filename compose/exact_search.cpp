@@ -71,8 +71,8 @@ bool FilterClueLines(Node& node, const PuzzleState& puzzle, bool& changed) {
   for (int line = 0; line < 2 * n; ++line) {
     const bool isColumn = line < n;
     const int index = isColumn ? line : line - n;
-    const int startClue = isColumn ? puzzle.topLines[index].clue : puzzle.leftLines[index].clue;
-    const int endClue = isColumn ? puzzle.bottomLines[index].clue : puzzle.rightLines[index].clue;
+    const int startClue = SideLines(puzzle, isColumn ? Side::kTop : Side::kLeft)[index].clue;
+    const int endClue = SideLines(puzzle, isColumn ? Side::kBottom : Side::kRight)[index].clue;
     if (startClue <= 0 && endClue <= 0) continue;
     std::uint16_t allowed[kMaxBoard];
     bool same = true;
@@ -88,10 +88,11 @@ bool FilterClueLines(Node& node, const PuzzleState& puzzle, bool& changed) {
     for (int p = 0; p < n; ++p) {
       node.filtered[line][p] = allowed[p];
       const int cell = LineCell(n, line, p);
-      std::uint16_t& word = grid.candidates[cell];
-      if (grid.value[cell] > 0 || (word & ~allowed[p] & board.allHeights) == 0) continue;
-      word &= allowed[p];
-      changed = true;
+      if (grid.value[cell] > 0) continue;
+      // Through the solver's own exclusion, so that its sweeps learn where to
+      // look again.
+      const std::uint16_t lost = static_cast<std::uint16_t>(~allowed[p] & board.allHeights);
+      if (ExcludeHeights(board, cell, lost) > 0) changed = true;
     }
   }
   return true;

@@ -12,50 +12,6 @@ bool Field::operator==(const Field& other) const {
   return true;
 }
 
-const LineRecord* SideLines(const PuzzleState& puzzle, Side side) {
-  switch (side) {
-    case kTop:
-      return puzzle.topLines;
-    case kBottom:
-      return puzzle.bottomLines;
-    case kLeft:
-      return puzzle.leftLines;
-    default:
-      return puzzle.rightLines;
-  }
-}
-
-LineRecord* SideLines(PuzzleState& puzzle, Side side) {
-  return const_cast<LineRecord*>(SideLines(static_cast<const PuzzleState&>(puzzle), side));
-}
-
-CellAt CellFromSide(int n, Side side, int line, int position) {
-  switch (side) {
-    case kTop:
-      return {line, position - 1};
-    case kBottom:
-      return {line, n - position};
-    case kLeft:
-      return {position - 1, line};
-    default:
-      return {n - position, line};
-  }
-}
-
-int VisibleCount(const Field& field, Side side, int line) {
-  int seen = 0;
-  int tallest = 0;
-  for (int p = 1; p <= field.n; ++p) {
-    const CellAt cell = CellFromSide(field.n, side, line, p);
-    const int h = field.height[cell.column][cell.row];
-    if (h > tallest) {
-      tallest = h;
-      ++seen;
-    }
-  }
-  return seen;
-}
-
 bool IsSolution(const PuzzleState& puzzle, const Field& field) {
   const int n = field.n;
   if (n != puzzle.boardSize || n < kMinBoard || n > kMaxBoard) return false;
@@ -75,7 +31,8 @@ bool IsSolution(const PuzzleState& puzzle, const Field& field) {
   for (Side side : kSides) {
     const LineRecord* lines = SideLines(puzzle, side);
     for (int i = 0; i < n; ++i) {
-      if (lines[i].clue > 0 && VisibleCount(field, side, i) != lines[i].clue) return false;
+      if (lines[i].clue > 0 && VisibleCount(field.height, n, side, i) != lines[i].clue)
+        return false;
     }
   }
   return true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/puzzle_state.h"
+#include "core/sides.h"
 
 namespace zig::compose {
 
@@ -16,26 +17,6 @@ struct Field {
 
   bool operator==(const Field& other) const;
 };
-
-// The four sides, in the order in which the solver lists a line's clues.
-enum Side : int { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
-inline constexpr Side kSides[] = {kTop, kBottom, kLeft, kRight};
-
-// The side records of the puzzle: top and bottom by column, left and right
-// by row.
-const LineRecord* SideLines(const PuzzleState& puzzle, Side side);
-LineRecord* SideLines(PuzzleState& puzzle, Side side);
-
-// The cell at a position along a line seen from a side, position 1 being
-// next to the clue.
-struct CellAt {
-  int column;
-  int row;
-};
-CellAt CellFromSide(int n, Side side, int line, int position);
-
-// Towers seen from a side of a full line.
-int VisibleCount(const Field& field, Side side, int line);
 
 // True when every row and column holds each height once and every clue of
 // the puzzle is met. A clue of 0 or less is no clue, as the window shows it.

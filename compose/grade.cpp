@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/sides.h"
 #include "solver/solve_board.h"
 #include "solver/trials.h"
 
@@ -29,23 +30,21 @@ SolverRun RunSolver(const PuzzleState& puzzle) {
   if (n < kMinBoard || n > kMaxBoard) return run;
   auto clues = std::make_unique<PuzzleState>();
   clues->boardSize = puzzle.boardSize;
-  for (int i = 0; i < kMaxBoard; ++i) {
-    clues->topLines[i].clue = puzzle.topLines[i].clue;
-    clues->bottomLines[i].clue = puzzle.bottomLines[i].clue;
-    clues->leftLines[i].clue = puzzle.leftLines[i].clue;
-    clues->rightLines[i].clue = puzzle.rightLines[i].clue;
+  for (Side side : kSides) {
+    for (int i = 0; i < kMaxBoard; ++i)
+      SideLines(*clues, side)[i].clue = SideLines(puzzle, side)[i].clue;
   }
   auto board = std::make_unique<SolveBoard>();
   LoadBoard(*board, *clues);
   AutoSolve(*board);
   run.solved = board->status == STATUS_NONE && board->grid.emptyCount == 0;
   run.propagations = board->propagationCount;
-  // LoadBoard clears the slot marks. Slot 1 is written only by a trial
-  // round, slot 2 only by its second level; a solve that completes the
-  // field never ends a round without a ruling, so a written slot was needed.
-  if (board->slotSaved[1]) {
+  // A solve that completes the field never ends a trial round without a
+  // ruling, so the deepest level a round reached was needed.
+  const int level = DeepestTrialLevel(*board);
+  if (level >= 2) {
     run.level = Grade::kDeep;
-  } else if (board->slotSaved[0]) {
+  } else if (level == 1) {
     run.level = Grade::kTrials;
   }
   return run;

@@ -121,7 +121,8 @@ void PutAllClues(const Field& square, PuzzleState& puzzle) {
   for (Side side : kSides) {
     LineRecord* lines = SideLines(puzzle, side);
     for (int i = 0; i < kMaxBoard; ++i) {
-      lines[i].clue = static_cast<std::int8_t>(i < square.n ? VisibleCount(square, side, i) : 0);
+      lines[i].clue = static_cast<std::int8_t>(
+          i < square.n ? VisibleCount(square.height, square.n, side, i) : 0);
     }
   }
 }

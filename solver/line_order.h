@@ -46,9 +46,10 @@ inline std::uint32_t LineBit(bool isRow, int index) {
   return isRow ? RowBit(index) : ColumnBit(index);
 }
 
-// The kinds of the two sides of a line, in the order the passes take them.
+// The index in SolveBoard::sides of the first of a line's two sides; the
+// second follows it. The passes take them in that order.
 inline int FirstSideOf(bool isRow) {
-  return isRow ? kSideLeft : kSideTop;
+  return SideIndex(isRow ? Side::kLeft : Side::kTop);
 }
 
 }  // namespace zig

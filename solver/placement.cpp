@@ -35,7 +35,7 @@ void PrepareSolve(SolveBoard& board) {
         const int first = side.CellAt(1);
         if (k == 1) {
           // A row's clue 1 may find N already put there by a column's clue 1.
-          if (sideKind >= kSideLeft && grid.value[first] > 0) continue;
+          if (sideKind >= SideIndex(Side::kLeft) && grid.value[first] > 0) continue;
           PlaceValue(board, first / kCellStride, first % kCellStride, n);
           continue;
         }

@@ -52,9 +52,9 @@ inline void ExcludeCandidate(SolveBoard& board, int column, int row, int height)
 // True when a tower of this height at (column, row) stands at a position p
 // with height N + p - k for the clue k of one of the line's sides, which is
 // where a staircase walk toward that clue starts (pass 4).
-inline bool StartsStaircase(const SolveBoard& board, int side, int lineNumber, int position,
+inline bool StartsStaircase(const SolveBoard& board, Side side, int lineNumber, int position,
                             int height) {
-  return board.sides[side][lineNumber].clue + height == board.n + position;
+  return board.sides[SideIndex(side)][lineNumber].clue + height == board.n + position;
 }
 
 // Puts a height into an empty cell with all that follows from it; a filled
@@ -157,12 +157,12 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   pending.clueTwoChangedLines |= changed & grid.clueTwoWatching;
   pending.hiddenTallestLines |= placed;
   pending.clueCheckLines |= placed;
-  if (StartsStaircase(board, kSideTop, column, row + 1, height) ||
-      StartsStaircase(board, kSideBottom, column, n - row, height)) {
+  if (StartsStaircase(board, Side::kTop, column, row + 1, height) ||
+      StartsStaircase(board, Side::kBottom, column, n - row, height)) {
     grid.staircaseStarts |= columnBit;
   }
-  if (StartsStaircase(board, kSideLeft, row, column + 1, height) ||
-      StartsStaircase(board, kSideRight, row, n - column, height)) {
+  if (StartsStaircase(board, Side::kLeft, row, column + 1, height) ||
+      StartsStaircase(board, Side::kRight, row, n - column, height)) {
     grid.staircaseStarts |= rowBit;
   }
 

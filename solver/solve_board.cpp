@@ -6,41 +6,28 @@ namespace zig {
 
 namespace {
 
-const LineRecord* SideRecords(const PuzzleState& puzzle, int side) {
-  switch (side) {
-    case kSideTop:
-      return puzzle.topLines;
-    case kSideBottom:
-      return puzzle.bottomLines;
-    case kSideLeft:
-      return puzzle.leftLines;
-    default:
-      return puzzle.rightLines;
-  }
-}
-
-SideRef MakeSide(int n, int side, int lineNumber, int clue) {
+SideRef MakeSide(int n, Side side, int lineNumber, int clue) {
   SideRef ref{};
-  ref.side = static_cast<std::int8_t>(side);
+  ref.side = static_cast<std::int8_t>(SideIndex(side));
   ref.lineNumber = static_cast<std::int8_t>(lineNumber);
   ref.clue = static_cast<std::int8_t>(clue);
   switch (side) {
-    case kSideTop:
+    case Side::kTop:
       ref.line = ColumnLine(lineNumber);
       ref.first = CellIndex(lineNumber, 0);
       ref.step = 1;
       break;
-    case kSideBottom:
+    case Side::kBottom:
       ref.line = ColumnLine(lineNumber);
       ref.first = CellIndex(lineNumber, n - 1);
       ref.step = -1;
       break;
-    case kSideLeft:
+    case Side::kLeft:
       ref.line = RowLine(lineNumber);
       ref.first = CellIndex(0, lineNumber);
       ref.step = kCellStride;
       break;
-    default:
+    case Side::kRight:
       ref.line = RowLine(lineNumber);
       ref.first = CellIndex(n - 1, lineNumber);
       ref.step = -kCellStride;
@@ -50,13 +37,16 @@ SideRef MakeSide(int n, int side, int lineNumber, int clue) {
 }
 
 // Columns take their line record from the top side, rows from the left;
-// the solver keeps both sides of a line equal.
-void ReadGrid(SolveGrid& grid, int n, const CellRecord (&cells)[kMaxBoard][kMaxBoard],
-              const LineRecord* columns, const LineRecord* rows, std::int16_t emptyCount) {
+// the solver keeps both sides of a line equal. The holder is the puzzle or
+// one of its save slots.
+template <class Holder>
+void ReadGrid(SolveGrid& grid, int n, const Holder& holder) {
+  const LineRecord* columns = SideLines(holder, Side::kTop);
+  const LineRecord* rows = SideLines(holder, Side::kLeft);
   for (std::uint16_t& word : grid.candidates) word = kFilled;
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
-      const CellRecord& cell = cells[c][r];
+      const CellRecord& cell = holder.cells[c][r];
       const int index = CellIndex(c, r);
       grid.value[index] = cell.value;
       grid.candidates[index] = cell.value > 0 ? kFilled : 0;
@@ -73,30 +63,31 @@ void ReadGrid(SolveGrid& grid, int n, const CellRecord (&cells)[kMaxBoard][kMaxB
     grid.placedCount[ColumnLine(i)] = columns[i].placedCount;
     grid.placedCount[RowLine(i)] = rows[i].placedCount;
   }
-  grid.emptyCount = emptyCount;
+  grid.emptyCount = holder.emptyCount;
 }
 
-void WriteGrid(const SolveGrid& grid, int n, CellRecord (&cells)[kMaxBoard][kMaxBoard],
-               LineRecord* const (&sides)[4], std::int16_t& emptyCount) {
+template <class Holder>
+void WriteGrid(const SolveGrid& grid, int n, Holder& holder) {
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
-      CellRecord& cell = cells[c][r];
+      CellRecord& cell = holder.cells[c][r];
       const int index = CellIndex(c, r);
       cell.value = grid.value[index];
       for (int v = 1; v <= n; ++v)
         cell.excluded(v) = (grid.candidates[index] & HeightBit(v)) ? 0 : 1;
     }
   }
-  for (int side = 0; side < 4; ++side) {
+  for (Side side : kSides) {
+    LineRecord* records = SideLines(holder, side);
     for (int i = 0; i < n; ++i) {
-      LineRecord& record = sides[side][i];
-      const int line = side < kSideLeft ? ColumnLine(i) : RowLine(i);
+      LineRecord& record = records[i];
+      const int line = IsColumnSide(side) ? ColumnLine(i) : RowLine(i);
       for (int v = 1; v <= kMaxBoard; ++v)
         record.used(v) = (grid.used[line] & HeightBit(v)) ? 1 : 0;
       record.placedCount = grid.placedCount[line];
     }
   }
-  emptyCount = grid.emptyCount;
+  holder.emptyCount = grid.emptyCount;
 }
 
 }  // namespace
@@ -137,12 +128,12 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
     for (int r = 0; r < n; ++r) {
       const int height = grid.value[CellIndex(c, r)];
       if (height <= 0) continue;
-      if (board.sides[kSideTop][c].clue + height == n + r + 1 ||
-          board.sides[kSideBottom][c].clue + height == n + n - r) {
+      if (board.sides[SideIndex(Side::kTop)][c].clue + height == n + r + 1 ||
+          board.sides[SideIndex(Side::kBottom)][c].clue + height == n + n - r) {
         grid.staircaseStarts |= ColumnBit(c);
       }
-      if (board.sides[kSideLeft][r].clue + height == n + c + 1 ||
-          board.sides[kSideRight][r].clue + height == n + n - c) {
+      if (board.sides[SideIndex(Side::kLeft)][r].clue + height == n + c + 1 ||
+          board.sides[SideIndex(Side::kRight)][r].clue + height == n + n - c) {
         grid.staircaseStarts |= RowBit(r);
       }
     }
@@ -158,22 +149,20 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
   board.status = puzzle.status;
   board.heightLimitsAtRisk = true;
 
-  for (int side = 0; side < 4; ++side) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
-      const int clue = SideRecords(puzzle, side)[i].clue;
-      board.sides[side][i] = MakeSide(n, side, i, clue);
-      const std::uint32_t line = side < kSideLeft ? ColumnBit(i) : RowBit(i);
+      const int clue = SideLines(puzzle, side)[i].clue;
+      board.sides[SideIndex(side)][i] = MakeSide(n, side, i, clue);
+      const std::uint32_t line = IsColumnSide(side) ? ColumnBit(i) : RowBit(i);
       if (clue >= 1) board.clueLines |= line;
       if (clue == 2) board.clueTwoLines |= line;
       if (clue > 2) board.clueAboveTwoLines |= line;
     }
   }
 
-  ReadGrid(board.grid, n, puzzle.cells, puzzle.topLines, puzzle.leftLines, puzzle.emptyCount);
-  ReadGrid(board.slots[0], n, puzzle.saveSlot1.cells, puzzle.saveSlot1.topLines,
-           puzzle.saveSlot1.leftLines, puzzle.saveSlot1.emptyCount);
-  ReadGrid(board.slots[1], n, puzzle.saveSlot2.cells, puzzle.saveSlot2.topLines,
-           puzzle.saveSlot2.leftLines, puzzle.saveSlot2.emptyCount);
+  ReadGrid(board.grid, n, puzzle);
+  ReadGrid(board.slots[0], n, puzzle.saveSlot1);
+  ReadGrid(board.slots[1], n, puzzle.saveSlot2);
   RecheckEverything(board, board.grid);
   RecheckEverything(board, board.slots[0]);
   RecheckEverything(board, board.slots[1]);
@@ -181,9 +170,7 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
 
 void StoreBoard(const SolveBoard& board, PuzzleState& puzzle) {
   const int n = board.n;
-  LineRecord* const sides[4] = {puzzle.topLines, puzzle.bottomLines, puzzle.leftLines,
-                                puzzle.rightLines};
-  WriteGrid(board.grid, n, puzzle.cells, sides, puzzle.emptyCount);
+  WriteGrid(board.grid, n, puzzle);
   puzzle.changeCount = board.changeCount;
   puzzle.status = board.status;
 
@@ -193,13 +180,11 @@ void StoreBoard(const SolveBoard& board, PuzzleState& puzzle) {
     if (!board.slotSaved[slot]) continue;
     SolverSnapshot& snapshot = slot == 0 ? puzzle.saveSlot1 : puzzle.saveSlot2;
     std::memcpy(snapshot.cells, puzzle.cells, sizeof snapshot.cells);
-    std::memcpy(snapshot.topLines, puzzle.topLines, sizeof snapshot.topLines);
-    std::memcpy(snapshot.bottomLines, puzzle.bottomLines, sizeof snapshot.bottomLines);
-    std::memcpy(snapshot.leftLines, puzzle.leftLines, sizeof snapshot.leftLines);
-    std::memcpy(snapshot.rightLines, puzzle.rightLines, sizeof snapshot.rightLines);
-    LineRecord* const slotSides[4] = {snapshot.topLines, snapshot.bottomLines, snapshot.leftLines,
-                                      snapshot.rightLines};
-    WriteGrid(board.slots[slot], n, snapshot.cells, slotSides, snapshot.emptyCount);
+    for (Side side : kSides) {
+      std::memcpy(SideLines(snapshot, side), SideLines(puzzle, side),
+                  sizeof(LineRecord) * kMaxBoard);
+    }
+    WriteGrid(board.slots[slot], n, snapshot);
   }
 }
 

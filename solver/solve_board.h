@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/puzzle_state.h"
+#include "core/sides.h"
 
 namespace zig {
 
@@ -108,12 +109,10 @@ struct alignas(32) SolveGrid {
   std::int16_t emptyCount;
 };
 
-enum : int { kSideTop = 0, kSideBottom = 1, kSideLeft = 2, kSideRight = 3 };
-
 // One side of one line, with its cells as an arithmetic walk: position p is
 // cell first + (p-1) * step.
 struct SideRef {
-  std::int8_t side;
+  std::int8_t side;        // SideIndex of its side
   std::int8_t lineNumber;  // column for top and bottom, row for left and right
   std::int8_t clue;        // as in the puzzle; 0 or below means none
   std::int8_t line;        // index into used / placedCount
@@ -136,8 +135,8 @@ struct SolveBoard {
   // rules can stand above one. Worked out by PrepareSolve; LoadBoard sets it.
   bool heightLimitsAtRisk;
 
-  // Every side of lines 0..n-1, clue or not: sides[kSideTop][column] ...
-  SideRef sides[4][kMaxBoard];
+  // Every side of lines 0..n-1, clue or not: sides[SideIndex(side)][line].
+  SideRef sides[kSideCount][kMaxBoard];
   // Lines with a clue of at least 1 / exactly 2 / above 2 on either side.
   std::uint32_t clueLines;
   std::uint32_t clueTwoLines;

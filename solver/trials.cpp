@@ -103,4 +103,11 @@ void TryCandidates(SolveBoard& board) {
   board.status = STATUS_CANNOT_SOLVE;
 }
 
+int DeepestTrialLevel(const SolveBoard& board) {
+  // LoadBoard clears the slot marks; slot 1 is written by every trial round,
+  // slot 2 only by its second level.
+  if (board.slotSaved[1]) return 2;
+  return board.slotSaved[0] ? 1 : 0;
+}
+
 }  // namespace zig

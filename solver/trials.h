@@ -15,4 +15,9 @@ void PlaceAndPropagate(SolveBoard& board, int column, int row, int height);
 // when none could be ruled out. Either way every trial is undone.
 void TryCandidates(SolveBoard& board);
 
+// The deepest trial level TryCandidates reached since LoadBoard: 0 when it
+// never ran, 1 when its trials of one placement were all it tried, 2 when it
+// went on to the second level.
+int DeepestTrialLevel(const SolveBoard& board);
+
 }  // namespace zig

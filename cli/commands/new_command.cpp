@@ -13,6 +13,7 @@
 #include "core/new_board.h"
 #include "core/paint_work.h"
 #include "core/puzzle_state.h"
+#include "core/sides.h"
 #include "core/window_services.h"
 #include "io/data_file.h"
 
@@ -21,12 +22,14 @@ namespace {
 
 struct NewOptions {
   std::string size;
-  std::string clues[4];  // top, bottom, left, right
-  CLI::Option* given[4] = {};
+  std::string clues[kSideCount];  // by SideIndex
+  CLI::Option* given[kSideCount] = {};
   std::string out;
 };
 
-constexpr const char* kSideOptions[] = {"--top", "--bottom", "--left", "--right"};
+std::string SideOption(Side side) {
+  return std::string("--") + SideName(side);
+}
 
 // A list of exactly `count` whole numbers 0..max separated by commas.
 std::optional<std::string> ParseClueList(const std::string& text, int count, int max,
@@ -66,15 +69,15 @@ int RunNew(const NewOptions& options) {
   NoWindowServices window;
   StartNewBoard(*puzzle, window, n);
   ApplyPendingPaintWork(*puzzle, window);
-  LineRecord* const sides[] = {puzzle->topLines, puzzle->bottomLines, puzzle->leftLines,
-                               puzzle->rightLines};
-  for (int side = 0; side < 4; ++side) {
-    if (options.given[side]->count() == 0) continue;
+  for (Side side : kSides) {
+    const int index = SideIndex(side);
+    if (options.given[index]->count() == 0) continue;
     std::vector<int> clues;
-    if (auto error = ParseClueList(options.clues[side], n, n, clues)) {
-      return UsageError(std::string(kSideOptions[side]) + ": " + *error);
+    if (auto error = ParseClueList(options.clues[index], n, n, clues)) {
+      return UsageError(SideOption(side) + ": " + *error);
     }
-    for (int i = 0; i < n; ++i) sides[side][i].clue = static_cast<std::int8_t>(clues[i]);
+    LineRecord* lines = SideLines(*puzzle, side);
+    for (int i = 0; i < n; ++i) lines[i].clue = static_cast<std::int8_t>(clues[i]);
   }
   return WriteOutput(options.out, EncodeDataFile(*puzzle));
 }
@@ -88,9 +91,10 @@ Command AddNewCommand(CLI::App& parser) {
   constexpr const char* kSideHelp[] = {
       "N clues 0..N separated by commas, 0 for none, by column from the left",
       "the same below the field", "N clues by row from the top", "the same right of the field"};
-  for (int side = 0; side < 4; ++side) {
-    options->given[side] =
-        app->add_option(kSideOptions[side], options->clues[side], kSideHelp[side])
+  for (Side side : kSides) {
+    const int index = SideIndex(side);
+    options->given[index] =
+        app->add_option(SideOption(side), options->clues[index], kSideHelp[index])
             ->type_name("LIST");
   }
   app->add_option("-o,--output", options->out, "the data file to write, - for standard output")

@@ -28,8 +28,8 @@ class AllSolutions {
     current_.n = n_;
     for (int i = 0; i < kMaxBoard; ++i) columnUsed_[i] = rowUsed_[i] = 0;
     for (int i = 0; i < n_; ++i) {
-      for (compose::Side side : compose::kSides) {
-        if (compose::SideLines(puzzle, side)[i].clue > n_) return found_;
+      for (Side side : kSides) {
+        if (SideLines(puzzle, side)[i].clue > n_) return found_;
       }
     }
     Fill(0);
@@ -37,24 +37,22 @@ class AllSolutions {
   }
 
  private:
-  bool Meets(compose::Side side, int line) const {
-    const int clue = compose::SideLines(*puzzle_, side)[line].clue;
-    return clue <= 0 || compose::VisibleCount(current_, side, line) == clue;
+  bool Meets(Side side, int line) const {
+    const int clue = SideLines(*puzzle_, side)[line].clue;
+    return clue <= 0 || VisibleCount(current_.height, n_, side, line) == clue;
   }
 
-  int Clue(compose::Side side, int line) const {
-    return compose::SideLines(*puzzle_, side)[line].clue;
-  }
+  int Clue(Side side, int line) const { return SideLines(*puzzle_, side)[line].clue; }
 
   // The first `placed` towers seen from the side still leave the clue
   // reachable.
-  bool MayMeet(compose::Side side, int line, int placed) const {
-    const int clue = compose::SideLines(*puzzle_, side)[line].clue;
+  bool MayMeet(Side side, int line, int placed) const {
+    const int clue = SideLines(*puzzle_, side)[line].clue;
     if (clue <= 0) return true;
     int seen = 0;
     int tallest = 0;
     for (int p = 1; p <= placed; ++p) {
-      const compose::CellAt at = compose::CellFromSide(n_, side, line, p);
+      const CellAt at = CellFromSide(n_, side, line, p);
       const int h = current_.height[at.column][at.row];
       if (h > tallest) {
         tallest = h;
@@ -76,15 +74,12 @@ class AllSolutions {
       const unsigned bit = 1u << v;
       if ((columnUsed_[column] & bit) || (rowUsed_[row] & bit)) continue;
       current_.height[column][row] = static_cast<std::int8_t>(v);
-      if (!MayMeet(compose::kLeft, row, column + 1) || !MayMeet(compose::kTop, column, row + 1))
-        continue;
+      if (!MayMeet(Side::kLeft, row, column + 1) || !MayMeet(Side::kTop, column, row + 1)) continue;
       if (v == n_ &&
-          (Clue(compose::kRight, row) > n_ - column || Clue(compose::kBottom, column) > n_ - row))
+          (Clue(Side::kRight, row) > n_ - column || Clue(Side::kBottom, column) > n_ - row))
         continue;
-      if (column == n_ - 1 && !(Meets(compose::kLeft, row) && Meets(compose::kRight, row)))
-        continue;
-      if (row == n_ - 1 && !(Meets(compose::kTop, column) && Meets(compose::kBottom, column)))
-        continue;
+      if (column == n_ - 1 && !(Meets(Side::kLeft, row) && Meets(Side::kRight, row))) continue;
+      if (row == n_ - 1 && !(Meets(Side::kTop, column) && Meets(Side::kBottom, column))) continue;
       columnUsed_[column] |= bit;
       rowUsed_[row] |= bit;
       Fill(cell + 1);

@@ -10,14 +10,13 @@ namespace zig::test {
 namespace {
 
 std::string Describe(const compose::AnswerCheck& check) {
-  const char* sides[] = {"top", "bottom", "left", "right"};
   std::string text;
   for (const compose::Clash& clash : check.clashes) {
     text += std::string(clash.inColumn ? "column " : "row ") + std::to_string(clash.line) +
             " has " + std::to_string(clash.height) + " twice; ";
   }
   for (const compose::BrokenClue& broken : check.brokenClues) {
-    text += std::string(sides[broken.side]) + " " + std::to_string(broken.line) + " clue " +
+    text += std::string(SideName(broken.side)) + " " + std::to_string(broken.line) + " clue " +
             std::to_string(broken.clue) + " sees " + std::to_string(broken.seen) + "; ";
   }
   text += check.complete ? "complete" : "incomplete";

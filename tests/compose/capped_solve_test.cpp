@@ -20,9 +20,9 @@ std::unique_ptr<PuzzleState> RandomClues(int n, int keepPercent, compose::Random
   auto puzzle = std::make_unique<PuzzleState>();
   *puzzle = CluePuzzle(n);
   compose::PutAllClues(compose::RandomSquare(n, random), *puzzle);
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
-      if (!random.Percent(keepPercent)) compose::SideLines(*puzzle, side)[i].clue = 0;
+      if (!random.Percent(keepPercent)) SideLines(*puzzle, side)[i].clue = 0;
     }
   }
   return puzzle;

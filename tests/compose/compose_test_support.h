@@ -73,12 +73,11 @@ inline compose::Field FieldFromRows(int n, const std::string& rows) {
 }
 
 inline std::string CluesText(const PuzzleState& puzzle) {
-  const char* names[] = {"top", "bottom", "left", "right"};
   std::string text;
-  for (compose::Side side : compose::kSides) {
-    text += std::string(side == compose::kTop ? "" : " ") + names[side];
+  for (Side side : kSides) {
+    text += std::string(side == Side::kTop ? "" : " ") + SideName(side);
     for (int i = 0; i < puzzle.boardSize; ++i)
-      text += " " + std::to_string(compose::SideLines(puzzle, side)[i].clue);
+      text += " " + std::to_string(SideLines(puzzle, side)[i].clue);
   }
   return text;
 }

@@ -35,10 +35,10 @@ PuzzleState RandomClues(int n, int keepPercent, bool fromSquare, std::mt19937& r
   puzzle.boardSize = static_cast<std::int8_t>(n);
   std::uniform_int_distribution<int> percent(0, 99);
   std::uniform_int_distribution<int> clue(1, n);
-  for (compose::Side side : compose::kSides) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
       if (percent(rng) < keepPercent)
-        compose::SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
+        SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
     }
   }
   return puzzle;

@@ -77,14 +77,14 @@ TEST(Generator, MinimalPuzzlesLoseUniquenessWithAnyClue) {
       PuzzleState puzzle = result.puzzles[0].puzzle;
       SCOPED_TRACE(CluesText(puzzle));
       int clues = 0;
-      for (compose::Side side : compose::kSides) {
+      for (Side side : kSides) {
         for (int i = 0; i < n; ++i) {
-          std::int8_t& clue = compose::SideLines(puzzle, side)[i].clue;
+          std::int8_t& clue = SideLines(puzzle, side)[i].clue;
           if (clue == 0) continue;
           ++clues;
           const std::int8_t kept = clue;
           clue = 0;
-          EXPECT_EQ(Solutions(puzzle), 2) << "side " << side << " line " << i;
+          EXPECT_EQ(Solutions(puzzle), 2) << SideName(side) << " line " << i;
           clue = kept;
         }
       }
@@ -150,14 +150,13 @@ TEST(Generator, SolverRouteMakesGradedMinimalPuzzlesAtLargeSizes) {
     const compose::SearchResult found = compose::FindSolutions(puzzle, 2);
     ASSERT_EQ(found.solutions.size(), 1u);
     EXPECT_EQ(Rows(found.solutions[0]), Rows(result.puzzles[0].solution));
-    for (compose::Side side : compose::kSides) {
+    for (Side side : kSides) {
       for (int i = 0; i < c.n; ++i) {
-        std::int8_t& clue = compose::SideLines(puzzle, side)[i].clue;
+        std::int8_t& clue = SideLines(puzzle, side)[i].clue;
         if (clue == 0) continue;
         const std::int8_t kept = clue;
         clue = 0;
-        EXPECT_FALSE(compose::SolveWithin(puzzle, c.grade).solved)
-            << "side " << side << " line " << i;
+        EXPECT_FALSE(compose::SolveWithin(puzzle, c.grade).solved) << SideName(side) << " " << i;
         clue = kept;
       }
     }

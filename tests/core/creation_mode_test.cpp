@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/screen_layout.h"
+#include "core/sides.h"
 #include "press_test_support.h"
 
 namespace zig {
@@ -74,8 +75,6 @@ TEST(NumberBarTest, SameNumberStillRepaints) {
   EXPECT_EQ(f.puzzle.selectedNumber, 1);
 }
 
-enum class Side { kTop, kBottom, kLeft, kRight };
-
 struct ClueCase {
   int n;
   Side side;
@@ -84,17 +83,7 @@ struct ClueCase {
 };
 
 LineRecord& LineOf(PuzzleState& p, Side side, int i) {
-  switch (side) {
-    case Side::kTop:
-      return p.topLines[i];
-    case Side::kBottom:
-      return p.bottomLines[i];
-    case Side::kLeft:
-      return p.leftLines[i];
-    case Side::kRight:
-      return p.rightLines[i];
-  }
-  return p.topLines[i];
+  return SideLines(p, side)[i];
 }
 
 // What setting or clearing the clue repaints: its box and its arrow.

@@ -1,17 +1,19 @@
-# Dependencies point downwards: core, solver, io, ui, app, cli. Fails when a
-# layer includes a header of a layer above it, or when core or solver
-# include Qt, and names every such line.
+# Dependencies point downwards: core, solver, then compose beside io, ui, app,
+# cli. Fails when a layer includes a header of a layer above it, or when core,
+# solver or compose include Qt, and names every such line.
 #   cmake -DSOURCE_DIR=<tree> -P check_layer_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(above_core "solver|io|ui|app|cli")
-set(above_solver "io|ui|app|cli")
-set(above_io "ui|app|cli")
+set(above_core "solver|compose|io|ui|app|cli")
+set(above_solver "compose|io|ui|app|cli")
+# compose works on core and solver alone; io sits beside it.
+set(above_compose "io|ui|app|cli")
+set(above_io "compose|ui|app|cli")
 set(above_ui "app|cli")
-set(without_qt core solver)
+set(without_qt core solver compose)
 
 set(problems "")
-foreach(layer core solver io ui)
+foreach(layer core solver compose io ui)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp"
        "${SOURCE_DIR}/${layer}/*.in")
   foreach(file IN LISTS files)

@@ -23,7 +23,7 @@ PuzzleState RandomPuzzle(int n, int keepPercent, ClueSource source, std::mt19937
   puzzle = Puzzle(n);
   std::bernoulli_distribution kept(keepPercent / 100.0);
   std::uniform_int_distribution<int> clue(1, n + 1);
-  for (int side = 0; side < 4; ++side) {
+  for (Side side : kSides) {
     for (int i = 0; i < n; ++i) {
       if (kept(rng)) SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
     }

@@ -277,7 +277,7 @@ TEST(AutoSolve, AgreesWithCountedSolutions) {
       puzzle = Puzzle(n);
       std::uniform_int_distribution<int> clue(1, n);
       std::bernoulli_distribution kept(0.3);
-      for (int side = 0; side < 4; ++side) {
+      for (Side side : kSides) {
         for (int i = 0; i < n; ++i) {
           if (kept(rng)) SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(clue(rng));
         }

@@ -42,14 +42,16 @@ class SolutionCounter {
       const unsigned bit = 1u << v;
       if ((columnUsed_[column] & bit) || (rowUsed_[row] & bit)) continue;
       current_.height[column][row] = v;
-      if (column == n_ - 1 &&
-          !(Fits(puzzle_->leftLines[row].clue, VisibleCount(current_, 2, row)) &&
-            Fits(puzzle_->rightLines[row].clue, VisibleCount(current_, 3, row)))) {
+      if (column == n_ - 1 && !(Fits(puzzle_->leftLines[row].clue,
+                                     VisibleCount(current_.height, n_, Side::kLeft, row)) &&
+                                Fits(puzzle_->rightLines[row].clue,
+                                     VisibleCount(current_.height, n_, Side::kRight, row)))) {
         continue;
       }
-      if (row == n_ - 1 &&
-          !(Fits(puzzle_->topLines[column].clue, VisibleCount(current_, 0, column)) &&
-            Fits(puzzle_->bottomLines[column].clue, VisibleCount(current_, 1, column)))) {
+      if (row == n_ - 1 && !(Fits(puzzle_->topLines[column].clue,
+                                  VisibleCount(current_.height, n_, Side::kTop, column)) &&
+                             Fits(puzzle_->bottomLines[column].clue,
+                                  VisibleCount(current_.height, n_, Side::kBottom, column)))) {
         continue;
       }
       columnUsed_[column] |= bit;

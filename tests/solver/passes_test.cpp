@@ -210,7 +210,7 @@ TEST(CheckVisibleCount, CountsNNextToTheClueAsASecondTower) {
       Prepared(4, {.left = {0, 2}}, {{0, 1, 4}, {1, 1, 1}, {2, 1, 2}, {3, 1, 3}});
   const PuzzleState after = RunBoth(
       start, [](PuzzleState& s) { reference::CheckVisibleCount(s, reference::kLeft, 1, 2); },
-      [](SolveBoard& s) { CheckVisibleCount(s, s.sides[kSideLeft][1]); });
+      [](SolveBoard& s) { CheckVisibleCount(s, s.sides[SideIndex(Side::kLeft)][1]); });
   EXPECT_EQ(after.status, STATUS_NONE);
   // The height limit of position 1 still rejects the line.
   EXPECT_EQ(ON_BOTH_FORMS(start, CheckClues(s)).status, STATUS_NO_SOLUTION);

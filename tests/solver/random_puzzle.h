@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/puzzle_state.h"
+#include "core/sides.h"
 
 namespace zig::test {
 
@@ -59,40 +60,6 @@ inline Square RandomLatinSquare(int n, std::mt19937& rng) {
   return square;
 }
 
-// Towers seen from one side of one line (side 0 top, 1 bottom, 2 left, 3 right).
-inline int VisibleCount(const Square& square, int side, int line) {
-  const int n = square.n;
-  int seen = 0;
-  int tallest = 0;
-  for (int p = 1; p <= n; ++p) {
-    int h = 0;
-    switch (side) {
-      case 0:
-        h = square.height[line][p - 1];
-        break;
-      case 1:
-        h = square.height[line][n - p];
-        break;
-      case 2:
-        h = square.height[p - 1][line];
-        break;
-      default:
-        h = square.height[n - p][line];
-        break;
-    }
-    if (h > tallest) {
-      tallest = h;
-      ++seen;
-    }
-  }
-  return seen;
-}
-
-inline LineRecord* SideLines(PuzzleState& puzzle, int side) {
-  LineRecord* sides[4] = {puzzle.topLines, puzzle.bottomLines, puzzle.leftLines, puzzle.rightLines};
-  return sides[side];
-}
-
 // A puzzle in answer mode with the square's clues, each kept with the given
 // probability (0..1).
 inline void MakePuzzle(PuzzleState& puzzle, const Square& square, double keep, std::mt19937& rng) {
@@ -100,10 +67,12 @@ inline void MakePuzzle(PuzzleState& puzzle, const Square& square, double keep, s
   puzzle.boardSize = static_cast<std::int8_t>(square.n);
   puzzle.mode = MODE_ANSWER_START;
   std::bernoulli_distribution kept(keep);
-  for (int side = 0; side < 4; ++side) {
+  for (Side side : kSides) {
     for (int i = 0; i < square.n; ++i) {
-      if (kept(rng))
-        SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(VisibleCount(square, side, i));
+      if (kept(rng)) {
+        SideLines(puzzle, side)[i].clue =
+            static_cast<std::int8_t>(VisibleCount(square.height, square.n, side, i));
+      }
     }
   }
 }

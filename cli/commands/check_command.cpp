@@ -1,15 +1,22 @@
-#include "cli/check_command.h"
+// check FILE: what the clues admit, the grade, and the towers in the field.
 
+#include "cli/commands/check_command.h"
+
+#include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/messages.h"
+#include "cli/puzzle_input.h"
 #include "compose/answer_check.h"
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "compose/grade.h"
+#include "core/sides.h"
 #include "io/data_file.h"
 
 namespace zig::cli {
@@ -17,14 +24,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kSideNames[] = {"top", "bottom", "left", "right"};
-
 // What check reports, worked out once for both forms of output.
 struct Findings {
   compose::Assessment assessment;
   compose::AnswerCheck answer;
   std::string verdict;  // none, unique, several, or unknown when cut short
-  std::optional<compose::CellAt> differ;
+  std::optional<CellAt> differ;
 };
 
 Findings Examine(const PuzzleState& puzzle, double seconds) {
@@ -33,7 +38,7 @@ Findings Examine(const PuzzleState& puzzle, double seconds) {
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
   if (solutions.size() >= 2) {
     findings.verdict = "several";
-    compose::CellAt cell{};
+    CellAt cell{};
     if (compose::FirstDifference(solutions[0], solutions[1], cell)) findings.differ = cell;
   } else if (!findings.assessment.search.finished) {
     findings.verdict = "unknown";
@@ -66,7 +71,7 @@ Json AnswerJson(const compose::AnswerCheck& answer) {
   }
   Json broken = Json::array();
   for (const compose::BrokenClue& clue : answer.brokenClues) {
-    broken.push_back({{"side", kSideNames[clue.side]},
+    broken.push_back({{"side", SideName(clue.side)},
                       {"index", clue.line},
                       {"clue", clue.clue},
                       {"seen", clue.seen}});
@@ -89,7 +94,7 @@ std::string JsonReport(const Findings& findings) {
   out["solution"] = decided ? FieldJson(solutions[0]) : Json(nullptr);
   out["second"] = findings.verdict == "several" ? FieldJson(solutions[1]) : Json(nullptr);
   if (findings.differ) {
-    const compose::CellAt cell = *findings.differ;
+    const CellAt cell = *findings.differ;
     out["differ"] = {{"column", cell.column},
                      {"row", cell.row},
                      {"first", solutions[0].height[cell.column][cell.row]},
@@ -127,7 +132,7 @@ std::string TextReport(const Findings& findings) {
     out << "first solution:\n" << FieldText(solutions[0]);
     out << "second solution:\n" << FieldText(solutions[1]);
     if (findings.differ) {
-      const compose::CellAt cell = *findings.differ;
+      const CellAt cell = *findings.differ;
       out << "first difference: column " << cell.column << " row " << cell.row << " ("
           << int{solutions[0].height[cell.column][cell.row]} << " or "
           << int{solutions[1].height[cell.column][cell.row]} << ")\n";
@@ -144,7 +149,7 @@ std::string TextReport(const Findings& findings) {
   out << "\n  broken clues:";
   if (answer.brokenClues.empty()) out << " none";
   for (const compose::BrokenClue& clue : answer.brokenClues) {
-    out << (&clue == &answer.brokenClues.front() ? " " : ", ") << kSideNames[clue.side] << " "
+    out << (&clue == &answer.brokenClues.front() ? " " : ", ") << SideName(clue.side) << " "
         << clue.line << " clue " << clue.clue << " sees " << clue.seen;
   }
   out << "\n  complete: " << (answer.complete ? "yes" : "no") << "\n";
@@ -176,6 +181,53 @@ int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out) {
   CheckOptions options;
   options.json = json;
   return RunCheck(puzzle, options, out, std::cerr);
+}
+
+namespace {
+
+struct CheckArguments {
+  std::string file;
+  std::string out;
+  CLI::Option* outOption = nullptr;
+  CLI::Option* markOption = nullptr;
+  bool mark = false;
+  CheckOptions options;
+};
+
+int RunCheckCommand(const CheckArguments& arguments) {
+  if ((arguments.markOption->count() > 0) != (arguments.outOption->count() > 0)) {
+    return UsageError("--mark and -o go together");
+  }
+  int exitCode = kExitOk;
+  const auto puzzle = LoadPuzzle(arguments.file, exitCode);
+  if (!puzzle) return exitCode;
+  CheckOptions options = arguments.options;
+  if (arguments.markOption->count() > 0) options.markOutput = arguments.out;
+  return RunCheck(*puzzle, options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+Command AddCheckCommand(CLI::App& parser) {
+  auto arguments = std::make_shared<CheckArguments>();
+  CLI::App* app = parser.add_subcommand(
+      "check",
+      "Say whether the clues have no, one or several solutions, grade the puzzle by the solver's "
+      "effort, and check the towers in the field.");
+  app->add_option("FILE", arguments->file, "the data file, - for standard input")
+      ->required()
+      ->type_name("FILE.zgt");
+  app->add_flag("--json", arguments->options.json, "print one JSON object");
+  arguments->markOption =
+      app->add_flag("--mark", arguments->mark,
+                    "with -o: write the puzzle with the other-solution status when it has several");
+  arguments->outOption =
+      app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")
+          ->type_name("OUT.zgt");
+  app->add_option("--time", arguments->options.seconds, "bound of the solution search, seconds")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  return {app, [arguments] { return RunCheckCommand(*arguments); }};
 }
 
 }  // namespace zig::cli

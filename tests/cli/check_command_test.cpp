@@ -1,4 +1,4 @@
-#include "cli/check_command.h"
+#include "cli/commands/check_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/generate_command.h"
+#include "cli/commands/generate_command.h"
 #include "io/data_file.h"
 #include "tests/compose/compose_test_support.h"
 

@@ -1,10 +1,17 @@
-#include "cli/generate_command.h"
+// generate N: new puzzles with exactly one solution.
 
+#include "cli/commands/generate_command.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "cli/command.h"
+#include "cli/messages.h"
 #include "io/data_file.h"
 
 namespace zig::cli {
@@ -134,6 +141,58 @@ std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
             (tally.otherGrades == 1 ? "puzzle" : "puzzles") + " of other grades discarded";
   }
   return text;
+}
+
+namespace {
+
+struct GenerateArguments {
+  GenerateCommandOptions options;
+  std::string grade = "any";
+  std::string clues = "minimal";
+};
+
+int RunGenerateCommand(GenerateArguments& arguments) {
+  const auto grade = ParseGradeOption(arguments.grade);
+  if (!grade)
+    return UsageError("--grade: \"" + arguments.grade +
+                      "\" is not sweeps, trials, deep, beyond or any");
+  const auto clues = ParseCluesOption(arguments.clues);
+  if (!clues) return UsageError("--clues: \"" + arguments.clues + "\" is not all or minimal");
+  arguments.options.grade = *grade;
+  arguments.options.clues = *clues;
+  arguments.options.liveProgress = isatty(fileno(stderr)) != 0;
+  return RunGenerate(arguments.options, std::cerr);
+}
+
+}  // namespace
+
+Command AddGenerateCommand(CLI::App& parser) {
+  auto arguments = std::make_shared<GenerateArguments>();
+  GenerateCommandOptions& options = arguments->options;
+  CLI::App* app = parser.add_subcommand(
+      "generate",
+      "Make creation-mode puzzles of size N whose clues have exactly one solution. Exit 3 when "
+      "the time runs out first.");
+  app->add_option("N", options.n, "board size 4..12")->required()->check(CLI::Range(4, 12));
+  app->add_option("--seed", options.seed, "the same seed makes the same puzzles")
+      ->capture_default_str();
+  app->add_option("--count", options.count, "how many puzzles; above 1, OUT is a folder")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app->add_option("--grade", arguments->grade, "sweeps, trials, deep, beyond or any")
+      ->capture_default_str();
+  app->add_option("--clues", arguments->clues, "all, or minimal: no clue can go")
+      ->capture_default_str();
+  app->add_option("--time", options.seconds, "bound of the whole search, seconds")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app->add_option("--jobs", options.jobs, "threads making puzzles, 0: one per core")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app->add_option("-o,--output", options.output, "the puzzle file, or the folder for several")
+      ->required()
+      ->type_name("OUT");
+  return {app, [arguments] { return RunGenerateCommand(*arguments); }};
 }
 
 }  // namespace zig::cli
