@@ -1,6 +1,6 @@
 // Composer tools' speed: counting solutions up to two on large boards (a
 // unique puzzle with few clues, clues with several solutions, no clues at
-// all) and generating one unique puzzle with minimal clues per board size.
+// all) and generating puzzles with minimal clues per board size and grade.
 //
 // Measured on the development machine (RelWithDebInfo, 2 shared cores, CPU
 // time): every count stays far below a second; the slowest is a 12x12 board
@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -103,24 +105,47 @@ void CountWithoutClues(benchmark::State& state) {
 }
 BENCHMARK(CountWithoutClues)->DenseRange(9, 12)->Unit(benchmark::kMillisecond);
 
-void GenerateOne(benchmark::State& state) {
+// One puzzle per seed on one thread, as many seeds as the size allows in
+// sane time; the counters give the median and slowest seconds of CPU per
+// puzzle and how many seeds made one within the time. The grade index
+// follows compose::Grade (0 sweeps, 1 trials, 2 deep, 3 beyond), 4 is any.
+void GenerateGraded(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int gradeIndex = static_cast<int>(state.range(1));
   compose::GenerateOptions options;
-  options.n = static_cast<int>(state.range(0));
-  options.seed = 1;
-  options.seconds = 600;
-  int clues = 0;
+  options.n = n;
+  options.jobs = 1;
+  options.seconds = 300;
+  if (gradeIndex < 4) options.grade = static_cast<compose::Grade>(gradeIndex);
+  const bool slow = n >= 10 || (n >= 8 && gradeIndex >= 2);
+  const int seeds = slow ? 3 : 10;
+  std::vector<double> seconds;
+  int made = 0;
   for (auto _ : state) {
-    const compose::GenerateResult result = compose::Generate(options);
-    if (result.puzzles.empty()) {
-      state.SkipWithError("no puzzle within the time");
-      return;
+    seconds.clear();
+    made = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      options.seed = static_cast<std::uint64_t>(seed);
+      const std::clock_t start = std::clock();
+      const compose::GenerateResult result = compose::Generate(options);
+      seconds.push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+      made += static_cast<int>(result.puzzles.size());
     }
-    clues = result.puzzles[0].clueCount;
   }
-  state.counters["clues"] = clues;
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_cpu_s"] = seconds[seconds.size() / 2];
+  state.counters["max_cpu_s"] = seconds.back();
+  state.counters["made"] = made;
+  state.counters["seeds"] = seeds;
 }
-BENCHMARK(GenerateOne)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenerateOne)->DenseRange(8, 9)->Iterations(1)->Unit(benchmark::kSecond);
+// Sweeps, trials, deep and any at every size; beyond where the exact search
+// gets there (up to 9x9). No 4x4 puzzle with minimal clues is deep.
+BENCHMARK(GenerateGraded)
+    ->ArgsProduct({benchmark::CreateDenseRange(4, 12, 1), {0, 1, 4}})
+    ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(4, 9, 1), {3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace zig
