@@ -16,6 +16,9 @@
 
 namespace zig::cli {
 
+// Seconds between two progress lines in a log.
+constexpr double kLogEvery = 5;
+
 std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string& text) {
   // In place: an empty inner optional would otherwise convert to an empty
   // outer one.
@@ -73,7 +76,8 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
   int written = 0;
   bool writeFailed = false;
   bool lineOpen = false;  // a live progress line waits to be overwritten
-  std::string lastShown;
+  int lastFewest = 0;
+  double lastLine = 0;
   auto endLine = [&] {
     if (lineOpen) err << "\n";
     lineOpen = false;
@@ -86,12 +90,14 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
             err << "\rsearching: " << text << "\x1b[K" << std::flush;
             lineOpen = true;
           } else {
-            // Without the time, which changes on every call.
-            compose::GenerateTally still = progress.tally;
-            still.seconds = -1;
-            const std::string shown = TallyText(still, options.grade.has_value());
-            if (shown != lastShown) err << "searching: " << text << "\n";
-            lastShown = shown;
+            // A log gets a line when the fewest solutions change, and
+            // otherwise one every few seconds.
+            const int fewest = progress.tally.fewestSolutions;
+            if (fewest != lastFewest || progress.tally.seconds >= lastLine + kLogEvery) {
+              err << "searching: " << text << "\n";
+              lastFewest = fewest;
+              lastLine = progress.tally.seconds;
+            }
           }
           return true;
         }
