@@ -68,6 +68,10 @@ CZigguretApp& CZigguretApp::Instance() {
 }
 
 bool CZigguretApp::InitInstance() {
+  return InitInstance(arguments());
+}
+
+bool CZigguretApp::InitInstance(const QStringList& shellArgs) {
   InstallQtTranslations(*this);
   {
     QSettings settings;
@@ -78,7 +82,7 @@ bool CZigguretApp::InitInstance() {
   document_ = std::make_unique<CZigguretDoc>();
   frame_ = std::make_unique<CMainFrame>(*document_, *this);
 
-  if (!ProcessShellCommand(arguments())) {
+  if (!ProcessShellCommand(shellArgs)) {
     frame_.reset();
     return false;
   }
@@ -90,9 +94,13 @@ bool CZigguretApp::InitInstance() {
 bool CZigguretApp::ProcessShellCommand(const QStringList& args) {
   if (!document_->OnNewDocument()) return false;
   // The first argument that is no option names the file; options (Qt has
-  // already taken its own) are ignored.
+  // already taken its own) are ignored, and "--" ends them.
   for (qsizetype i = 1; i < args.size(); ++i) {
-    if (!args[i].startsWith(QLatin1Char('-'))) {
+    if (args[i] == QLatin1String("--")) {
+      if (i + 1 < args.size()) OpenDocumentFile(args[i + 1]);
+      break;
+    }
+    if (!args[i].startsWith(QLatin1Char('-')) || args[i] == QLatin1String("-")) {
       OpenDocumentFile(args[i]);
       break;
     }

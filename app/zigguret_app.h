@@ -24,16 +24,19 @@ class CZigguretApp : public QApplication, public CommandTarget {
 
   static CZigguretApp& Instance();
 
-  // Builds the document, frame and view and handles the command line. False
-  // when the program should end at once.
+  // Builds the document, frame and view and handles the command line (the
+  // application's own arguments, or shellArgs). False when the program
+  // should end at once.
   bool InitInstance();
+  bool InitInstance(const QStringList& shellArgs);
   // Stores the profile settings; runs when the event loop has ended.
   void ExitInstance();
 
   bool OnCmdMsg(int id) override;
 
   // The command line: a new document, and the puzzle of the first file named
-  // there loaded as the load command does. A file that cannot be loaded
+  // there (the first argument that is no option, or the one after "--")
+  // loaded as the load command does. A file that cannot be loaded
   // leaves the read-error status on the status line; the program still
   // starts. False when the program should end at once.
   bool ProcessShellCommand(const QStringList& args);

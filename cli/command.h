@@ -12,6 +12,9 @@ namespace zig::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitWriteFailed = 1;  // an output could not be written
 inline constexpr int kExitUsage = 2;        // bad arguments or an unusable puzzle file
+// check or generate ran out of time before its answer: check's verdict is
+// "unknown", generate has written the puzzles made until then.
+inline constexpr int kExitTimeUp = 3;
 
 // One command of zigguret-cli: the subcommand it added to the parser, and
 // what runs when the command line chose it. run reads the values the parser

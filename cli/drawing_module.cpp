@@ -4,7 +4,7 @@
 #include "cli/drawing.h"
 #include "cli/qt_output.h"
 
-extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing,
+extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing, const char* format,
                                                                     const zig::PuzzleState& puzzle,
                                                                     const char* path,
                                                                     zig::IoResult& result) {
@@ -12,5 +12,5 @@ extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing,
   zig::cli::GuiSession gui;
   result = static_cast<Drawing>(drawing) == Drawing::kPrintedPage
                ? zig::cli::PrintToPdf(puzzle, path)
-               : zig::cli::RenderToPng(puzzle, path);
+               : zig::cli::RenderToImage(puzzle, path, format);
 }

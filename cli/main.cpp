@@ -24,9 +24,10 @@ constexpr const char* kFooter = R"(
 A FILE of - is standard input, an output of - standard output; -- ends the
 options. zigguret-cli COMMAND --help describes a command.
 
-exit status: 0 done (whatever the solve outcome or verdict), 1 an output could
-not be written, 2 bad arguments or a puzzle file that cannot be used, 3 generate
-ran out of time.)";
+exit status: 0 done (whatever the solve outcome or the verdict none, unique or
+several), 1 an output could not be written, 2 bad arguments or a puzzle file
+that cannot be used, 3 the time ran out: generate made fewer puzzles than asked,
+or check could not decide (verdict unknown).)";
 
 bool IsCommandName(const std::vector<Command>& commands, const std::string& word) {
   for (const Command& command : commands) {

@@ -53,8 +53,9 @@ IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path) {
   });
 }
 
-IoResult RenderToPng(const PuzzleState& puzzle, const std::string& path) {
-  return WritePngFile(RenderBoardImage(puzzle, {}, FindOtherSolutionMark(puzzle)), path);
+IoResult RenderToImage(const PuzzleState& puzzle, const std::string& path,
+                       const std::string& format) {
+  return WriteImageFile(RenderBoardImage(puzzle, {}, FindOtherSolutionMark(puzzle)), path, format);
 }
 
 }  // namespace zig::cli

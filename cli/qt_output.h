@@ -11,8 +11,9 @@ namespace zig::cli {
 // The printed page of the puzzle as a one-page PDF.
 IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path);
 
-// The window picture of the puzzle as a PNG.
-IoResult RenderToPng(const PuzzleState& puzzle, const std::string& path);
+// The window picture of the puzzle as an image in format ("png", "jpg"...).
+IoResult RenderToImage(const PuzzleState& puzzle, const std::string& path,
+                       const std::string& format);
 
 // The Qt application the two commands above need, alive for the scope of
 // one command. Draws offscreen unless a platform was chosen.

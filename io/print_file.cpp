@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
@@ -102,11 +103,22 @@ IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDraw
 }
 
 IoResult WritePngFile(const QImage& image, const std::string& path) {
-  QByteArray png;
-  QBuffer buffer(&png);
+  return WriteImageFile(image, path, "png");
+}
+
+IoResult WriteImageFile(const QImage& image, const std::string& path, const std::string& format) {
+  const QByteArray name = QByteArray::fromStdString(format).toLower();
+  // webp, for one, comes with a plugin package that may be missing.
+  if (!QImageWriter::supportedImageFormats().contains(name)) {
+    return Failure("cannot write " + format + " pictures: this Qt has no writer for them");
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "PNG")) return Failure("cannot encode PNG");
-  return WriteFileAtomically(path, std::string_view(png.constData(), png.size()));
+  if (image.isNull() || !image.save(&buffer, name.constData())) {
+    return Failure("cannot encode " + name.toUpper().toStdString());
+  }
+  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 bool IsCompletePdf(std::string_view bytes) {

@@ -29,6 +29,10 @@ IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDraw
 // Writes the image as a PNG file with the same promise.
 IoResult WritePngFile(const QImage& image, const std::string& path);
 
+// The same in another of Qt's image formats ("png", "jpg", "bmp", "webp");
+// a format this Qt has no writer for fails with a message naming it.
+IoResult WriteImageFile(const QImage& image, const std::string& path, const std::string& format);
+
 // Whether bytes hold a whole PDF file as the printer writes it: the header,
 // and a cross-reference table where the trailer at the very end says it is.
 // A write that lost or cut off any part fails this test.

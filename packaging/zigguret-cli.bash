@@ -10,14 +10,28 @@ _zigguret_cli() {
     return
   fi
 
-  local command=${COMP_WORDS[1]} options ext=zgt
+  # --opt=value: with "=" among the word breaks (the default) it comes as
+  # "--opt" "=" "value"; without, as one word whose value part is completed.
+  local joined=
+  if [[ $cur == = ]]; then
+    cur=
+  elif [[ $prev == = ]] && ((COMP_CWORD > 2)); then
+    prev=${COMP_WORDS[COMP_CWORD - 2]}
+  elif [[ $cur == --*=* ]]; then
+    prev=${cur%%=*} joined=${cur%%=*}= cur=${cur#*=}
+  fi
+
+  local command=${COMP_WORDS[1]} options exts=zgt formats=
   case $command in
     new) options="--top --bottom --left --right -o --output --help" ;;
     solve) options="-o --output --json --help" ;;
     show) options="--json --help" ;;
-    export) options="-o --output --help" ext=txt ;;
-    print) options="-o --output --help" ext=pdf ;;
-    render) options="-o --output --help" ext=png ;;
+    export) options="-o --output --help" exts=txt ;;
+    print) options="-o --output --format --force --help" exts=pdf formats=pdf ;;
+    render)
+      options="-o --output --format --force --help"
+      exts="png jpg jpeg bmp webp" formats="png jpg bmp webp"
+      ;;
     check) options="--json --mark -o --output --time --help" ;;
     generate) options="--seed --count --grade --clues --time -o --output --help" ;;
     *) return ;;
@@ -25,34 +39,38 @@ _zigguret_cli() {
 
   case $prev in
     --top | --bottom | --left | --right | --seed | --count | --time) return ;;
-    --grade)
-      mapfile -t COMPREPLY < <(compgen -W "sweeps trials deep beyond any" -- "$cur")
-      return
-      ;;
-    --clues)
-      mapfile -t COMPREPLY < <(compgen -W "all minimal" -- "$cur")
-      return
-      ;;
-    -o | --output)
-      # new and solve write data files; the others their own kind.
-      _zigguret_cli_files "$ext"
+    --grade) _zigguret_cli_words "sweeps trials deep beyond any" ;;
+    --clues) _zigguret_cli_words "all minimal" ;;
+    --format) _zigguret_cli_words "$formats" ;;
+    # new and solve write data files; the others their own kind.
+    -o | --output) _zigguret_cli_files $exts ;;
+    *)
+      if [[ $cur == -* ]]; then
+        _zigguret_cli_words "$options"
+      elif [[ $command == new || $command == generate ]]; then
+        _zigguret_cli_words "4 5 6 7 8 9 10 11 12"
+      else
+        _zigguret_cli_files zgt
+      fi
       return
       ;;
   esac
-
-  if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
-  elif [[ $command == new || $command == generate ]]; then
-    mapfile -t COMPREPLY < <(compgen -W "4 5 6 7 8 9 10 11 12" -- "$cur")
-  else
-    _zigguret_cli_files zgt
-  fi
+  # A joined --opt=value word is replaced whole.
+  [[ -n $joined ]] && COMPREPLY=("${COMPREPLY[@]/#/$joined}")
 }
 
-# Folders, and files whose names end in .EXT.
+# The words that start with the word being completed.
+_zigguret_cli_words() {
+  mapfile -t COMPREPLY < <(compgen -W "$1" -- "$cur")
+}
+
+# Folders, and files whose names end in one of the given endings.
 _zigguret_cli_files() {
-  local cur=${COMP_WORDS[COMP_CWORD]}
-  mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X "!*.$1" -- "$cur")
+  local ext
+  mapfile -t COMPREPLY < <(
+    compgen -d -- "$cur"
+    for ext; do compgen -f -X "!*.$ext" -- "$cur"; done
+  )
 }
 
 complete -o filenames -F _zigguret_cli zigguret-cli

@@ -11,6 +11,7 @@
 
 #include "cli/command.h"
 #include "cli/messages.h"
+#include "cli/number_options.h"
 #include "cli/puzzle_input.h"
 #include "compose/answer_check.h"
 #include "compose/deadline.h"
@@ -166,7 +167,13 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
   const Findings findings = Examine(puzzle, options.seconds);
   out << (options.json ? JsonReport(findings) : TextReport(findings));
   out.flush();
-  if (!options.markOutput) return kExitOk;
+  // A script must tell a search cut short from an answer.
+  int decided = kExitOk;
+  if (findings.verdict == "unknown") {
+    err << "zigguret-cli: time is up before the verdict (see --time)\n";
+    decided = kExitTimeUp;
+  }
+  if (!options.markOutput) return decided;
   PuzzleState marked = puzzle;
   if (findings.verdict == "several") marked.status = STATUS_OTHER_SOLUTION;
   const IoResult result = SaveDataFile(marked, *options.markOutput);
@@ -174,7 +181,7 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
     err << "zigguret-cli: " << *options.markOutput << ": " << result.message << "\n";
     return kExitWriteFailed;
   }
-  return kExitOk;
+  return decided;
 }
 
 int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out) {
@@ -212,8 +219,9 @@ Command AddCheckCommand(CLI::App& parser) {
   auto arguments = std::make_shared<CheckArguments>();
   CLI::App* app = parser.add_subcommand(
       "check",
-      "Say whether the clues have no, one or several solutions, grade the puzzle by the solver's "
-      "effort, and check the towers in the field.");
+      "Say whether the clues have no, one or several solutions (verdict none, unique or several), "
+      "grade the puzzle by the solver's effort, and check the towers in the field. When the time "
+      "runs out first the verdict is unknown and the exit status 3.");
   app->add_option("FILE", arguments->file, "the data file, - for standard input")
       ->required()
       ->type_name("FILE.zgt");
@@ -225,7 +233,7 @@ Command AddCheckCommand(CLI::App& parser) {
       app->add_option("-o,--output", arguments->out, "where --mark writes the puzzle")
           ->type_name("OUT.zgt");
   app->add_option("--time", arguments->options.seconds, "bound of the solution search, seconds")
-      ->check(CLI::NonNegativeNumber)
+      ->check(Seconds())
       ->capture_default_str();
   return {app, [arguments] { return RunCheckCommand(*arguments); }};
 }

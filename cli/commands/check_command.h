@@ -26,8 +26,9 @@ struct CheckOptions {
 // Prints the verdict on the clues (none, unique, several), the grade, the
 // solver's propagations, the solution or two different solutions with the
 // first cell where they differ, and the check of the towers in the field;
-// one JSON object with --json. Returns 0 whatever the verdict, 1 when the
-// marked puzzle could not be written.
+// one JSON object with --json. Returns 0 for a verdict, kExitTimeUp when the
+// time ran out first (the verdict "unknown"), 1 when the marked puzzle could
+// not be written.
 int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
              std::ostream& err);
 int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out);

@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 
 #include "cli/command.h"
 #include "cli/messages.h"
+#include "cli/number_options.h"
 #include "io/data_file.h"
 
 namespace zig::cli {
@@ -179,18 +182,19 @@ Command AddGenerateCommand(CLI::App& parser) {
       "generate",
       "Make creation-mode puzzles of size N whose clues have exactly one solution. Exit 3 when "
       "the time runs out first.");
-  app->add_option("N", options.n, "board size 4..12")->required()->check(CLI::Range(4, 12));
+  app->add_option("N", options.n, "board size 4..12")->required()->check(WholeNumber(4, 12));
   app->add_option("--seed", options.seed, "the same seed makes the same puzzles")
+      ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
       ->capture_default_str();
   app->add_option("--count", options.count, "how many puzzles; above 1, OUT is a folder")
-      ->check(CLI::PositiveNumber)
+      ->check(WholeNumberFrom(1))
       ->capture_default_str();
   app->add_option("--grade", arguments->grade, "sweeps, trials, deep, beyond or any")
       ->capture_default_str();
   app->add_option("--clues", arguments->clues, "all, or minimal: no clue can go")
       ->capture_default_str();
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
-      ->check(CLI::NonNegativeNumber)
+      ->check(Seconds())
       ->capture_default_str();
   app->add_option("--jobs", options.jobs, "threads making puzzles, 0: one per core")
       ->check(CLI::NonNegativeNumber)

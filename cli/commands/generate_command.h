@@ -8,14 +8,11 @@
 #include <ostream>
 #include <string>
 
+#include "cli/command.h"
 #include "compose/generator.h"
 #include "compose/grade.h"
 
 namespace zig::cli {
-
-// Exit code of a generate run whose time ran out before every puzzle was
-// made; the puzzles made until then are written.
-inline constexpr int kExitTimeUp = 3;
 
 struct GenerateCommandOptions {
   int n = 6;

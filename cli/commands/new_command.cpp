@@ -9,6 +9,7 @@
 
 #include "cli/command.h"
 #include "cli/messages.h"
+#include "cli/number_options.h"
 #include "cli/output_file.h"
 #include "core/new_board.h"
 #include "core/paint_work.h"
@@ -21,7 +22,7 @@ namespace zig::cli {
 namespace {
 
 struct NewOptions {
-  std::string size;
+  int size = 0;
   std::string clues[kSideCount];  // by SideIndex
   CLI::Option* given[kSideCount] = {};
   std::string out;
@@ -56,13 +57,7 @@ std::optional<std::string> ParseClueList(const std::string& text, int count, int
 }
 
 int RunNew(const NewOptions& options) {
-  const std::string& sizeText = options.size;
-  int n = 0;
-  if (sizeText.empty() || sizeText.size() > 2 ||
-      sizeText.find_first_not_of("0123456789") != std::string::npos ||
-      (n = std::stoi(sizeText)) < kMinBoard || n > kMaxBoard) {
-    return UsageError("board size \"" + sizeText + "\" is not a number 4..12");
-  }
+  const int n = options.size;
   // The size command followed by the first paint, as the program would
   // have it before the clues are set.
   auto puzzle = std::make_unique<PuzzleState>();
@@ -87,7 +82,9 @@ int RunNew(const NewOptions& options) {
 Command AddNewCommand(CLI::App& parser) {
   auto options = std::make_shared<NewOptions>();
   CLI::App* app = parser.add_subcommand("new", "Write a new puzzle in creation mode.");
-  app->add_option("N", options->size, "board size, 4..12")->required()->type_name("");
+  app->add_option("N", options->size, "board size, 4..12")
+      ->required()
+      ->check(WholeNumber(kMinBoard, kMaxBoard));
   constexpr const char* kSideHelp[] = {
       "N clues 0..N separated by commas, 0 for none, by column from the left",
       "the same below the field", "N clues by row from the top", "the same right of the field"};

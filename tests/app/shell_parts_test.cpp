@@ -2,14 +2,18 @@
 // fixed content, the recent-file list and the command line.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
+#include <sstream>
 
 #include "app/command_ids.h"
 #include "app/dialog_templates.h"
 #include "app/help_dialogs.h"
+#include "app/info_options.h"
 #include "app/recent_files.h"
 #include "app/size_dialog.h"
 #include "app/wait_cursor.h"
@@ -239,11 +243,76 @@ TEST_F(CommandLineTest, AFileNamedThereIsLoadedAsByTheLoadCommand) {
 }
 
 TEST_F(CommandLineTest, WithoutAFileNameTheBoardStartsEmpty) {
-  StartWith({QStringLiteral("zigguret"), QStringLiteral("-x")});
-  EXPECT_EQ(thePuzzle.status, STATUS_NONE);
-  EXPECT_EQ(thePuzzle.paintPhase, 2);
-  EXPECT_EQ(thePuzzle.topLines[0].clue, 0);
-  EXPECT_EQ(OuterSize(), QSize(464, 384));
+  for (const QStringList& args : {QStringList{QStringLiteral("zigguret"), QStringLiteral("-x")},
+                                  QStringList{QStringLiteral("zigguret"), QStringLiteral("--")}}) {
+    StartWith(args);
+    EXPECT_EQ(thePuzzle.status, STATUS_NONE);
+    EXPECT_EQ(thePuzzle.paintPhase, 2);
+    EXPECT_EQ(thePuzzle.topLines[0].clue, 0);
+    EXPECT_EQ(OuterSize(), QSize(464, 384));
+  }
+}
+
+// "--" ends the options: a file whose name starts with "-" follows it.
+TEST_F(CommandLineTest, TheArgumentAfterTwoDashesIsTheFile) {
+  QTemporaryDir dir;
+  const QString dashed = dir.filePath(QStringLiteral("-answer.zgt"));
+  ASSERT_TRUE(SaveDataFile(SavedAnswer(), QFile::encodeName(dashed).toStdString()).ok);
+  const QString previousFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  StartWith({QStringLiteral("zigguret"), QStringLiteral("--"), QStringLiteral("-answer.zgt"),
+             QStringLiteral("other.zgt")});
+  QDir::setCurrent(previousFolder);
+  PuzzleState expected = SavedAnswer();
+  expected.paintPhase = 2;
+  EXPECT_TRUE(SameState(expected, thePuzzle));
+  EXPECT_EQ(CZigguretApp::Instance().RecentFiles().Entries().value(0),
+            QFileInfo(dashed).absoluteFilePath());
+}
+
+// The window program's arguments, read before Qt sees them: Qt gets its own
+// options and nothing after "--", the file comes from the rest.
+TEST(StartOptionsReadingTest, SplitsQtOptionsFromTheFile) {
+  using Words = std::vector<std::string>;
+  struct Case {
+    Words args;  // after the program name
+    std::optional<int> ended;
+    std::optional<std::string> file;
+    Words qt;  // after the program name
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, std::nullopt, {}},
+      {{"a.zgt", "b.zgt"}, std::nullopt, "a.zgt", {}},
+      {{"-platform", "offscreen", "a.zgt"}, std::nullopt, "a.zgt", {"-platform", "offscreen"}},
+      {{"--style=fusion", "-reverse", "-"}, std::nullopt, "-", {"--style=fusion", "-reverse"}},
+      {{"--", "-style", "x"}, std::nullopt, "-style", {}},
+      {{"-style", "--", "--", "b.zgt"}, std::nullopt, "b.zgt", {"-style", "--"}},
+      {{"--", "--version"}, std::nullopt, "--version", {}},
+      {{"a.zgt", "--"}, std::nullopt, "a.zgt", {}},
+      {{"--version", "--bogus"}, 0, std::nullopt, {}},
+      {{"--bogus", "a.zgt"}, 2, std::nullopt, {}},
+      {{"-platform"}, 2, std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    Words words = {"zigguret"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<const char*> argv;
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    SCOPED_TRACE(words.size() > 1 ? words[1] : "none");
+    std::ostringstream out, err;
+    StartOptions options;
+    EXPECT_EQ(ReadStartOptions(static_cast<int>(argv.size()), argv.data(), out, err, options),
+              c.ended);
+    if (c.ended) continue;
+    EXPECT_EQ(options.file, c.file);
+    Words qt = {"zigguret"};
+    qt.insert(qt.end(), c.qt.begin(), c.qt.end());
+    EXPECT_EQ(options.qtArguments, qt);
+    EXPECT_EQ(err.str(), "");
+    Words shell = {"zigguret"};
+    if (c.file) shell.insert(shell.end(), {"--", *c.file});
+    EXPECT_EQ(ShellArguments(options), shell);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The window program's --help and --version, run as built, with no display
-// and no Qt platform named: both answer and end without one.
+// The window program's command line, run as built, with no display and no Qt
+// platform named: --help, --version and mistakes are answered without one,
+// and what needs one ends in one line.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -46,8 +47,9 @@ std::vector<std::string> EnvironmentWithoutDisplay() {
   return kept;
 }
 
-// Runs the built zigguret with these arguments, capturing its output.
-Outcome RunZigguret(std::vector<std::string> args) {
+// Runs the built zigguret with these arguments, capturing its output, with
+// the extra environment entries given.
+Outcome RunZigguret(std::vector<std::string> args, const std::vector<std::string>& extra = {}) {
   std::string folderName = (std::filesystem::temp_directory_path() / "zigguret-XXXXXX").string();
   const std::filesystem::path folder = mkdtemp(folderName.data());
   const std::string outPath = folder / "stdout", errPath = folder / "stderr";
@@ -57,6 +59,7 @@ Outcome RunZigguret(std::vector<std::string> args) {
   for (std::string& word : args) argv.push_back(word.data());
   argv.push_back(nullptr);
   std::vector<std::string> environment = EnvironmentWithoutDisplay();
+  environment.insert(environment.end(), extra.begin(), extra.end());
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -88,10 +91,10 @@ TEST(StartOptionsTest, HelpAndVersionNeedNoDisplay) {
     const char* expectedStart;
   };
   const Case cases[] = {
-      {{"--help"}, "usage: zigguret [FILE.zgt]\n"},
+      {{"--help"}, "usage: zigguret [OPTIONS] [--] [FILE.zgt]\n"},
       {{"--version"}, version.c_str()},
       {{"puzzle.zgt", "--version"}, version.c_str()},
-      {{"-x", "--help", "--version"}, "usage: zigguret [FILE.zgt]\n"},
+      {{"-x", "--help", "--version"}, "usage: zigguret [OPTIONS] [--] [FILE.zgt]\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -102,14 +105,49 @@ TEST(StartOptionsTest, HelpAndVersionNeedNoDisplay) {
   }
 }
 
-// Any other argument still starts the window, which cannot open here.
-TEST(StartOptionsTest, OtherArgumentsStillNeedADisplay) {
-  for (const char* arg : {"-h", "--helpful", "version"}) {
-    SCOPED_TRACE(arg);
-    const Outcome o = RunZigguret({arg});
-    EXPECT_NE(o.exitCode, 0);
+constexpr const char* kNoDisplay =
+    "zigguret: cannot open a display; set DISPLAY or use zigguret-cli\n";
+
+// An unknown option is refused before any display is needed; what is left
+// starts the window, which cannot open here: one line and status 1, never
+// Qt's abort. Nothing after "--" is an option.
+TEST(StartOptionsTest, MistakesAndAMissingDisplayEndInOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, 2, "zigguret: unknown option \"--bogus\" (see zigguret --help)\n"},
+      {{"-h"}, 2, "zigguret: unknown option \"-h\" (see zigguret --help)\n"},
+      {{"puzzle.zgt", "--helpful"},
+       2,
+       "zigguret: unknown option \"--helpful\" (see zigguret --help)\n"},
+      {{"-platform"}, 2, "zigguret: option -platform needs a value (see zigguret --help)\n"},
+      {{"--reverse=yes"}, 2, "zigguret: unknown option \"--reverse=yes\" (see zigguret --help)\n"},
+      {{}, 1, kNoDisplay},
+      {{"puzzle.zgt"}, 1, kNoDisplay},
+      {{"version"}, 1, kNoDisplay},
+      {{"--", "--bogus"}, 1, kNoDisplay},
+      {{"--", "--help"}, 1, kNoDisplay},
+      {{"--", "-odd.zgt", "--version"}, 1, kNoDisplay},
+      {{"-style", "fusion", "--reverse", "puzzle.zgt"}, 1, kNoDisplay},
+      {{"--platform", "xcb", "-"}, 1, kNoDisplay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args.front() + " ...");
+    const Outcome o = RunZigguret(c.args);
+    EXPECT_EQ(o.exitCode, c.exitCode);
+    EXPECT_EQ(o.err, c.err);
     EXPECT_EQ(o.out, "");
   }
+}
+
+// A display that is named but cannot be reached ends the same way.
+TEST(StartOptionsTest, AnUnreachableDisplayEndsInOneLine) {
+  const Outcome o = RunZigguret({}, {"DISPLAY=:4711", "QT_QPA_PLATFORM=xcb"});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, kNoDisplay);
 }
 
 }  // namespace

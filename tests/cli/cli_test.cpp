@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -112,17 +114,70 @@ TEST_F(CliTest, NewWritesACreationModePuzzle) {
 TEST_F(CliTest, BadArgumentsWriteNothing) {
   struct Case {
     std::vector<std::string> args;
-    const char* reason;  // the whole reason, or a part of the parser's own wording
+    std::string reason;  // the whole reason, or a part of the parser's own wording
   };
   const std::string out = File("never.zgt");
   const std::string missing = File("missing.zgt");
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "-o", in}).exitCode, 0);
+  const std::string all = "0..18446744073709551615";
   const Case cases[] = {
       {{}, "no command given"},
       {{"frobnicate"}, "unknown command \"frobnicate\""},
-      {{"new", "3", "-o", out}, "board size \"3\" is not a number 4..12"},
-      {{"new", "13", "-o", out}, "board size \"13\" is not a number 4..12"},
-      {{"new", "4x", "-o", out}, "board size \"4x\" is not a number 4..12"},
-      {{"new", "", "-o", out}, "board size \"\" is not a number 4..12"},
+      // Every number is checked by the parser, in one line naming the option
+      // and what it takes.
+      {{"new", "3", "-o", out}, "zigguret-cli: N: 3 is not 4..12 ("},
+      {{"new", "13", "-o", out}, "zigguret-cli: N: 13 is not 4..12 ("},
+      {{"new", "4x", "-o", out}, "zigguret-cli: N: \"4x\" is not a whole number 4..12 ("},
+      {{"new", "", "-o", out}, "zigguret-cli: N: \"\" is not a whole number 4..12 ("},
+      {{"new", "+5", "-o", out}, "zigguret-cli: N: \"+5\" is not a whole number 4..12 ("},
+      {{"generate", "3", "-o", out}, "zigguret-cli: N: 3 is not 4..12 ("},
+      {{"generate", "99999999999999999999999", "-o", out},
+       "zigguret-cli: N: 99999999999999999999999 is not 4..12 ("},
+      {{"generate", "4", "--count", "0", "-o", out}, "zigguret-cli: --count: 0 is not 1 or more ("},
+      {{"generate", "4", "--count=-1", "-o", out},
+       "zigguret-cli: --count: \"-1\" is not a whole number 1 or more ("},
+      {{"generate", "4", "--count", "2147483648", "-o", out},
+       "zigguret-cli: --count: 2147483648 is not 1..2147483647 ("},
+      {{"generate", "4", "--count", "1.5", "-o", out},
+       "zigguret-cli: --count: \"1.5\" is not a whole number 1 or more ("},
+      {{"generate", "4", "--seed", "-1", "-o", out},
+       "zigguret-cli: --seed: \"-1\" is not a whole number " + all + " ("},
+      {{"generate", "4", "--seed", "99999999999999999999999", "-o", out},
+       "zigguret-cli: --seed: 99999999999999999999999 is not " + all + " ("},
+      {{"generate", "4", "--seed", "18446744073709551616", "-o", out},
+       "zigguret-cli: --seed: 18446744073709551616 is not " + all + " ("},
+      {{"generate", "4", "--seed", "", "-o", out},
+       "zigguret-cli: --seed: \"\" is not a whole number " + all + " ("},
+      {{"generate", "4", "--seed", "x", "-o", out},
+       "zigguret-cli: --seed: \"x\" is not a whole number " + all + " ("},
+      {{"generate", "4", "--seed", "0x10", "-o", out},
+       "zigguret-cli: --seed: \"0x10\" is not a whole number " + all + " ("},
+      {{"generate", "4", "--time", "-1", "-o", out}, "zigguret-cli: --time: -1 is not 0 or more ("},
+      {{"generate", "4", "--time", "nan", "-o", out},
+       "zigguret-cli: --time: \"nan\" is not a number 0 or more ("},
+      {{"check", in, "--time", "inf"}, "zigguret-cli: --time: \"inf\" is not a number 0 or more ("},
+      {{"check", in, "--time", "-0.5"}, "zigguret-cli: --time: -0.5 is not 0 or more ("},
+      {{"check", in, "--time", "1e999"},
+       "zigguret-cli: --time: \"1e999\" is not a number 0 or more ("},
+      {{"check", in, "--time", ""}, "zigguret-cli: --time: \"\" is not a number 0 or more ("},
+      // Output formats follow the file's name; --format is needed for
+      // standard output and takes only the command's own formats.
+      {{"render", in, "-o", File("never.gif")},
+       "zigguret-cli: " + File("never.gif") +
+           ": the name does not end in .png, .jpg, .jpeg, .bmp or .webp; rename it or give "
+           "--format ("},
+      {{"render", in, "-o", File("never")}, "never: the name does not end in .png,"},
+      {{"print", in, "-o", File("never.png")},
+       "zigguret-cli: " + File("never.png") +
+           ": the name does not end in .pdf; rename it or give --format ("},
+      {{"render", in, "-o", "-"},
+       "zigguret-cli: -o -: give --format png, jpg, bmp or webp to write to standard output ("},
+      {{"print", in, "-o", "-"},
+       "zigguret-cli: -o -: give --format pdf to write to standard output ("},
+      {{"render", in, "-o", out, "--format", "gif"},
+       "zigguret-cli: --format: \"gif\" is not png, jpg, bmp or webp ("},
+      {{"print", in, "-o", out, "--format=png"}, "zigguret-cli: --format: \"png\" is not pdf ("},
       {{"new", "4"}, "--output is required"},
       {{"new", "4", "-o"}, "--output"},
       {{"new", "4", "--top", "1,2,3", "-o", out}, "--top: needs 4 clues, got 3"},
@@ -147,8 +202,12 @@ TEST_F(CliTest, BadArgumentsWriteNothing) {
     EXPECT_TRUE(Contains(o.err, c.reason)) << o.err;
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
     EXPECT_EQ(o.out, "");
-    EXPECT_FALSE(std::filesystem::exists(out)) << c.reason;
   }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"in.zgt", "stderr", "stdout"}));
 }
 
 TEST_F(CliTest, UnusablePuzzleFileIsNamedWithTheReason) {
@@ -160,7 +219,6 @@ TEST_F(CliTest, UnusablePuzzleFileIsNamedWithTheReason) {
   std::string broken = bytes;
   broken[2] = 13;  // a lone CR: boardSize 13
   WriteBytes(badSize, broken);
-  const std::string out = File("out.txt");
   struct Case {
     std::string file;
     std::string reason;
@@ -169,6 +227,10 @@ TEST_F(CliTest, UnusablePuzzleFileIsNamedWithTheReason) {
        {Case{shortFile, "ends early at byte 100"}, Case{badSize, "boardSize out of range: 13"},
         Case{File("none.zgt"), "cannot open: No such file or directory"}}) {
     for (const char* command : {"show", "solve", "export", "print", "render"}) {
+      const std::string name = command;
+      const std::string out = File(name == "print"    ? "out.pdf"
+                                   : name == "render" ? "out.png"
+                                                      : "out.txt");
       std::vector<std::string> args = {command, c.file};
       if (std::string(command) != "show") args.insert(args.end(), {"-o", out});
       const Outcome o = Run(args);
@@ -379,9 +441,16 @@ TEST_F(CliTest, CommandLineConventions) {
        true,
        "zigguret-cli: standard input: ends early at byte 3\n"},
       {"text to standard output", {"export", in, "-o", "-"}, "", false, 0, sheet, true, ""},
-      {"page to standard output", {"print", "-", "-o", "-"}, in, false, 0, "%PDF-", false, ""},
+      {"page to standard output",
+       {"print", "-", "-o", "-", "--format", "pdf"},
+       in,
+       false,
+       0,
+       "%PDF-",
+       false,
+       ""},
       {"picture to standard output",
-       {"render", in, "--output=-"},
+       {"render", in, "--output=-", "--format=png"},
        "",
        false,
        0,
@@ -500,6 +569,129 @@ TEST_F(CliTest, ComposerCommandsRefuseBadArgumentsAndReportTimeUp) {
     EXPECT_TRUE(Contains(o.err, c.err)) << o.err;
   }
   EXPECT_TRUE(ReadBytes(out).empty());
+}
+
+// render and print write the format the file's name (or --format) names,
+// whatever the case of its letters.
+TEST_F(CliTest, DrawnFormatsFollowTheNameOrFormat) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "5", "-o", in}).exitCode, 0);
+  const std::string png = "\x89PNG\r\n\x1a\n", jpeg = "\xff\xd8\xff", bmp = "BM", pdf = "%PDF-";
+  struct Case {
+    std::vector<std::string> args;
+    std::string file;
+    std::string start;
+  } const cases[] = {
+      {{"render", in, "-o"}, "picture.png", png},
+      {{"render", in, "-o"}, "picture.jpg", jpeg},
+      {{"render", in, "-o"}, "picture.JPEG", jpeg},
+      {{"render", in, "-o"}, "picture.bmp", bmp},
+      {{"render", in, "--format", "png", "-o"}, "picture.jpg", png},
+      {{"render", in, "--format=jpeg", "-o"}, "picture", jpeg},
+      {{"print", in, "-o"}, "page.pdf", pdf},
+      {{"print", in, "--format", "pdf", "-o"}, "page.png", pdf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::vector<std::string> args = c.args;
+    args.push_back(File(c.file));
+    const Outcome o = Run(args);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(ReadBytes(File(c.file)).substr(0, c.start.size()), c.start);
+    std::filesystem::remove(File(c.file));
+  }
+}
+
+// Runs zigguret-cli with standard output on a pseudo-terminal; returns what
+// reached the terminal.
+std::string RunOnTerminal(const std::vector<std::string>& args, Outcome& outcome,
+                          const std::string& errPath) {
+  int controller = -1, terminal = -1;
+  if (::openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0) return "openpty failed";
+  std::vector<std::string> words = {ZIG_CLI_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, terminal, 1);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addclose(&actions, controller);
+  pid_t pid = 0;
+  const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(terminal);
+  // Read while it writes: a picture is more than the terminal holds.
+  std::string shown;
+  char buffer[4096];
+  ssize_t got = 0;
+  while (started && (got = ::read(controller, buffer, sizeof buffer)) > 0)
+    shown.append(buffer, got);
+  ::close(controller);
+  int status = 0;
+  if (started) waitpid(pid, &status, 0);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.err = ReadBytes(errPath);
+  return shown;
+}
+
+// As gzip does: a picture or a page is not written to a terminal unless
+// asked to be.
+TEST_F(CliTest, BinaryOutputToATerminalNeedsForce) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "-o", in}).exitCode, 0);
+  for (const char* command : {"render", "print"}) {
+    SCOPED_TRACE(command);
+    const std::string format = std::string(command) == "render" ? "png" : "pdf";
+    Outcome refused;
+    const std::string shown =
+        RunOnTerminal({command, in, "-o", "-", "--format", format}, refused, File("err"));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err,
+              "zigguret-cli: standard output is a terminal; redirect it, or give "
+              "--force to write " +
+                  format + " there (see zigguret-cli --help)\n");
+    EXPECT_EQ(shown, "");
+
+    Outcome forced;
+    const std::string written =
+        RunOnTerminal({command, in, "-o", "-", "--format", format, "--force"}, forced, File("err"));
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_TRUE(written.starts_with(format == "png" ? "\x89PNG" : "%PDF-")) << written.substr(0, 8);
+  }
+}
+
+// check's time running out is no answer: the verdict says so and the exit
+// status tells a script.
+TEST_F(CliTest, CheckTimeOutIsUnknownWithExitThree) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "12", "-o", in}).exitCode, 0);
+  const std::string timeUp = "zigguret-cli: time is up before the verdict (see --time)\n";
+  const Outcome text = Run({"check", in, "--time", "0"});
+  EXPECT_EQ(text.exitCode, 3);
+  EXPECT_TRUE(text.out.starts_with("verdict: unknown\ngrade: unknown\n")) << text.out;
+  EXPECT_EQ(text.err, timeUp);
+  const Outcome json = Run({"check", in, "--time", "0", "--json"});
+  EXPECT_EQ(json.exitCode, 3);
+  const auto report = nlohmann::ordered_json::parse(json.out);
+  EXPECT_EQ(report["verdict"], "unknown");
+  EXPECT_TRUE(report["grade"].is_null());
+  EXPECT_EQ(json.err, timeUp);
+  // Decided in time: exit 0, whatever the verdict.
+  EXPECT_EQ(Run({"check", in, "--time", "30"}).exitCode, 0);
+}
+
+// The largest numbers each option takes are taken.
+TEST_F(CliTest, NumbersAtTheEndsOfTheirRangesAreTaken) {
+  const std::string out = File("out.zgt");
+  const Outcome o = Run({"generate", "4", "--seed", "18446744073709551615", "--count", "1",
+                         "--time", "30.5", "-o", out});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(Load(out)->boardSize, 4);
+  EXPECT_EQ(Run({"generate", "4", "--seed", "0", "--time=0.25e2", "-o", out}).exitCode, 0);
+  EXPECT_EQ(Run({"new", "12", "-o", out}).exitCode, 0);
 }
 
 }  // namespace

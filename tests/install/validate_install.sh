@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and holds every installed file to
 # its format's validator; the installed zigguret-cli must find its drawing
-# module there.
+# module there. Then makes the Debian package and holds it to lintian.
 #   validate_install.sh BUILD_DIR
 # Exits 77 (skipped) when a validator is missing and nothing failed;
 # scripts/setup installs them all.
@@ -37,7 +37,7 @@ desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
 mime=$share/mime/packages/zigguret.xml
 
-for file in bin/zigguret bin/zigguret-cli lib/zigguret/drawing.so \
+for file in bin/zigguret bin/zigguret-cli lib/zigguret/modules/drawing.so \
   share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
   share/mime/packages/zigguret.xml share/man/man6/zigguret.6.gz \
   share/man/man6/zigguret-cli.6.gz share/bash-completion/completions/zigguret-cli \
@@ -52,11 +52,19 @@ if have desktop-file-validate; then
 fi
 grep -qx 'Exec=zigguret %f' "$desktop" || fail "desktop entry: Exec"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "desktop entry: Categories"
+grep -qx 'Name=Zigguret' "$desktop" || fail "desktop entry: Name"
 grep -qx 'Name\[ja\]=簡易ジグレットパズル' "$desktop" || fail "desktop entry: Name[ja]"
+# The window's class on X11 is the application's name.
+grep -qx 'StartupWMClass=zigguret' "$desktop" || fail "desktop entry: StartupWMClass"
 
 if have appstreamcli; then
-  out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
+  out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
+  grep -q 'Validation was successful' <<< "$out" && ! grep -q '^[IWEP]:' <<< "$out" ||
+    fail "appstreamcli --pedantic: $out"
 fi
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo: project_license"
+grep -q '<release version="[0-9.]*" date="[0-9-]*"/>' "$metainfo" || fail "metainfo: release"
+grep -q '^License: MIT$' "$share/doc/zigguret/copyright" || fail "copyright: License"
 
 if have xmllint; then
   out=$(xmllint --noout "$mime" 2>&1) || fail "xmllint: $out"
@@ -89,14 +97,34 @@ completions=$(bash -c '
   source "$1"
   COMP_WORDS=(zigguret-cli s); COMP_CWORD=1; _zigguret_cli; echo "${COMPREPLY[*]}"
   COMP_WORDS=(zigguret-cli show --); COMP_CWORD=2; _zigguret_cli; echo "${COMPREPLY[*]}"
+  COMP_WORDS=(zigguret-cli generate 5 --grade =); COMP_CWORD=4; _zigguret_cli; echo "${COMPREPLY[*]}"
+  COMP_WORDS=(zigguret-cli generate 5 --grade = d); COMP_CWORD=5; _zigguret_cli; echo "${COMPREPLY[*]}"
+  COMP_WORDS=(zigguret-cli render x --format=j); COMP_CWORD=3; _zigguret_cli; echo "${COMPREPLY[*]}"
 ' _ "$share/bash-completion/completions/zigguret-cli")
-[ "$completions" = $'solve show\n--json --help' ] || fail "bash completion: $completions"
+[ "$completions" = $'solve show\n--json --help\nsweeps trials deep beyond any\ndeep\n--format=jpg' ] ||
+  fail "bash completion: $completions"
 
 # The installed tool works and draws through the installed module.
 cli=$prefix/bin/zigguret-cli
 "$cli" --version | grep -q '^zigguret-cli [0-9]' || fail "zigguret-cli --version"
-png=$("$cli" new 4 -o - | QT_QPA_PLATFORM=offscreen "$cli" render - -o - | head -c 4 | od -An -c | tr -d ' ')
+png=$("$cli" new 4 -o - | QT_QPA_PLATFORM=offscreen "$cli" render - -o - --format png |
+  head -c 4 | od -An -c | tr -d ' ')
 [ "$png" = '211PNG' ] || fail "installed zigguret-cli render: $png"
+
+# The Debian package: no maintainer scripts (the drawing module is private,
+# so no ldconfig), and lintian finds nothing to warn about.
+if have cpack && have dpkg-deb; then
+  if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$prefix/package" > "$prefix/cpack.log" 2>&1; then
+    deb=$(ls "$prefix"/package/*.deb)
+    scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Ev '^\./(control|md5sums)?$')
+    [ -z "$scripts" ] || fail "package control files: $scripts"
+    if have lintian; then
+      out=$(lintian --pedantic --fail-on error,warning "$deb" 2>&1) || fail "lintian: $out"
+    fi
+  else
+    fail "cpack: $(tail -5 "$prefix/cpack.log")"
+  fi
+fi
 
 if ((failures)); then exit 1; fi
 if ((${#missing[@]})); then
