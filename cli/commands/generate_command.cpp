@@ -197,7 +197,7 @@ Command AddGenerateCommand(CLI::App& parser) {
       ->check(Seconds())
       ->capture_default_str();
   app->add_option("--jobs", options.jobs, "threads making puzzles, 0: one per core")
-      ->check(CLI::NonNegativeNumber)
+      ->check(WholeNumber(0, 256))
       ->capture_default_str();
   app->add_option("-o,--output", options.output, "the puzzle file, or the folder for several")
       ->required()

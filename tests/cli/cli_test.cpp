@@ -562,6 +562,11 @@ TEST_F(CliTest, ComposerCommandsRefuseBadArgumentsAndReportTimeUp) {
       {{"check", in, "--mark"}, 2, "--mark and -o go together"},
       {{"check", File("missing.zgt")}, 2, "missing.zgt"},
       {{"generate", "9", "--time", "0", "-o", out}, 3, "time is up: 0 of 1"},
+      {{"generate", "5", "--jobs", "-1", "-o", out}, 2, "--jobs"},
+      // No 4x4 puzzle with minimal clues is deep: the message says why.
+      {{"generate", "4", "--grade", "deep", "--time", "0.3", "-o", out},
+       3,
+       "unique puzzles of other grades discarded"},
   };
   for (const Case& c : cases) {
     const Outcome o = Run(c.args);
