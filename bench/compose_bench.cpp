@@ -7,8 +7,13 @@
 // with 60% of a random square's clues and several solutions (about 30 ms),
 // then the same with all clues (about 28 ms); a unique 9x9 puzzle with
 // minimal clues takes about 2 ms, no clues well under 1 ms. Generating one
-// puzzle with minimal clues: under 1 ms up to N = 6, about 30 ms at N = 7,
-// about 0.5 s at N = 8 and 3 to 7 s at N = 9 (seeds 1 to 3).
+// puzzle with minimal clues on one thread (median CPU over seeds 1 to 10,
+// from the same runs through zigguret-cli): sweeps at most 0.02 s at every
+// size; trials under 0.1 s up to N = 9 and 0.2 to 0.8 s at 10 to 12; deep
+// 0.2 s at 5 rising to 1.4 s at 7, 3.5 s at 8, 6 s at 9 and about 8 s at 12,
+// with a tail of attempts that end in another grade (one 12x12 seed over
+// 60 s); any grade about 6 s at 10 and 2 s at 11 (the solver's route). No
+// 4x4 puzzle with minimal clues is deep.
 
 #include <benchmark/benchmark.h>
 
