@@ -167,6 +167,9 @@ class Run {
 
   void Record(int index, const Running& running, bool ok, const GeneratedPuzzle& made) {
     if (index < delivered_) return;
+    // An attempt the end of the run cut short has not failed: the puzzle
+    // stays unknown rather than going to a later attempt.
+    if (!ok && deadline_.Passed()) return;
     PuzzleWork& work = works_[index];
     std::erase_if(work.running, [&](const Running& r) { return r.attempt == running.attempt; });
     if (!ok || running.attempt > work.succeeded) return;
