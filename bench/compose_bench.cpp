@@ -10,10 +10,10 @@
 // puzzle with minimal clues on one thread (median CPU over seeds 1 to 10,
 // from the same runs through zigguret-cli): sweeps at most 0.02 s at every
 // size; trials under 0.1 s up to N = 9 and 0.2 to 0.8 s at 10 to 12; deep
-// 0.2 s at 5 rising to 1.4 s at 7, 3.5 s at 8, 6 s at 9 and about 8 s at 12,
-// with a tail of attempts that end in another grade (one 12x12 seed over
-// 60 s); any grade about 6 s at 10 and 2 s at 11 (the solver's route). No
-// 4x4 puzzle with minimal clues is deep.
+// 0.2 s at 5 rising to 1.4 s at 7, 3.5 s at 8, 7 s at 9, 11 s at 10 and 4 to
+// 8 s at 12, with a tail (two of four 12x12 seeds made none in 55 to 60 s);
+// any grade 0.7 s at 8 and 6 to 8 s at 9 to 12. No 4x4 puzzle with minimal
+// clues is deep.
 
 #include <benchmark/benchmark.h>
 
