@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringList>
 #include <iostream>
 #include <memory>
@@ -22,8 +21,6 @@ int main(int argc, char** argv) {
   qtArgv.push_back(nullptr);
   int qtArgc = static_cast<int>(options.qtArguments.size());
 
-  // The desktop entry's name: a Wayland compositor matches the window to it.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.zigguret.zigguret"));
   std::unique_ptr<zig::CZigguretApp> app;
   {
     const zig::StartUpMessages startUp;

@@ -17,6 +17,7 @@ CMainFrame::CMainFrame(CZigguretDoc& document, CommandTarget& app)
   setCentralWidget(view_);
   const CommandSink send = [this](int id) { OnCommand(id); };
   BuildMenuBar(*menuBar(), send);
+  view_->SyncMenuChecks(*menuBar());
   InstallAccelerators(*this, send);
   document_.SetView(view_);
 }

@@ -24,10 +24,22 @@ void RecentFileList::Load(QSettings& settings) {
 }
 
 void RecentFileList::Save(QSettings& settings) const {
+  // Another window may have written its own files since this one started:
+  // they stay, after the ones opened here. A window that opened nothing
+  // leaves the list alone.
+  if (openedHere_.isEmpty()) return;
+  settings.sync();
+  RecentFileList stored;
+  stored.Load(settings);
+  QStringList merged = openedHere_;
+  for (const QString& path : stored.entries_) {
+    if (!merged.contains(path)) merged.append(path);
+  }
+  while (merged.size() > kSize) merged.removeLast();
   settings.beginGroup(kSection);
   for (int i = 0; i < kSize; ++i) {
-    if (i < entries_.size()) {
-      settings.setValue(EntryKey(i), entries_[i]);
+    if (i < merged.size()) {
+      settings.setValue(EntryKey(i), merged[i]);
     } else {
       settings.remove(EntryKey(i));
     }
@@ -39,6 +51,9 @@ void RecentFileList::Add(const QString& path) {
   entries_.removeAll(path);
   entries_.prepend(path);
   while (entries_.size() > kSize) entries_.removeLast();
+  openedHere_.removeAll(path);
+  openedHere_.prepend(path);
+  while (openedHere_.size() > kSize) openedHere_.removeLast();
 }
 
 }  // namespace zig

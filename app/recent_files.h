@@ -13,6 +13,8 @@ class RecentFileList {
   static constexpr int kSize = 4;
 
   void Load(QSettings& settings);
+  // Writes the files opened in this window in front of those the profile
+  // holds now, so that windows closed one after the other keep each other's.
   void Save(QSettings& settings) const;
   // Puts the path first; a path already listed moves up instead of repeating.
   void Add(const QString& path);
@@ -20,6 +22,7 @@ class RecentFileList {
 
  private:
   QStringList entries_;
+  QStringList openedHere_;  // newest first
 };
 
 }  // namespace zig

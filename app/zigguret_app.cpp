@@ -53,6 +53,9 @@ void InstallQtTranslations(QCoreApplication& app) {
 CZigguretApp::CZigguretApp(int& argc, char** argv) : QApplication(argc, argv) {
   setOrganizationName(QStringLiteral("zigguret"));
   setApplicationName(QStringLiteral("zigguret"));
+  // The window's class then matches the desktop entry, so a desktop shell
+  // pairs the window with its launcher.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zigguret.zigguret"));
   // No display name: the X11 platform would append it to every window title
   // that differs from it, dialogs included.
   connect(this, &QCoreApplication::aboutToQuit, this, [this] { ExitInstance(); });

@@ -1,6 +1,7 @@
 #include "app/zigguret_view.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "app/size_dialog.h"
 #include "app/wait_cursor.h"
 #include "app/zigguret_app.h"
+#include "compose/solve_knowing.h"
 #include "core/new_board.h"
 #include "core/paint_work.h"
 #include "core/press_rules.h"
@@ -20,8 +22,8 @@
 #include "io/data_file.h"
 #include "io/print_page.h"
 #include "io/text_export.h"
-#include "solver/auto_solve.h"
 #include "ui/paint_board.h"
+#include "ui/player_overlay.h"
 
 namespace zig {
 namespace {
@@ -45,10 +47,6 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
     {ID_VIEW_NOTES_AUTO_CLEAR, &CZigguretView::OnViewNotesAutoClear},
 };
 
-PressContext MakePressContext(WindowServices& services) {
-  return PressContext{thePuzzle, services, &SolveWithWaitCursor<&AutoSolve>};
-}
-
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
@@ -60,12 +58,21 @@ CZigguretView::CZigguretView(QWidget* parent) : QWidget(parent), services_(*this
   // background first: only an explicit erase does that.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
+  // Keys reach the view once it has the focus; accelerators still come first.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 CZigguretView::~CZigguretView() = default;
 
+PressContext CZigguretView::Context() {
+  return PressContext{thePuzzle, services_, &SolveWithWaitCursor<&compose::AutoSolveWithSearch>,
+                      player_.Memory()};
+}
+
 bool CZigguretView::OnCmdMsg(int id) {
-  return DispatchCommand<CZigguretView>(*this, kViewCommands, id);
+  const bool handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id);
+  if (handled) player_.AfterInput(thePuzzle, services_);
+  return handled;
 }
 
 void CZigguretView::OnInitialUpdate() {
@@ -98,13 +105,27 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
 void CZigguretView::OnDraw(QPainter& painter) {
   const PaintWork work = ApplyPendingPaintWork(thePuzzle, services_);
   PaintBoard(painter, thePuzzle, work, otherSolution_.For(thePuzzle));
+  PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
-  if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
-  if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
+  PressContext context = Context();
+  if (!player_.OnMousePress(*event, context)) {
+    if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
+    if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
+  }
+  player_.AfterInput(thePuzzle, services_);
   QWidget::mousePressEvent(event);
+}
+
+void CZigguretView::keyPressEvent(QKeyEvent* event) {
+  PressContext context = Context();
+  if (!player_.OnKey(*event, context)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  player_.AfterInput(thePuzzle, services_);
 }
 
 void CZigguretView::mouseReleaseEvent(QMouseEvent* event) {
@@ -122,22 +143,22 @@ void CZigguretView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CZigguretView::OnLButtonDown(int x, int y) {
-  PressContext context = MakePressContext(services_);
+  PressContext context = Context();
   zig::OnLButtonDown(context, x, y);
 }
 
 void CZigguretView::OnRButtonDown(int x, int y) {
-  PressContext context = MakePressContext(services_);
+  PressContext context = Context();
   zig::OnRButtonDown(context, x, y);
 }
 
 void CZigguretView::OnLButtonUp() {
-  PressContext context = MakePressContext(services_);
+  PressContext context = Context();
   zig::OnLButtonUp(context);
 }
 
 void CZigguretView::OnRButtonUp() {
-  PressContext context = MakePressContext(services_);
+  PressContext context = Context();
   zig::OnRButtonUp(context);
 }
 
@@ -146,6 +167,7 @@ void CZigguretView::OnBoardSize() {
   dialog.m_size = thePuzzle.boardSize;
   if (RunModal(dialog) != QDialog::Accepted) return;
   StartNewBoard(thePuzzle, services_, dialog.m_size);
+  OnPuzzleReplaced();
 }
 
 void CZigguretView::OnFileOpen() {
@@ -158,7 +180,10 @@ bool CZigguretView::LoadPuzzleFile(const QString& path) {
   // A failed load leaves the puzzle as it was and sets the read-error status,
   // which the repaint shows on the status line.
   const bool loaded = LoadDataFile(thePuzzle, LocalPath(path)).ok;
-  if (loaded) otherSolution_.Update(thePuzzle);
+  if (loaded) {
+    otherSolution_.Update(thePuzzle);
+    OnPuzzleReplaced();
+  }
   services_.RepaintAll();
   return loaded;
 }

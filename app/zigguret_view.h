@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
+class QMenuBar;
+
 #include "app/command_target.h"
 #include "app/other_solution_marker.h"
+#include "app/player_session.h"
 #include "app/print_pipeline.h"
 #include "app/qt_window_services.h"
 
@@ -29,6 +32,15 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   bool LoadPuzzleFile(const QString& path);
 
   WindowServices& Services() { return services_; }
+  // The keyboard cursor, notes, redo and mistakes of the player's window.
+  PlayerSession& Player() { return player_; }
+  // The press rules' context over the program's puzzle, with the player's
+  // memory, for every change made through the rules.
+  PressContext Context();
+  // A load, a paste or a new board replaced the puzzle: notes and redo go.
+  void OnPuzzleReplaced();
+  // Puts the check marks of the player's settings on the menu.
+  void SyncMenuChecks(QMenuBar& bar) const;
   const QtWindowServices& QtServices() const { return services_; }
 
   // Command handlers.
@@ -63,6 +75,7 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnDraw(QPainter& painter);
@@ -73,6 +86,7 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
 
   QtWindowServices services_;
   OtherSolutionMarker otherSolution_;
+  PlayerSession player_;
   bool eraseBeforePaint_ = false;
 };
 

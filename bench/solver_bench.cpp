@@ -7,9 +7,15 @@
 
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <random>
+#include <string>
 
+#include "compose/exact_search.h"
+#include "compose/grade.h"
+#include "compose/solve_knowing.h"
 #include "solver/auto_solve.h"
+#include "solver/known_solution.h"
 #include "solver/placement.h"
 #include "solver/reference/reference_solver.h"
 #include "solver/solve_board.h"
@@ -111,6 +117,143 @@ void UniqueSevens(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(FastAutoSolve)->Apply(UniqueSevens);
 BENCHMARK(ReferenceAutoSolve)->Apply(UniqueSevens);
+
+// Hard puzzles with one solution, by index: the costliest solves found among
+// 30,000 random 7 by 7 squares with all their clues (86k, 61k, 43k and 37k
+// propagations), and 8 by 8 and 9 by 9 puzzles with minimal clues that need
+// the second trial level, as the generator made them.
+struct HardPuzzle {
+  int n;
+  int seed;  // of BenchPuzzle with all clues; 0 for the clue lists below
+  std::int8_t top[kMaxBoard], bottom[kMaxBoard], left[kMaxBoard], right[kMaxBoard];
+};
+
+const HardPuzzle kHard[] = {
+    {7, 22864, {}, {}, {}, {}},
+    {7, 15319, {}, {}, {}, {}},
+    {7, 28281, {}, {}, {}, {}},
+    {7, 8604, {}, {}, {}, {}},
+    {8,
+     0,
+     {0, 0, 6, 0, 3, 4, 0, 4},
+     {5, 0, 3, 5, 0, 0, 5, 0},
+     {3, 0, 0, 5, 3, 0, 0, 5},
+     {0, 0, 6, 3, 0, 5, 3, 1}},
+    {8,
+     0,
+     {0, 2, 0, 2, 2, 0, 0, 2},
+     {5, 0, 0, 0, 2, 0, 0, 0},
+     {0, 1, 0, 4, 4, 7, 4, 0},
+     {0, 0, 5, 2, 0, 0, 0, 5}},
+    {9,
+     0,
+     {0, 0, 5, 4, 5, 3, 4, 0, 5},
+     {5, 5, 0, 3, 0, 0, 2, 8, 0},
+     {0, 0, 0, 4, 0, 3, 3, 2, 5},
+     {6, 0, 0, 4, 4, 5, 0, 2, 0}},
+};
+
+PuzzleState HardBenchPuzzle(const benchmark::State& state) {
+  const HardPuzzle& hard = kHard[state.range(0)];
+  if (hard.seed != 0) return BenchPuzzle(hard.n, 100, hard.seed);
+  PuzzleState puzzle;
+  puzzle.boardSize = static_cast<std::int8_t>(hard.n);
+  puzzle.mode = MODE_ANSWER_START;
+  for (int i = 0; i < hard.n; ++i) {
+    puzzle.topLines[i].clue = hard.top[i];
+    puzzle.bottomLines[i].clue = hard.bottom[i];
+    puzzle.leftLines[i].clue = hard.left[i];
+    puzzle.rightLines[i].clue = hard.right[i];
+  }
+  return puzzle;
+}
+
+void HardPuzzles(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("hard");
+  for (int i = 0; i < static_cast<int>(std::size(kHard)); ++i) bench->Arg(i);
+  bench->Unit(benchmark::kMillisecond);
+}
+
+void HardAutoSolve(benchmark::State& state) {
+  const PuzzleState start = HardBenchPuzzle(state);
+  static PuzzleState puzzle;
+  for (auto _ : state) {
+    puzzle = start;
+    AutoSolve(puzzle);
+    benchmark::DoNotOptimize(puzzle.status);
+  }
+  state.SetLabel(std::to_string(start.boardSize) + "x" + std::to_string(start.boardSize));
+  ReportSolve(state, CountPropagations(start));
+}
+
+// The same solve told a solution beforehand: the trials it proves are not
+// made; the result must be the same bytes.
+void HardAutoSolveKnowing(benchmark::State& state) {
+  const PuzzleState start = HardBenchPuzzle(state);
+  const compose::SearchResult found = compose::FindSolutions(start, 1);
+  if (found.solutions.empty()) {
+    state.SkipWithError("no solution");
+    return;
+  }
+  const KnownSolution known = compose::KnownSolutionOf(found.solutions.front());
+  static PuzzleState puzzle;
+  for (auto _ : state) {
+    puzzle = start;
+    AutoSolve(puzzle, known);
+    benchmark::DoNotOptimize(puzzle.status);
+  }
+  static PuzzleState plain;
+  plain = start;
+  AutoSolve(plain);
+  if (std::memcmp(&plain, &puzzle, sizeof plain) != 0) {
+    state.SkipWithError("the known solution changed the result");
+  }
+  static SolveBoard board;
+  LoadBoard(board, start);
+  AdoptKnownSolution(board, known);
+  AutoSolve(board);
+  ReportSolve(state, board.propagationCount);
+}
+
+// As the window and `solve` run it: the exact search finds a solution once
+// the sweeps need trials, then the solve skips what it proves.
+void HardSearchingAutoSolve(benchmark::State& state) {
+  const PuzzleState start = HardBenchPuzzle(state);
+  static PuzzleState puzzle;
+  for (auto _ : state) {
+    puzzle = start;
+    compose::AutoSolveWithSearch(puzzle);
+    benchmark::DoNotOptimize(puzzle.status);
+  }
+}
+
+void HardReferenceAutoSolve(benchmark::State& state) {
+  const PuzzleState start = HardBenchPuzzle(state);
+  static PuzzleState puzzle;
+  for (auto _ : state) {
+    puzzle = start;
+    reference::AutoSolve(puzzle);
+    benchmark::DoNotOptimize(puzzle.status);
+  }
+  static PuzzleState fast;
+  fast = start;
+  AutoSolve(fast);
+  if (std::memcmp(&fast, &puzzle, sizeof fast) != 0) state.SkipWithError("solver forms disagree");
+  ReportSolve(state, CountPropagations(start));
+}
+
+// What `check` spends: the solution count up to two, then the solver's run
+// with the solution found.
+void HardCheck(benchmark::State& state) {
+  const PuzzleState start = HardBenchPuzzle(state);
+  for (auto _ : state) benchmark::DoNotOptimize(compose::Assess(start).propagations);
+}
+
+BENCHMARK(HardAutoSolve)->Apply(HardPuzzles);
+BENCHMARK(HardAutoSolveKnowing)->Apply(HardPuzzles);
+BENCHMARK(HardSearchingAutoSolve)->Apply(HardPuzzles);
+BENCHMARK(HardCheck)->Apply(HardPuzzles);
+BENCHMARK(HardReferenceAutoSolve)->Apply(HardPuzzles)->Iterations(1);
 
 // A stuck state of a solve: the start rules and sweeps until nothing changes.
 PuzzleState StuckState(const benchmark::State& state) {

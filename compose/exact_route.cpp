@@ -38,7 +38,7 @@ class Attempt {
     for (int order = 0; order < orders; ++order) {
       PutAllClues(square, *work_);
       if (request_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
-      const SolverRun run = RunSolver(*work_);
+      const SolverRun run = RunSolver(*work_, &square);
       const Grade grade = GradeOf(1, run);
       if (request_.grade && *request_.grade != grade) {
         tally_.otherGrades.fetch_add(1);

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "compose/solve_knowing.h"
 #include "core/sides.h"
+#include "solver/known_solution.h"
 #include "solver/solve_board.h"
 #include "solver/trials.h"
 
@@ -24,7 +26,7 @@ std::optional<Grade> GradeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-SolverRun RunSolver(const PuzzleState& puzzle) {
+SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution) {
   SolverRun run;
   const int n = puzzle.boardSize;
   if (n < kMinBoard || n > kMaxBoard) return run;
@@ -36,6 +38,7 @@ SolverRun RunSolver(const PuzzleState& puzzle) {
   }
   auto board = std::make_unique<SolveBoard>();
   LoadBoard(*board, *clues);
+  if (solution != nullptr) AdoptKnownSolution(*board, KnownSolutionOf(*solution));
   AutoSolve(*board);
   run.solved = board->status == STATUS_NONE && board->grid.emptyCount == 0;
   run.propagations = board->propagationCount;
@@ -59,7 +62,8 @@ Grade GradeOf(int solutionCount, const SolverRun& run) {
 Assessment Assess(const PuzzleState& puzzle, const Deadline& deadline) {
   Assessment assessment;
   assessment.search = FindSolutions(puzzle, 2, deadline);
-  const SolverRun run = RunSolver(puzzle);
+  const auto& found = assessment.search.solutions;
+  const SolverRun run = RunSolver(puzzle, found.empty() ? nullptr : &found.front());
   assessment.propagations = run.propagations;
   if (assessment.search.finished) {
     assessment.grade = GradeOf(static_cast<int>(assessment.search.solutions.size()), run);

@@ -32,8 +32,11 @@ struct SolverRun {
   std::uint32_t propagations = 0;  // PlaceAndPropagate calls of the solve
 };
 
-// Runs AutoSolve on the puzzle's board size and clues alone.
-SolverRun RunSolver(const PuzzleState& puzzle);
+// Runs AutoSolve on the puzzle's board size and clues alone. A solution of
+// the clues, when one is at hand, spares the trials it proves; the run's
+// outcome and level are the same with it or without, its propagations count
+// only the trials made.
+SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution = nullptr);
 
 struct Assessment {
   SearchResult search;  // up to two solutions of the clues

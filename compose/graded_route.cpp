@@ -43,7 +43,7 @@ class Attempt {
     tally.squaresTried.fetch_add(1);
     PutAllClues(square, *work_);
     if (request_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
-    const SolverRun run = RunSolver(*work_);
+    const SolverRun run = RunSolver(*work_, &square);
     // Every step above kept the clues solvable, so this is the grade.
     if (!run.solved) return false;
     tally.NoteSolutions(1);

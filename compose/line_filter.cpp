@@ -104,9 +104,45 @@ void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowe
   }
 }
 
+// Towers seen along the heights of a full line from its start.
+int SeenFromStart(int n, const std::uint16_t* heights) {
+  int seen = 0;
+  std::uint16_t tallest = 0;
+  for (int p = 0; p < n; ++p) {
+    if (heights[p] > tallest) {
+      tallest = heights[p];
+      ++seen;
+    }
+  }
+  return seen;
+}
+
+// A line whose every cell has a single height left, as most lines deep in a
+// search do, has one filling or none: judged directly, without the sets.
+// Returns false when the line is not of that kind.
+bool JudgeDecidedLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard],
+                      bool& alive) {
+  std::uint16_t all = 0;
+  for (int p = 0; p < n; ++p) {
+    if ((allowed[p] & (allowed[p] - 1)) != 0 || allowed[p] == 0) return false;
+    all |= allowed[p];
+  }
+  std::uint16_t reversed[kMaxBoard] = {};
+  for (int p = 0; p < n; ++p) reversed[p] = allowed[n - 1 - p];
+  alive = std::popcount(static_cast<unsigned>(all)) == n &&
+          (startClue == 0 || SeenFromStart(n, allowed) == startClue) &&
+          (endClue == 0 || SeenFromStart(n, reversed) == endClue);
+  if (!alive) {
+    for (int p = 0; p < n; ++p) allowed[p] = 0;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
+  bool decidedAlive = false;
+  if (JudgeDecidedLine(n, startClue, endClue, allowed, decidedAlive)) return decidedAlive;
   static thread_local Counts fromStart[kSets] = {};
   static thread_local Counts fromEnd[kSets] = {};
   static thread_local Reachable reachedFromStart;

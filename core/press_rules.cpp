@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/mode_buttons.h"
+#include "core/player_rules.h"
 #include "core/screen_layout.h"
 
 namespace zig {
@@ -65,7 +66,9 @@ void PlaceTower(PressContext& context, int x, int y) {
     context.window.RepaintRect(L::ModeColumnRect(puzzle.boardSize));
   }
   AppendHistory(puzzle, c, r, 0);
+  player_hooks::ForgetRedo(context);
   context.window.RepaintRect(L::CellRect(c, r));
+  player_hooks::AfterPlacement(context, c, r);
 }
 
 void ClearTower(PressContext& context, int x, int y) {
@@ -76,6 +79,7 @@ void ClearTower(PressContext& context, int x, int y) {
   puzzle.status = STATUS_NONE;
   AppendHistory(puzzle, c, r, puzzle.cells[c][r].value);
   puzzle.cells[c][r].value = 0;
+  player_hooks::ForgetRedo(context);
   context.window.RepaintRect(L::CellRect(c, r));
 }
 
@@ -87,6 +91,7 @@ void ClearAllCells(PuzzleState& puzzle) {
 
 void NewPuzzle(PressContext& context) {
   ResetPuzzle(context.puzzle);
+  player_hooks::ForgetAll(context);
   context.puzzle.mode = MODE_CREATE;
   context.puzzle.selectedNumber = 1;
   context.window.RepaintAll();
@@ -97,6 +102,7 @@ void EnterAnswerMode(PressContext& context) {
   puzzle.mode = MODE_ANSWER_START;
   puzzle.historyLength = 0;
   puzzle.selectedNumber = 1;
+  player_hooks::ForgetRedo(context);
   context.window.RepaintAll();
 }
 
@@ -105,6 +111,7 @@ void BackToCreateMode(PressContext& context) {
   puzzle.selectedNumber = 1;
   puzzle.status = STATUS_NONE;
   puzzle.mode = MODE_CREATE;
+  player_hooks::ForgetRedo(context);
   context.window.RepaintAll();
 }
 
@@ -113,6 +120,7 @@ void RestartAnswer(PressContext& context) {
   ClearAllCells(puzzle);
   puzzle.mode = MODE_ANSWER_START;
   puzzle.historyLength = 0;
+  player_hooks::ForgetAll(context);
   context.window.RepaintAll();
 }
 
@@ -123,6 +131,7 @@ void RunAutoSolve(PressContext& context) {
   puzzle.status = STATUS_NONE;
   if (context.autoSolve != nullptr) context.autoSolve(puzzle);
   puzzle.mode = MODE_AUTO_SOLVED;
+  player_hooks::ForgetRedo(context);
   context.window.RepaintAll();
 }
 
@@ -130,9 +139,11 @@ void Undo(PressContext& context) {
   PuzzleState& puzzle = context.puzzle;
   if (puzzle.historyLength <= 0) return;
   const int i = puzzle.historyLength - 1;
+  player_hooks::BeforeUndo(context, i);
   puzzle.cells[puzzle.historyColumn[i]][puzzle.historyRow[i]].value = puzzle.historyPrevious[i];
   puzzle.historyLength = static_cast<std::int16_t>(i);
   puzzle.status = STATUS_NONE;
+  player_hooks::AfterUndo(context);
   context.window.RepaintRect(L::FieldRect(puzzle.boardSize));
 }
 

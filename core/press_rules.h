@@ -9,10 +9,15 @@ namespace zig {
 // this pointer; the application passes the real AutoSolve.
 using AutoSolveFunction = void (*)(PuzzleState& puzzle);
 
+struct PlayerMemory;
+
 struct PressContext {
   PuzzleState& puzzle;
   WindowServices& window;
   AutoSolveFunction autoSolve = nullptr;
+  // The player's notes and redo trail (player_rules.h); the rules keep them
+  // in step where one is given. Nothing of the puzzle depends on it.
+  PlayerMemory* memory = nullptr;
 };
 
 // What a press on each button of the column does; what that is depends on

@@ -1,3 +1,6 @@
+#include <bit>
+
+#include "solver/lanes.h"
 #include "solver/line_order.h"
 #include "solver/placement.h"
 #include "solver/sweep.h"
@@ -6,33 +9,69 @@ namespace zig {
 
 namespace {
 
-bool IsPairCell(std::uint16_t word) {
-  return (word & kFilled) == 0 && TwoHeights(word);
+// Lanes of empty cells with exactly two candidates (a tower's word holds
+// kFilled, so it never passes for a pair).
+inline Lanes PairLanes(Lanes words) {
+  return ExactlyTwoBits(words) & LanesWhere((words & kFilled) == 0);
+}
+
+// A line's words, lane i for position i; the lanes beyond the field hold
+// kFilled.
+struct LineLanes {
+  Lanes low;
+  Lanes high;
+};
+
+LineLanes LoadLine(const SolveGrid& grid, bool isRow, int index) {
+  if (!isRow) {
+    const std::uint16_t* column = &grid.candidates[CellIndex(index, 0)];
+    return {LoadLanes(column), LoadLanes(column + kLaneCount)};
+  }
+  const std::uint16_t* row = &grid.candidates[CellIndex(0, index)];
+  const Lanes low = {row[0 * kCellStride], row[1 * kCellStride], row[2 * kCellStride],
+                     row[3 * kCellStride], row[4 * kCellStride], row[5 * kCellStride],
+                     row[6 * kCellStride], row[7 * kCellStride]};
+  const Lanes high = {row[8 * kCellStride],
+                      row[9 * kCellStride],
+                      row[10 * kCellStride],
+                      row[11 * kCellStride],
+                      kFilled,
+                      kFilled,
+                      kFilled,
+                      kFilled};
+  return {low, high};
 }
 
 // The line's cells are first + i * step for i in 0..n-1. The pairs are taken
-// from the line as it stood before any of them was applied.
-void ExcludePairsInLine(SolveBoard& board, int first, int step) {
-  const int n = board.n;
+// from the line as it stood before any of them was applied. Most lines hold
+// fewer than two pair cells and are done after one test; a pair found again
+// usually has nothing left to take, which one test tells as well.
+void ExcludePairsInLine(SolveBoard& board, bool isRow, int index) {
   SolveGrid& grid = board.grid;
+  const LineLanes line = LoadLine(grid, isRow, index);
+  const unsigned pairCells = NonZeroLanes(PairLanes(line.low), PairLanes(line.high));
+  if ((pairCells & (pairCells - 1)) == 0) return;
+  const int first = isRow ? CellIndex(0, index) : CellIndex(index, 0);
+  const int step = isRow ? kCellStride : 1;
   int pairIndex[kMaxBoard];
   std::uint16_t pairHeights[kMaxBoard];
   int length = 0;
-  for (int i = 0; i < n; ++i) {
-    const std::uint16_t word = grid.candidates[first + i * step];
-    if (IsPairCell(word)) {
-      pairIndex[length] = i;
-      pairHeights[length] = word;
-      ++length;
-    }
+  for (unsigned rest = pairCells; rest != 0; rest &= rest - 1) {
+    const int i = std::countr_zero(rest);
+    pairIndex[length] = i;
+    pairHeights[length] = grid.candidates[first + i * step];
+    ++length;
   }
   for (int i = 0; i + 1 < length; ++i) {
     for (int j = i + 1; j < length; ++j) {
-      if (pairHeights[i] != pairHeights[j]) continue;
+      const std::uint16_t heights = pairHeights[i];
+      if (heights != pairHeights[j]) continue;
+      const LineLanes now = LoadLine(grid, isRow, index);
+      const unsigned holding = NonZeroLanes(now.low & heights, now.high & heights) &
+                               ~((1u << pairIndex[i]) | (1u << pairIndex[j]));
       int added = 0;
-      for (int other = 0; other < n; ++other) {
-        if (other == pairIndex[i] || other == pairIndex[j]) continue;
-        added += ExcludeHeights(board, first + other * step, pairHeights[i]);
+      for (unsigned rest = holding; rest != 0; rest &= rest - 1) {
+        added += ExcludeHeights(board, first + std::countr_zero(rest) * step, heights);
       }
       board.changeCount = static_cast<std::int16_t>(board.changeCount + added);
     }
@@ -49,11 +88,7 @@ void ExcludePairs(SolveBoard& board) {
   ForEachLineByKind([&] { return pending; },
                     [&](bool isRow, int index) {
                       pending &= ~LineBit(isRow, index);
-                      if (isRow) {
-                        ExcludePairsInLine(board, CellIndex(0, index), kCellStride);
-                      } else {
-                        ExcludePairsInLine(board, CellIndex(index, 0), 1);
-                      }
+                      ExcludePairsInLine(board, isRow, index);
                     });
 }
 

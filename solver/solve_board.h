@@ -109,6 +109,8 @@ struct alignas(32) SolveGrid {
   std::int16_t emptyCount;
 };
 
+struct SolutionSource;
+
 // One side of one line, with its cells as an arithmetic walk: position p is
 // cell first + (p-1) * step.
 struct SideRef {
@@ -129,6 +131,8 @@ struct SolveBoard {
   std::int16_t changeCount;
   std::int8_t status;
   std::uint32_t propagationCount;  // PlaceAndPropagate calls since LoadBoard
+  // Trials that a known solution proved and that were therefore not made.
+  std::uint32_t provenTrials;
   // False when no tower can break a clue's height limits: every placement of
   // a solve is a candidate, and the start rules took the heights above the
   // limits from the candidates, so only a clue-1 tower placed by the start
@@ -144,6 +148,12 @@ struct SolveBoard {
 
   SolveGrid slots[2];
   bool slotSaved[2];
+
+  // A solution of the clues, when the caller knows one (known_solution.h):
+  // the bit of its height in each cell. Or where to ask for one, once.
+  bool knowsSolution;
+  std::uint16_t solutionBits[kMaxBoard * kCellStride];
+  const SolutionSource* solutionSource;
 };
 
 // Takes N, the clues and the whole solver state (cells, line records, counts,

@@ -19,7 +19,12 @@
 //     each other's changes at once and run in a fixed order, so a skipped
 //     line that would have acted makes the forms part. Without such a mark
 //     the pass simply scans everything every sweep.
-//  4. A test of the rule on both forms (passes_test.cpp, ON_BOTH_FORMS) and
+//  4. The rule must be sound: it takes from a cell only heights that no
+//     solution of the clues has there, and reports a contradiction only
+//     where no solution fits. The trials skip what a known solution proves
+//     on that ground (trials.cpp); KnownSolutionSkipsTrialsWithoutChangingAByte
+//     in agreement_test.cpp catches a rule that is not.
+//  5. A test of the rule on both forms (passes_test.cpp, ON_BOTH_FORMS) and
 //     its entry in the pass table of agreement_test.cpp, which walks random
 //     solves pass by pass on every board size.
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "solver/known_solution.h"
 #include "solver/placement.h"
 #include "solver/sweep.h"
 
@@ -68,6 +69,62 @@ bool SomeCellFailsEverywhere(SolveBoard& board) {
   return false;
 }
 
+// Trials that a known solution proves.
+//
+// Every rule of the start and of the passes is sound: it takes from a cell
+// only heights that no solution of the clues has there, and reports a
+// contradiction only where no solution fits. So from a field that still
+// allows a solution S (each tower is S's, each empty cell keeps S's height),
+// placing S's height in an empty cell and sweeping keeps a field that allows
+// S, and never ends in a contradiction. Every field a solve reaches between
+// trials allows S: the start rules and the passes take nothing of S, and a
+// trial rules out a height only after it contradicted, which S's height
+// cannot. Hence, for the cell (x, y) and S's height v there:
+//  - level one: the trial of v ends stuck or full; it rules out nothing.
+//  - level two: the outer trial of v leaves a field that allows S, in which
+//    each inner cell's trial of its own S height survives; no cell fails
+//    everywhere, and the outer trial rules out nothing either.
+// Skipping such a trial changes nothing of the field, since every trial is
+// undone. Two things outlive a trial: slot 2 holds the field of the last
+// outer trial of level two, and changeCount, which a solve ending with
+// STATUS_CANNOT_SOLVE passes on, is the one the last trial left. So the last
+// outer trial of level two is always made in full, and the result, slots
+// included, is byte for byte that of a solve without the solution. Before
+// each round the field is checked to allow S (FieldAllowsSolution), so a
+// pass that broke the rule above would only cost the skipping, not the
+// result.
+class ProvenTrials {
+ public:
+  ProvenTrials(const SolveBoard& board, const SolveGrid& saved)
+      : bits_(board.knowsSolution && FieldAllowsSolution(board) ? board.solutionBits : nullptr) {
+    if (bits_ == nullptr) return;
+    // The last candidate of the field in trial order.
+    for (int column = board.n - 1; column >= 0 && lastHeight_ == 0; --column) {
+      for (int row = board.n - 1; row >= 0; --row) {
+        const int cell = CellIndex(column, row);
+        if (saved.value[cell] > 0 || saved.candidates[cell] == 0) continue;
+        lastCell_ = cell;
+        lastHeight_ = std::bit_width(static_cast<unsigned>(saved.candidates[cell]));
+        break;
+      }
+    }
+  }
+
+  bool AtLevelOne(int column, int row, int height) const {
+    return bits_ != nullptr && bits_[CellIndex(column, row)] == HeightBit(height);
+  }
+
+  bool AtLevelTwo(int column, int row, int height) const {
+    return AtLevelOne(column, row, height) &&
+           !(CellIndex(column, row) == lastCell_ && height == lastHeight_);
+  }
+
+ private:
+  const std::uint16_t* bits_;
+  int lastCell_ = -1;
+  int lastHeight_ = 0;
+};
+
 }  // namespace
 
 void TryCandidates(SolveBoard& board) {
@@ -76,8 +133,13 @@ void TryCandidates(SolveBoard& board) {
   // Every trial is undone, so the candidates read from the saved field stay
   // valid for both levels.
   const SolveGrid& saved = board.slots[0];
+  const ProvenTrials proven(board, saved);
 
   const bool ruledOutAlone = TryEachCandidate(saved, n, [&](int column, int row, int height) {
+    if (proven.AtLevelOne(column, row, height)) {
+      ++board.provenTrials;
+      return false;
+    }
     PlaceAndPropagate(board, column, row, height);
     if (board.status == STATUS_NO_SOLUTION) {
       RuleOut(board, column, row, height);
@@ -89,6 +151,10 @@ void TryCandidates(SolveBoard& board) {
   if (ruledOutAlone) return;
 
   const bool ruledOutWithAnother = TryEachCandidate(saved, n, [&](int column, int row, int height) {
+    if (proven.AtLevelTwo(column, row, height)) {
+      ++board.provenTrials;
+      return false;
+    }
     PlaceAndPropagate(board, column, row, height);
     SaveSlot(board, 2);
     if (SomeCellFailsEverywhere(board)) {

@@ -24,10 +24,7 @@ QColor Teal() {
 // What one paint draws with: the painter and the sheet it copies from.
 class Canvas {
  public:
-  Canvas(QPainter& painter, const QImage& sheet) : painter_(painter), sheet_(sheet) {
-    andSupported_ = painter.paintEngine() != nullptr &&
-                    painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
-  }
+  Canvas(QPainter& painter, const QImage& sheet) : painter_(painter), sheet_(sheet) {}
 
   // A rectangle drawn with the 2-pixel teal pen centred on its outline and
   // the teal brush covers one pixel beyond its left and top edges and reaches
@@ -50,23 +47,7 @@ class Canvas {
   // device has no raster operations the white of the region is left out
   // instead, which gives the same picture on the blank box marks go onto.
   void AndCopy(L::Point to, L::Point from, L::Size size) {
-    if (sheet_.isNull()) return;
-    const QRect source(from.x, from.y, size.width, size.height);
-    if (andSupported_) {
-      const auto previous = painter_.compositionMode();
-      painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      painter_.drawImage(QPoint(to.x, to.y), sheet_, source);
-      painter_.setCompositionMode(previous);
-      return;
-    }
-    QImage region = sheet_.copy(source).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < region.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(region.scanLine(y));
-      for (int x = 0; x < region.width(); ++x) {
-        if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
-      }
-    }
-    painter_.drawImage(QPoint(to.x, to.y), region);
+    AndCopySprite(painter_, sheet_, to, from, size);
   }
 
   QPainter& painter() { return painter_; }
@@ -74,7 +55,6 @@ class Canvas {
  private:
   QPainter& painter_;
   const QImage& sheet_;
-  bool andSupported_ = false;
 };
 
 // Digits outside the sheet show as the blank box.
@@ -91,18 +71,6 @@ QFont StatusFont() {
   QFont font(QString::fromUtf8(kGothicFontFamily));
   font.setPixelSize(L::kStatusPixelSize);
   return font;
-}
-
-// Yellow text on teal, as the status line is written.
-void DrawStatusText(QPainter& painter, L::Point at, const QString& text) {
-  const QFont font = StatusFont();
-  const QFontMetrics metrics(font);
-  const QPoint topLeft(at.x, at.y);
-  painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
-                   Teal());
-  painter.setFont(font);
-  painter.setPen(QColor::fromRgb(L::kStatusText));
-  painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
 void DrawStatusLine(QPainter& painter, int status) {
@@ -125,6 +93,39 @@ void DrawOtherSolutionMark(QPainter& painter, int n, const OtherSolutionMark& ma
 }
 
 }  // namespace
+
+void AndCopySprite(QPainter& painter, const QImage& sheet, L::Point to, L::Point from,
+                   L::Size size) {
+  if (sheet.isNull()) return;
+  const QRect source(from.x, from.y, size.width, size.height);
+  if (painter.paintEngine() != nullptr &&
+      painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+    const auto previous = painter.compositionMode();
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(QPoint(to.x, to.y), sheet, source);
+    painter.setCompositionMode(previous);
+    return;
+  }
+  QImage region = sheet.copy(source).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < region.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(region.scanLine(y));
+    for (int x = 0; x < region.width(); ++x) {
+      if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
+    }
+  }
+  painter.drawImage(QPoint(to.x, to.y), region);
+}
+
+void DrawStatusText(QPainter& painter, L::Point at, const QString& text) {
+  const QFont font = StatusFont();
+  const QFontMetrics metrics(font);
+  const QPoint topLeft(at.x, at.y);
+  painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
+                   Teal());
+  painter.setFont(font);
+  painter.setPen(QColor::fromRgb(L::kStatusText));
+  painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+}
 
 const QImage& SpriteSheet() {
   static const QImage sheet = [] {

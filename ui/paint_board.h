@@ -6,6 +6,7 @@
 
 #include "core/paint_work.h"
 #include "core/puzzle_state.h"
+#include "core/screen_layout.h"
 
 namespace zig {
 
@@ -31,6 +32,17 @@ void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work = {
 // status line still show.
 void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work, const QImage& sheet,
                 const std::optional<OtherSolutionMark>& mark = std::nullopt);
+
+// Combines a sheet region with what is drawn by bitwise AND, as the
+// candidate marks are put onto their cells. Where the device has no raster
+// operations the white of the region is left out instead, which gives the
+// same picture on the blank box the marks go onto.
+void AndCopySprite(QPainter& painter, const QImage& sheet, layout::Point to, layout::Point from,
+                   layout::Size size);
+
+// Yellow text on teal with its top left at `at`, as the status line is
+// written.
+void DrawStatusText(QPainter& painter, layout::Point at, const QString& text);
 
 // The compiled-in sprite sheet, decoded once per process and kept as RGB32;
 // null if it is missing or not of the expected size.

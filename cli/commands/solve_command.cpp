@@ -10,10 +10,10 @@
 #include "cli/puzzle_input.h"
 #include "cli/puzzle_json.h"
 #include "cli/puzzle_report.h"
+#include "compose/solve_knowing.h"
 #include "core/press_rules.h"
 #include "core/window_services.h"
 #include "io/data_file.h"
-#include "solver/auto_solve.h"
 
 namespace zig::cli {
 namespace {
@@ -30,7 +30,7 @@ struct SolveOptions {
 // other answer modes it restarts the answer), then the auto-solve button.
 void PressAutoSolve(PuzzleState& puzzle) {
   NoWindowServices window;
-  PressContext context{puzzle, window, &AutoSolve};
+  PressContext context{puzzle, window, &compose::AutoSolveWithSearch};
   if (puzzle.mode != MODE_ANSWER_START) PressLowerButton(context);
   PressUpperButton(context);
 }

@@ -120,6 +120,11 @@ class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
     thePuzzle = PuzzleState{};
+    // The player's additions start hidden and at their defaults.
+    PlayerSession& player = view().Player();
+    player.Restart();
+    player.SetShowMistakes(false);
+    player.SetNotesAutoClear(true);
     frame().show();
     frame().activateWindow();
     frame().View().repaint();

@@ -138,7 +138,7 @@ TEST(WaitCursorTest, ShownWhileTheSolverRunsAndRestoredAfter) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(RecentFileListTest, NewestFirstWithoutRepeatsAndAtMostFour) {
+TEST(RecentFileListTest, NewestFirstWithoutRepeatsAtMostFourAndMergedOnSave) {
   RecentFileList list;
   for (const char* path : {"/a", "/b", "/c", "/b", "/d", "/e"}) list.Add(QString::fromUtf8(path));
   EXPECT_EQ(list.Entries(), (QStringList{"/e", "/d", "/b", "/c"}));
@@ -150,17 +150,30 @@ TEST(RecentFileListTest, NewestFirstWithoutRepeatsAndAtMostFour) {
     settings.setValue(QStringLiteral("Recent File List/File4"), QStringLiteral("/stale"));
     list.Save(settings);
   }
-  RecentFileList shorter;
-  shorter.Add(QStringLiteral("/only"));
   {
     QSettings settings(ini, QSettings::IniFormat);
-    shorter.Save(settings);  // leaves no entries of the longer list behind
+    RecentFileList loaded;
+    loaded.Load(settings);
+    EXPECT_EQ(loaded.Entries(), (QStringList{"/e", "/d", "/b", "/c"})) << "the stale entry went";
+  }
+  // A second window that opened one file saves after the first: its file
+  // comes first, the other window's follow, four at most.
+  RecentFileList other;
+  other.Add(QStringLiteral("/only"));
+  {
+    QSettings settings(ini, QSettings::IniFormat);
+    other.Save(settings);
   }
   QSettings settings(ini, QSettings::IniFormat);
   RecentFileList loaded;
   loaded.Load(settings);
-  EXPECT_EQ(loaded.Entries(), QStringList{"/only"});
-  EXPECT_EQ(settings.allKeys(), QStringList{"Recent File List/File1"});
+  EXPECT_EQ(loaded.Entries(), (QStringList{"/only", "/e", "/d", "/b"}));
+  // A window that opened nothing leaves the list as it is.
+  RecentFileList idle;
+  idle.Save(settings);
+  settings.sync();
+  loaded.Load(settings);
+  EXPECT_EQ(loaded.Entries(), (QStringList{"/only", "/e", "/d", "/b"}));
 }
 
 class CommandLineTest : public AppTest {

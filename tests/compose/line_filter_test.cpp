@@ -78,5 +78,37 @@ TEST(LineFilter, KeepsExactlyWhatSomeFillingOfTheLineUses) {
   }
 }
 
+// Lines whose every cell has one height left take a short way; it must say
+// what the full work says, for a true ordering with its own clues or wrong
+// ones, and for a height standing twice.
+TEST(LineFilter, DecidedLinesAreJudgedAsEveryFillingWould) {
+  std::mt19937 rng(11);
+  for (int n = 4; n <= 7; ++n) {
+    for (int t = 0; t < 300; ++t) {
+      int heights[kMaxBoard];
+      std::iota(heights, heights + n, 1);
+      std::shuffle(heights, heights + n, rng);
+      if (t % 5 == 0) heights[rng() % n] = heights[rng() % n];
+      std::uint16_t allowed[kMaxBoard] = {};
+      for (int p = 0; p < n; ++p) allowed[p] = static_cast<std::uint16_t>(1u << (heights[p] - 1));
+      const int startClue = t % 2 == 0 ? Seen(heights, n, 1) : static_cast<int>(rng() % (n + 1));
+      const int endClue = t % 3 == 0   ? 0
+                          : t % 2 == 0 ? Seen(heights, n, -1)
+                                       : static_cast<int>(rng() % (n + 1));
+      std::uint16_t expected[kMaxBoard];
+      Expected(n, startClue, endClue, allowed, expected);
+      const bool anyFilling = expected[0] != 0;
+      const std::string before = Words(n, allowed);
+      const bool alive = compose::FilterLine(n, startClue, endClue, allowed);
+      SCOPED_TRACE("N " + std::to_string(n) + " clues " + std::to_string(startClue) + " " +
+                   std::to_string(endClue) + " towers " + before);
+      ASSERT_EQ(alive, anyFilling);
+      if (anyFilling) {
+        ASSERT_EQ(Words(n, allowed), before);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zig::test

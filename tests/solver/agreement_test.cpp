@@ -2,8 +2,10 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "solver/auto_solve.h"
+#include "solver/known_solution.h"
 #include "tests/solver/random_puzzle.h"
 #include "tests/solver/solver_test_support.h"
 
@@ -14,10 +16,14 @@ namespace {
 // so they may contradict each other or lie above N.
 enum class ClueSource { kTrue, kRandom };
 
-PuzzleState RandomPuzzle(int n, int keepPercent, ClueSource source, std::mt19937& rng) {
+// True clues leave their square in `square` when one is given.
+PuzzleState RandomPuzzle(int n, int keepPercent, ClueSource source, std::mt19937& rng,
+                         Square* square = nullptr) {
   PuzzleState puzzle;
   if (source == ClueSource::kTrue) {
-    MakePuzzle(puzzle, RandomLatinSquare(n, rng), keepPercent / 100.0, rng);
+    const Square made = RandomLatinSquare(n, rng);
+    MakePuzzle(puzzle, made, keepPercent / 100.0, rng);
+    if (square != nullptr) *square = made;
     return puzzle;
   }
   puzzle = Puzzle(n);
@@ -43,8 +49,19 @@ std::string Describe(const PuzzleKind& kind, int round) {
          std::to_string(round);
 }
 
+KnownSolution SolutionOf(const Square& square) {
+  KnownSolution known;
+  for (int c = 0; c < square.n; ++c) {
+    for (int r = 0; r < square.n; ++r)
+      known.height[c][r] = static_cast<std::int8_t>(square.height[c][r]);
+  }
+  return known;
+}
+
 // Whole solves of small random puzzles: the program's solver and the
-// reference must leave identical bytes, whatever the outcome.
+// reference must leave identical bytes, whatever the outcome; with true
+// clues, so must the program's solver that knows the square they came from
+// and skips the trials it proves.
 TEST(SolverForms, AgreeOnWholeSolvesOfSmallPuzzles) {
   const PuzzleKind kinds[] = {
       {4, 50, ClueSource::kTrue},   {4, 80, ClueSource::kTrue}, {4, 40, ClueSource::kRandom},
@@ -57,12 +74,17 @@ TEST(SolverForms, AgreeOnWholeSolvesOfSmallPuzzles) {
     // The reference takes long over the trials of the larger boards.
     const int rounds = kind.n <= 5 ? 6 : kind.n == 6 ? 4 : 2;
     for (int round = 0; round < rounds; ++round) {
-      const PuzzleState puzzle = RandomPuzzle(kind.n, kind.keepPercent, kind.source, rng);
+      Square square;
+      const PuzzleState puzzle = RandomPuzzle(kind.n, kind.keepPercent, kind.source, rng, &square);
       PuzzleState expected = puzzle;
       reference::AutoSolve(expected);
       PuzzleState actual = puzzle;
       AutoSolve(actual);
       ASSERT_EQ(FirstDifference(expected, actual), "") << Describe(kind, round);
+      if (kind.source != ClueSource::kTrue) continue;
+      PuzzleState knowing = puzzle;
+      AutoSolve(knowing, SolutionOf(square));
+      ASSERT_EQ(FirstDifference(expected, knowing), "") << "knowing, " << Describe(kind, round);
     }
   }
 }
@@ -250,6 +272,172 @@ TEST(SolverForms, AgreeOnConsecutiveTrialsFromOneSlot) {
       }
     }
   }
+}
+
+// The trials a known solution proves, over many more and larger puzzles than
+// the reference can afford: the solve that skips them must leave the bytes
+// of the one that makes them (itself held to the reference above), whether
+// the clues have one solution, several, or leave the solver stuck. And the
+// skipping must happen, or this proves nothing.
+TEST(SolverForms, KnownSolutionSkipsTrialsWithoutChangingAByte) {
+  std::mt19937 rng(2323);
+  std::uint64_t withoutIt = 0;
+  std::uint64_t withIt = 0;
+  for (int n = 6; n <= 8; ++n) {
+    for (int keep : {60, 80, 100}) {
+      for (int round = 0; round < (n == 8 ? 2 : 4); ++round) {
+        const PuzzleKind kind{n, keep, ClueSource::kTrue};
+        Square square;
+        const PuzzleState puzzle = RandomPuzzle(n, keep, ClueSource::kTrue, rng, &square);
+        SolveBoard plain;
+        LoadBoard(plain, puzzle);
+        AutoSolve(plain);
+        SolveBoard knowing;
+        LoadBoard(knowing, puzzle);
+        ASSERT_TRUE(AdoptKnownSolution(knowing, SolutionOf(square))) << Describe(kind, round);
+        AutoSolve(knowing);
+        PuzzleState expected = puzzle;
+        StoreBoard(plain, expected);
+        PuzzleState actual = puzzle;
+        StoreBoard(knowing, actual);
+        ASSERT_EQ(FirstDifference(expected, actual), "") << Describe(kind, round);
+        ASSERT_LE(knowing.propagationCount, plain.propagationCount) << Describe(kind, round);
+        withoutIt += plain.propagationCount;
+        withIt += knowing.propagationCount;
+      }
+    }
+  }
+  EXPECT_LT(withIt, withoutIt - withoutIt / 10);
+}
+
+// The ground the skipping stands on, tested on its own on every board size:
+// from a stuck field of a solve, a trial of the height the square has in a
+// cell never contradicts and leaves a field that still allows the whole
+// square, and so does a second trial of the square's height on top of it.
+TEST(SolverForms, TrialsOfASolutionsHeightsNeverContradict) {
+  std::mt19937 rng(808);
+  int trials = 0;
+  for (int n = kMinBoard; n <= kMaxBoard; ++n) {
+    for (int keep : {30, 45, 60, 75, 90, 100}) {
+      Square square;
+      const PuzzleState puzzle = RandomPuzzle(n, keep, ClueSource::kTrue, rng, &square);
+      SCOPED_TRACE("N " + std::to_string(n) + ", keep " + std::to_string(keep) + "%");
+      SolveBoard board;
+      LoadBoard(board, puzzle);
+      ASSERT_TRUE(AdoptKnownSolution(board, SolutionOf(square)));
+      PrepareSolve(board);
+      do {
+        RunSweep(board);
+      } while (board.status == STATUS_NONE && board.grid.emptyCount > 0 && board.changeCount != 0);
+      ASSERT_NE(board.status, STATUS_NO_SOLUTION);
+      ASSERT_TRUE(FieldAllowsSolution(board));
+      if (board.grid.emptyCount == 0) continue;
+      SaveSlot(board, 1);
+      std::vector<Tower> empty;
+      for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+          if (board.grid.value[CellIndex(c, r)] <= 0) empty.push_back({c, r, square.height[c][r]});
+        }
+      }
+      for (const Tower& outer : empty) {
+        PlaceAndPropagate(board, outer.column, outer.row, outer.height);
+        ++trials;
+        ASSERT_NE(board.status, STATUS_NO_SOLUTION) << outer.column << "," << outer.row;
+        ASSERT_TRUE(FieldAllowsSolution(board)) << outer.column << "," << outer.row;
+        SaveSlot(board, 2);
+        // A few inner trials per outer one keep the test short on N = 12.
+        for (int k = 0; k < 4; ++k) {
+          const Tower& inner = empty[rng() % empty.size()];
+          if (board.grid.value[CellIndex(inner.column, inner.row)] > 0) continue;
+          PlaceAndPropagate(board, inner.column, inner.row, inner.height);
+          ++trials;
+          ASSERT_NE(board.status, STATUS_NO_SOLUTION);
+          ASSERT_TRUE(FieldAllowsSolution(board));
+          RestoreSlot(board, 2);
+        }
+        RestoreSlot(board, 1);
+      }
+    }
+  }
+  EXPECT_GT(trials, 1000);
+}
+
+// Only a solution of the clues is taken; anything else leaves the solve as
+// it would be without one.
+TEST(SolverForms, OnlyASolutionOfTheCluesIsTaken) {
+  std::mt19937 rng(5);
+  Square square;
+  const PuzzleState puzzle = RandomPuzzle(6, 100, ClueSource::kTrue, rng, &square);
+  const KnownSolution solution = SolutionOf(square);
+  KnownSolution twice = solution;  // a height twice in column 0 and in row 0
+  twice.height[0][0] = twice.height[0][1];
+  KnownSolution outOfRange = solution;
+  outOfRange.height[2][3] = 7;
+  KnownSolution swapped = solution;  // columns 0 and 1 swapped: Latin, but
+  for (int r = 0; r < 6; ++r) {      // the side clues of the rows see otherwise
+    std::swap(swapped.height[0][r], swapped.height[1][r]);
+  }
+  PuzzleState tooHigh = puzzle;
+  tooHigh.topLines[0].clue = 7;
+  const struct {
+    const char* name;
+    const PuzzleState& puzzle;
+    const KnownSolution& known;
+    bool taken;
+  } cases[] = {
+      {"the square of the clues", puzzle, solution, true},
+      {"a height twice", puzzle, twice, false},
+      {"a height above N", puzzle, outOfRange, false},
+      {"two columns swapped", puzzle, swapped, false},
+      {"a clue above N", tooHigh, solution, false},
+  };
+  for (const auto& c : cases) {
+    SolveBoard board;
+    LoadBoard(board, c.puzzle);
+    EXPECT_EQ(AdoptKnownSolution(board, c.known), c.taken) << c.name;
+    EXPECT_EQ(board.knowsSolution, c.taken) << c.name;
+    PuzzleState expected = c.puzzle;
+    AutoSolve(expected);
+    PuzzleState actual = c.puzzle;
+    AutoSolve(actual, c.known);
+    EXPECT_EQ(FirstDifference(expected, actual), "") << c.name;
+  }
+}
+
+// A solve asks its source for a solution once, and only when it first needs
+// trials: a puzzle the sweeps finish costs no search.
+TEST(SolverForms, AsksForASolutionOnceTrialsAreNeeded) {
+  struct Asked {
+    Square square;
+    mutable int times = 0;
+  };
+  const SolutionSource source{[](const void* context, KnownSolution& solution) {
+                                const Asked& asked = *static_cast<const Asked*>(context);
+                                ++asked.times;
+                                solution = SolutionOf(asked.square);
+                                return true;
+                              },
+                              nullptr};
+  std::mt19937 rng(31);
+  int sweptAlone = 0;
+  int neededTrials = 0;
+  for (int round = 0; round < 12; ++round) {
+    Asked asked;
+    const int n = round % 2 == 0 ? 4 : 6;
+    const PuzzleState puzzle = RandomPuzzle(n, 100, ClueSource::kTrue, rng, &asked.square);
+    SolutionSource asking = source;
+    asking.context = &asked;
+    SolveBoard board;
+    LoadBoard(board, puzzle);
+    board.solutionSource = &asking;
+    AutoSolve(board);
+    const bool trials = board.slotSaved[0];
+    EXPECT_EQ(asked.times, trials ? 1 : 0) << "round " << round;
+    EXPECT_EQ(board.knowsSolution, trials) << "round " << round;
+    ++(trials ? neededTrials : sweptAlone);
+  }
+  EXPECT_GT(sweptAlone, 0);
+  EXPECT_GT(neededTrials, 0);
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "ui/player_overlay.h"
+
+#include <QFontMetrics>
+
+#include "core/font_families.h"
+#include "core/player_rules.h"
+#include "core/screen_layout.h"
+#include "ui/paint_board.h"
+
+namespace zig {
+namespace {
+
+namespace L = layout;
+
+constexpr QRgb kMistakeRed = 0xFFFF0000;
+constexpr QRgb kCursorColour = 0xFF0000FF;
+constexpr int kCursorPen = 2;
+
+bool IsAnswerMode(int mode) {
+  return mode == MODE_ANSWER_START || mode == MODE_ANSWERING || mode == MODE_AUTO_SOLVED;
+}
+
+// A digit box of the sheet with its figure turned red: every pixel that is
+// neither the white ground, the black frame nor the grey shade is figure.
+QImage RedDigit(const QImage& sheet, L::Point from) {
+  QImage box = sheet.copy(from.x, from.y, L::kBox, L::kBox).convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < box.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(box.scanLine(y));
+    for (int x = 0; x < box.width(); ++x) {
+      const QRgb rgb = line[x] & 0xFFFFFF;
+      if (rgb != 0xFFFFFF && rgb != 0x000000 && rgb != 0x808080) line[x] = kMistakeRed;
+    }
+  }
+  return box;
+}
+
+void DrawRedDigit(QPainter& painter, const QImage& sheet, L::Point to, L::Point from) {
+  if (sheet.isNull()) return;
+  painter.drawImage(QPoint(to.x, to.y), RedDigit(sheet, from));
+}
+
+int SheetDigit(int k) {
+  return (k >= 0 && k <= L::kSheetMaxDigit) ? k : 0;
+}
+
+void DrawNotes(QPainter& painter, const QImage& sheet, const PuzzleState& puzzle,
+               const PencilNotes& notes, int n) {
+  if (!IsAnswerMode(puzzle.mode)) return;
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      if (puzzle.cells[c][r].value != 0) continue;
+      const std::uint16_t word = NotesOf(puzzle, notes, c, r);
+      for (int k = 1; k <= L::kMaxCandidateMark; ++k) {
+        if ((word >> (k - 1)) & 1) {
+          AndCopySprite(painter, sheet, L::Cell(c, r), L::SheetCandidateMark(k),
+                        {L::kBox, L::kBox});
+        }
+      }
+    }
+  }
+}
+
+void DrawMistakes(QPainter& painter, const QImage& sheet, const PuzzleState& puzzle,
+                  const FieldMistakes& found, int n) {
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      if (found.cells[c][r]) {
+        DrawRedDigit(painter, sheet, L::Cell(c, r),
+                     L::SheetTowerDigit(SheetDigit(puzzle.cells[c][r].value)));
+      }
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    if (found.top[i]) {
+      DrawRedDigit(painter, sheet, L::TopClueBox(i),
+                   L::SheetClueDigit(SheetDigit(puzzle.topLines[i].clue)));
+    }
+    if (found.bottom[i]) {
+      DrawRedDigit(painter, sheet, L::BottomClueBox(n, i),
+                   L::SheetClueDigit(SheetDigit(puzzle.bottomLines[i].clue)));
+    }
+    if (found.left[i]) {
+      DrawRedDigit(painter, sheet, L::LeftClueBox(i),
+                   L::SheetClueDigit(SheetDigit(puzzle.leftLines[i].clue)));
+    }
+    if (found.right[i]) {
+      DrawRedDigit(painter, sheet, L::RightClueBox(n, i),
+                   L::SheetClueDigit(SheetDigit(puzzle.rightLines[i].clue)));
+    }
+  }
+}
+
+// The frame lies inside the box, over its grid lines, so repainting the box
+// takes it away again.
+void DrawCursor(QPainter& painter, const Rect& box) {
+  const QColor colour = QColor::fromRgba(kCursorColour);
+  const int width = box.right - box.left;
+  const int height = box.bottom - box.top;
+  painter.fillRect(QRect(box.left, box.top, width, kCursorPen), colour);
+  painter.fillRect(QRect(box.left, box.bottom - kCursorPen, width, kCursorPen), colour);
+  painter.fillRect(QRect(box.left, box.top, kCursorPen, height), colour);
+  painter.fillRect(QRect(box.right - kCursorPen, box.top, kCursorPen, height), colour);
+}
+
+}  // namespace
+
+QString SolvedMessage() {
+  return QStringLiteral("正解です！\u3000おめでとうございます\u3000\u3000\u3000\u3000\u3000");
+}
+
+Rect StatusLineRect() {
+  QFont font(QString::fromUtf8(kGothicFontFamily));
+  font.setPixelSize(L::kStatusPixelSize);
+  const QFontMetrics metrics(font);
+  const QString blank(21, QChar(0x3000));
+  const int width =
+      std::max(metrics.horizontalAdvance(blank), metrics.horizontalAdvance(SolvedMessage()));
+  return {L::kStatusTextPos.x, L::kStatusTextPos.y, L::kStatusTextPos.x + width,
+          L::kStatusTextPos.y + metrics.height()};
+}
+
+void PaintPlayerOverlay(QPainter& painter, const PuzzleState& puzzle,
+                        const PlayerOverlay& overlay) {
+  const int n = puzzle.boardSize;
+  if (n < kMinBoard || n > kMaxBoard) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QImage& sheet = SpriteSheet();
+  if (overlay.notes != nullptr) DrawNotes(painter, sheet, puzzle, *overlay.notes, n);
+  if (overlay.mistakes) DrawMistakes(painter, sheet, puzzle, *overlay.mistakes, n);
+  if (overlay.cursor) DrawCursor(painter, *overlay.cursor);
+  if (overlay.solvedMessage) DrawStatusText(painter, L::kStatusTextPos, SolvedMessage());
+  painter.restore();
+}
+
+}  // namespace zig
