@@ -1,33 +1,46 @@
 #include "app/other_solution_marker.h"
 
-#include "app/wait_cursor.h"
-#include "ui/other_solution_search.h"
+#include <memory>
+#include <utility>
 
 namespace zig {
 
+OtherSolutionMarker::OtherSolutionMarker(std::function<void()> found) : found_(std::move(found)) {}
+
 void OtherSolutionMarker::Update(const PuzzleState& puzzle) {
+  job_.Stop();
   mark_.reset();
   if (puzzle.status != STATUS_OTHER_SOLUTION) return;
-  const WaitCursor busy;
-  clues_ = CluesOf(puzzle);
-  mark_ = FindOtherSolutionMark(puzzle);
+  const PuzzleClues clues = CluesOf(puzzle);
+  auto copy = std::make_shared<PuzzleState>(puzzle);
+  job_.Start([this, clues, copy](const std::atomic<bool>& stop) -> std::function<void()> {
+    compose::SearchLimits limits = compose::OtherSolutionLimits();
+    limits.deadline = limits.deadline.StoppedBy(&stop);
+    const std::optional<compose::OtherSolutionMark> mark =
+        compose::FindOtherSolutionMark(*copy, limits);
+    return [this, clues, mark] {
+      Set(clues, mark);
+      if (mark) found_();
+    };
+  });
 }
 
-std::optional<OtherSolutionMark> OtherSolutionMarker::For(const PuzzleState& puzzle) const {
+void OtherSolutionMarker::Set(const PuzzleState& puzzle,
+                              const std::optional<compose::OtherSolutionMark>& mark) {
+  job_.Stop();
+  Set(CluesOf(puzzle), mark);
+}
+
+void OtherSolutionMarker::Set(const PuzzleClues& clues,
+                              const std::optional<compose::OtherSolutionMark>& mark) {
+  clues_ = clues;
+  mark_ = mark;
+}
+
+std::optional<compose::OtherSolutionMark> OtherSolutionMarker::For(
+    const PuzzleState& puzzle) const {
   if (!mark_ || CluesOf(puzzle) != clues_) return std::nullopt;
   return mark_;
-}
-
-OtherSolutionMarker::Clues OtherSolutionMarker::CluesOf(const PuzzleState& puzzle) {
-  Clues clues{};
-  clues[0] = puzzle.boardSize;
-  for (int i = 0; i < kMaxBoard; ++i) {
-    clues[1 + i] = puzzle.topLines[i].clue;
-    clues[1 + kMaxBoard + i] = puzzle.bottomLines[i].clue;
-    clues[1 + 2 * kMaxBoard + i] = puzzle.leftLines[i].clue;
-    clues[1 + 3 * kMaxBoard + i] = puzzle.rightLines[i].clue;
-  }
-  return clues;
 }
 
 }  // namespace zig

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "core/press_rules.h"
 #include "core/puzzle_state.h"
 
 namespace zig {
@@ -21,7 +20,7 @@ class WaitCursor {
 // The solver as the auto-solve button runs it. It runs on the window's own
 // thread and nothing is painted until it returns, so the cursor is the one
 // sign that the program is still at work on a hard puzzle.
-template <AutoSolveFunction Solve>
+template <void (*Solve)(PuzzleState&)>
 void SolveWithWaitCursor(PuzzleState& puzzle) {
   const WaitCursor busy;
   Solve(puzzle);

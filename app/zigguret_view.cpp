@@ -53,7 +53,11 @@ std::string LocalPath(const QString& path) {
 
 }  // namespace
 
-CZigguretView::CZigguretView(QWidget* parent) : QWidget(parent), services_(*this) {
+CZigguretView::CZigguretView(QWidget* parent)
+    : QWidget(parent),
+      services_(*this),
+      otherSolution_([this] { update(); }),
+      liveCount_([this] { update(); }) {
   // The paint procedure covers every pixel it owns, so Qt must not fill the
   // background first: only an explicit erase does that.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,6 +80,7 @@ bool CZigguretView::OnCmdMsg(int id) {
 }
 
 void CZigguretView::OnInitialUpdate() {
+  ShowComposerChoices();
   eraseBeforePaint_ = true;
   update();
 }
@@ -104,8 +109,10 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
 
 void CZigguretView::OnDraw(QPainter& painter) {
   const PaintWork work = ApplyPendingPaintWork(thePuzzle, services_);
+  liveCount_.Follow(thePuzzle);
   PaintBoard(painter, thePuzzle, work, otherSolution_.For(thePuzzle));
   PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
+  DrawStatusNote(painter, thePuzzle, liveCount_.Text(thePuzzle));
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {

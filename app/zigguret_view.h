@@ -5,6 +5,7 @@
 class QMenuBar;
 
 #include "app/command_target.h"
+#include "app/live_count.h"
 #include "app/other_solution_marker.h"
 #include "app/player_session.h"
 #include "app/print_pipeline.h"
@@ -58,6 +59,11 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnEditPaste();
   void OnEditUndo();
   void OnViewLiveCount();
+  // Puts the composer's remembered choices on the menu's check marks.
+  void ShowComposerChoices();
+  // True while a search whose result the window will show (the
+  // other-solution mark, the live count) is still at work.
+  bool BackgroundWorkRunning() const;
 
   // The player's commands (player_commands.cpp).
   void OnEditRedo();
@@ -87,6 +93,7 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   QtWindowServices services_;
   OtherSolutionMarker otherSolution_;
   PlayerSession player_;
+  LiveCount liveCount_;
   bool eraseBeforePaint_ = false;
 };
 

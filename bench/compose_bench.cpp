@@ -13,7 +13,10 @@
 // 0.2 s at 5 rising to 1.4 s at 7, 3.5 s at 8, 7 s at 9, 11 s at 10 and 4 to
 // 8 s at 12, with a tail (two of four 12x12 seeds made none in 55 to 60 s);
 // any grade 0.7 s at 8 and 6 to 8 s at 9 to 12. No 4x4 puzzle with minimal
-// clues is deep.
+// clues is deep. The
+// other-solution mark's search at its budget of 5000 branchings: about 2.3 s
+// of CPU for the hardest 12x12 clue set found (no solution, the budget ends
+// it), 0.7 s for one whose two solutions show after 3217 branchings.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +29,7 @@
 #include "compose/field.h"
 #include "compose/generator.h"
 #include "compose/latin_square.h"
+#include "compose/other_solution_mark.h"
 #include "compose/random_source.h"
 
 namespace zig {
@@ -149,6 +153,46 @@ BENCHMARK(GenerateGraded)
     ->ArgsProduct({benchmark::CreateDenseRange(4, 12, 1), {0, 1, 4}})
     ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {2}})
     ->ArgsProduct({benchmark::CreateDenseRange(4, 9, 1), {3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The other-solution mark's search at its work budget: 12x12 clue sets of a
+// random square with one top clue changed, the hardest found among a few
+// hundred (no solution, which the budget ends before it is proved; and
+// several, found late). Their time is what the budget costs at most.
+std::unique_ptr<PuzzleState> ChangedSquareClues(std::uint64_t seed) {
+  compose::RandomSource random(seed);
+  const int n = 12;
+  const int keep = 30 + random.Below(40);
+  auto puzzle = std::make_unique<PuzzleState>();
+  puzzle->boardSize = n;
+  compose::PutAllClues(compose::RandomSquare(n, random), *puzzle);
+  for (Side side : kSides) {
+    for (int i = 0; i < n; ++i) {
+      if (!random.Percent(keep)) SideLines(*puzzle, side)[i].clue = 0;
+    }
+  }
+  const int clue = 1 + random.Below(n);
+  SideLines(*puzzle, Side::kTop)[random.Below(n)].clue = static_cast<std::int8_t>(clue);
+  puzzle->status = STATUS_OTHER_SOLUTION;
+  return puzzle;
+}
+
+void OtherSolutionMarkAtItsBudget(benchmark::State& state) {
+  const auto puzzle = ChangedSquareClues(static_cast<std::uint64_t>(state.range(0)));
+  compose::SearchLimits limits = compose::OtherSolutionLimits();
+  limits.deadline = compose::Deadline::Never();
+  // An int: DoNotOptimize on a bool leaves it unreadable with this compiler.
+  int marked = 0;
+  for (auto _ : state) {
+    marked = compose::FindOtherSolutionMark(*puzzle, limits).has_value() ? 1 : 0;
+    benchmark::DoNotOptimize(marked);
+  }
+  state.counters["marked"] = marked;
+}
+BENCHMARK(OtherSolutionMarkAtItsBudget)
+    ->Arg(260)
+    ->Arg(429)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "compose/other_solution_mark.h"
 #include "io/print_file.h"
 #include "io/print_page.h"
-#include "ui/other_solution_search.h"
 #include "ui/render_board.h"
 
 namespace zig::cli {
@@ -55,7 +55,8 @@ IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path) {
 
 IoResult RenderToImage(const PuzzleState& puzzle, const std::string& path,
                        const std::string& format) {
-  return WriteImageFile(RenderBoardImage(puzzle, {}, FindOtherSolutionMark(puzzle)), path, format);
+  return WriteImageFile(RenderBoardImage(puzzle, {}, compose::FindOtherSolutionMark(puzzle)), path,
+                        format);
 }
 
 }  // namespace zig::cli

@@ -6,7 +6,8 @@
 namespace zig::compose {
 
 // A point in time after which long work gives up; Never() does not end.
-// Work may also be ended early through a flag another thread sets.
+// It may also carry a stop flag, which another thread sets to end the work
+// early, as if its time had come.
 class Deadline {
  public:
   using Clock = std::chrono::steady_clock;
@@ -22,12 +23,12 @@ class Deadline {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
   }
 
-  // The same deadline, passed also once `stop` is set: one thread ends
-  // another's work by it.
-  Deadline OrWhenSet(const std::atomic<bool>& stop) const {
-    Deadline deadline = *this;
-    deadline.stop_ = &stop;
-    return deadline;
+  // The same deadline, passed as well once *stop is true. The flag must
+  // outlive every copy of the deadline.
+  Deadline StoppedBy(const std::atomic<bool>* stop) const {
+    Deadline copy = *this;
+    copy.stop_ = stop;
+    return copy;
   }
 
   bool Passed() const {

@@ -8,9 +8,7 @@
 namespace zig::compose {
 namespace {
 
-// Solutions are counted up to this many while a square is improved; a
-// square with more is as bad as one with this many.
-constexpr int kCountCap = 12;
+constexpr int kCountCap = kGenerateCountCap;
 // A count that needs more placements than this is taken as the cap, so that
 // one hard count cannot hold up the improvement, the same on every machine.
 constexpr std::uint64_t kCountBudget = 500;

@@ -47,6 +47,11 @@ struct AttemptTally {
   void NoteSolutions(int solutions);
 };
 
+// Solutions are counted up to this many while a square is improved; a
+// square with more is as bad as one with this many, so a fewest count of
+// this many means this many or more.
+inline constexpr int kGenerateCountCap = 12;
+
 struct AttemptRequest {
   int n = 6;
   std::optional<Grade> grade;  // unset: any

@@ -57,7 +57,7 @@ class Run {
       : options_(options),
         progress_(progress),
         start_(Clock::now()),
-        deadline_(Deadline::AfterSeconds(options.seconds).OrWhenSet(stop_)),
+        deadline_(Deadline::AfterSeconds(options.seconds).StoppedBy(&stop_)),
         request_{options.n, options.grade, options.clues},
         route_(RouteFor(options.n, options.grade)) {}
 
@@ -92,8 +92,9 @@ class Run {
     auto lastReport = Clock::now();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      changed_.wait_for(lock, kProgressEvery,
-                        [&] { return Known(delivered_) || deadline_.Passed(); });
+      changed_.wait_for(lock, kProgressEvery, [&] {
+        return Known(delivered_) || deadline_.Passed() || StoppedFromOutside();
+      });
       while (delivered_ < options_.count && Known(delivered_)) {
         std::unique_ptr<GeneratedPuzzle> made = std::move(works_[delivered_].made);
         works_.erase(delivered_);
@@ -106,7 +107,7 @@ class Run {
         if (!go) return;
       }
       if (delivered_ == options_.count) return;
-      if (deadline_.Passed()) {
+      if (deadline_.Passed() || StoppedFromOutside()) {
         result_.timedOut = true;
         return;
       }
@@ -118,6 +119,11 @@ class Run {
         if (!go) return;
       }
     }
+  }
+
+  // The caller's flag ends the run as if its time had come.
+  bool StoppedFromOutside() const {
+    return options_.stop != nullptr && options_.stop->load(std::memory_order_relaxed);
   }
 
   bool Known(int index) {
@@ -136,7 +142,8 @@ class Run {
       lock.unlock();
       GeneratedPuzzle made;
       RandomSource random = AttemptRandom(options_.seed, index, running.attempt);
-      const Deadline deadline = deadline_.OrWhenSet(*running.stop);
+      // The run's end reaches the attempt through its own flag, set by Go.
+      const Deadline deadline = deadline_.StoppedBy(running.stop.get());
       const bool ok = route_ == GenerateRoute::kSolver
                           ? GradedAttempt(request_, random, deadline, tally_, made)
                           : ExactAttempt(request_, random, deadline, tally_, made);

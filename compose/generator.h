@@ -7,6 +7,7 @@
 // (grade beyond, and any grade up to 9x9). Several threads make attempts
 // side by side; which puzzles a run makes depends on the options alone.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ struct GenerateOptions {
   ClueAmount clues = ClueAmount::kMinimal;
   double seconds = 60;  // for the whole run
   int jobs = 0;         // threads making attempts; 0 or less: one per core
+  // When set, the run ends as if timed out once *stop becomes true; another
+  // thread may set it.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // What a run went through so far.

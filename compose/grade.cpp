@@ -11,17 +11,27 @@
 namespace zig::compose {
 namespace {
 
-constexpr std::string_view kNames[] = {"sweeps", "trials", "deep", "beyond", "several", "none"};
+struct GradeEntry {
+  Grade grade;
+  std::string_view name;
+};
+constexpr GradeEntry kGrades[] = {
+    {Grade::kSweeps, "sweeps"}, {Grade::kTrials, "trials"},   {Grade::kDeep, "deep"},
+    {Grade::kBeyond, "beyond"}, {Grade::kSeveral, "several"}, {Grade::kNone, "none"},
+};
 
 }  // namespace
 
 std::string_view GradeName(Grade grade) {
-  return kNames[static_cast<int>(grade)];
+  for (const GradeEntry& entry : kGrades) {
+    if (entry.grade == grade) return entry.name;
+  }
+  return {};
 }
 
 std::optional<Grade> GradeFromName(std::string_view name) {
-  for (int i = 0; i < 6; ++i) {
-    if (kNames[i] == name) return static_cast<Grade>(i);
+  for (const GradeEntry& entry : kGrades) {
+    if (entry.name == name) return entry.grade;
   }
   return std::nullopt;
 }

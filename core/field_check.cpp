@@ -36,17 +36,7 @@ bool ClueWrong(const PuzzleState& puzzle, int n, Side side, int line) {
 }
 
 bool* WrongClues(FieldMistakes& found, Side side) {
-  switch (side) {
-    case Side::kTop:
-      return found.top;
-    case Side::kBottom:
-      return found.bottom;
-    case Side::kLeft:
-      return found.left;
-    case Side::kRight:
-    default:
-      return found.right;
-  }
+  return BySide(side, found.top, found.bottom, found.left, found.right);
 }
 
 void MarkRepeats(const PuzzleState& puzzle, int n, FieldMistakes& found) {

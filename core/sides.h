@@ -30,21 +30,27 @@ constexpr const char* SideName(Side side) {
   return kNames[SideIndex(side)];
 }
 
+// The one of four things kept per side that belongs to the side.
+template <class T>
+constexpr T& BySide(Side side, T& top, T& bottom, T& left, T& right) {
+  switch (side) {
+    case Side::kTop:
+      return top;
+    case Side::kBottom:
+      return bottom;
+    case Side::kLeft:
+      return left;
+    case Side::kRight:
+    default:
+      return right;
+  }
+}
+
 // The clue array of a side, top and bottom by column, left and right by row,
 // of anything that holds the four (the puzzle and the solver's snapshots).
 template <class Holder>
 constexpr auto SideLines(Holder& holder, Side side) -> decltype(&holder.topLines[0]) {
-  switch (side) {
-    case Side::kTop:
-      return holder.topLines;
-    case Side::kBottom:
-      return holder.bottomLines;
-    case Side::kLeft:
-      return holder.leftLines;
-    case Side::kRight:
-    default:
-      return holder.rightLines;
-  }
+  return BySide(side, holder.topLines, holder.bottomLines, holder.leftLines, holder.rightLines);
 }
 
 struct CellAt {

@@ -23,10 +23,10 @@ _zigguret_cli() {
 
   local command=${COMP_WORDS[1]} options exts=zgt formats=
   case $command in
-    new) options="--top --bottom --left --right -o --output --help" ;;
+    new) options="--top --bottom --left --right --from -o --output --help" ;;
     solve) options="-o --output --json --help" ;;
     show) options="--json --help" ;;
-    export) options="-o --output --help" exts=txt ;;
+    export) options="--format -o --output --help" exts=txt formats="sheet url id" ;;
     print) options="-o --output --format --force --help" exts=pdf formats=pdf ;;
     render)
       options="-o --output --format --force --help"
@@ -42,6 +42,7 @@ _zigguret_cli() {
     --grade) _zigguret_cli_words "sweeps trials deep beyond any" ;;
     --clues) _zigguret_cli_words "all minimal" ;;
     --format) _zigguret_cli_words "$formats" ;;
+    --from) _zigguret_cli_words "-" ;;
     # new and solve write data files; the others their own kind.
     -o | --output) _zigguret_cli_files $exts ;;
     *)

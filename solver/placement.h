@@ -17,17 +17,23 @@ inline bool TwoHeights(std::uint16_t word) {
   return rest != 0 && (rest & (rest - 1)) == 0;
 }
 
+// Takes the heights `lost` of the cell at (column, row) off the counts of its
+// column and row (pass 2), marking each height left with one place there.
+inline void LowerCounts(SolveGrid& grid, int column, int row, std::uint16_t lost) {
+  for (unsigned rest = lost; rest != 0; rest &= rest - 1) {
+    const int index = std::countr_zero(rest);
+    const int inColumn = --grid.columnCounts[index][column];
+    const int inRow = --grid.rowCounts[index][row];
+    if (inColumn == 1 || inRow == 1) grid.pending.singlePositionHeights |= 1u << index;
+  }
+}
+
 // Records that the cell at (column, row) lost the heights `lost` and keeps
 // `now`: the counts of pass 2, and for every pass whose promise about the
 // cell's lines that can break, its mark.
 inline void NoteLoss(SolveGrid& grid, int column, int row, std::uint16_t lost, std::uint16_t now) {
   PendingWork& pending = grid.pending;
-  for (unsigned rest = lost; rest != 0; rest &= rest - 1) {
-    const int index = std::countr_zero(rest);
-    const int inColumn = --grid.columnCounts[index][column];
-    const int inRow = --grid.rowCounts[index][row];
-    if (inColumn == 1 || inRow == 1) pending.singlePositionHeights |= 1u << index;
-  }
+  LowerCounts(grid, column, row, lost);
   const std::uint32_t lines = ColumnBit(column) | RowBit(row);
   if (AtMostOneHeight(now)) pending.singleCellColumns |= ColumnBit(column);
   if (TwoHeights(now)) pending.pairLines |= lines;
@@ -49,20 +55,11 @@ inline void ExcludeCandidate(SolveBoard& board, int column, int row, int height)
   ExcludeHeights(board, CellIndex(column, row), HeightBit(height));
 }
 
-// True when a tower of this height at (column, row) stands at a position p
-// with height N + p - k for the clue k of one of the line's sides, which is
-// where a staircase walk toward that clue starts (pass 4).
-inline bool StartsStaircase(const SolveBoard& board, Side side, int lineNumber, int position,
-                            int height) {
-  return board.sides[SideIndex(side)][lineNumber].clue + height == board.n + position;
-}
-
 // Puts a height into an empty cell with all that follows from it; a filled
 // cell is a contradiction and changes nothing. The height need not be a
 // candidate (the clue-1 start rule places N unconditionally).
 inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   SolveGrid& grid = board.grid;
-  const int n = board.n;
   const int index = CellIndex(column, row);
   if (grid.value[index] > 0) {
     board.status = STATUS_NO_SOLUTION;
@@ -136,12 +133,7 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
 
   // The cell itself: every height it had leaves its column and row; the
   // placed one leaves them altogether.
-  for (unsigned rest = lostHere & keep; rest != 0; rest &= rest - 1) {
-    const int index = std::countr_zero(rest);
-    const int inColumn = --grid.columnCounts[index][column];
-    const int inRow = --grid.rowCounts[index][row];
-    if (inColumn == 1 || inRow == 1) pending.singlePositionHeights |= 1u << index;
-  }
+  LowerCounts(grid, column, row, lostHere & keep);
   columnCounts[column] = 0;
   rowCounts[row] = 0;
 
@@ -157,14 +149,7 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   pending.clueTwoChangedLines |= changed & grid.clueTwoWatching;
   pending.hiddenTallestLines |= placed;
   pending.clueCheckLines |= placed;
-  if (StartsStaircase(board, Side::kTop, column, row + 1, height) ||
-      StartsStaircase(board, Side::kBottom, column, n - row, height)) {
-    grid.staircaseStarts |= columnBit;
-  }
-  if (StartsStaircase(board, Side::kLeft, row, column + 1, height) ||
-      StartsStaircase(board, Side::kRight, row, n - column, height)) {
-    grid.staircaseStarts |= rowBit;
-  }
+  grid.staircaseStarts |= StaircaseStartLines(board, column, row, height);
 
   grid.used[ColumnLine(column)] |= bit;
   grid.placedCount[ColumnLine(column)]++;

@@ -128,14 +128,7 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
     for (int r = 0; r < n; ++r) {
       const int height = grid.value[CellIndex(c, r)];
       if (height <= 0) continue;
-      if (board.sides[SideIndex(Side::kTop)][c].clue + height == n + r + 1 ||
-          board.sides[SideIndex(Side::kBottom)][c].clue + height == n + n - r) {
-        grid.staircaseStarts |= ColumnBit(c);
-      }
-      if (board.sides[SideIndex(Side::kLeft)][r].clue + height == n + c + 1 ||
-          board.sides[SideIndex(Side::kRight)][r].clue + height == n + n - c) {
-        grid.staircaseStarts |= RowBit(r);
-      }
+      grid.staircaseStarts |= StaircaseStartLines(board, c, r, height);
     }
   }
 }

@@ -156,6 +156,30 @@ struct SolveBoard {
   const SolutionSource* solutionSource;
 };
 
+// True when a tower of this height stands at a position p of a side's line
+// with height N + p - k for the side's clue k, which is where a staircase
+// walk toward that clue starts (pass 4).
+inline bool StartsStaircase(const SolveBoard& board, Side side, int lineNumber, int position,
+                            int height) {
+  return board.sides[SideIndex(side)][lineNumber].clue + height == board.n + position;
+}
+
+// The lines (column and row bits) in which a tower of this height at
+// (column, row) starts a staircase walk.
+inline std::uint32_t StaircaseStartLines(const SolveBoard& board, int column, int row, int height) {
+  const int n = board.n;
+  std::uint32_t lines = 0;
+  if (StartsStaircase(board, Side::kTop, column, row + 1, height) ||
+      StartsStaircase(board, Side::kBottom, column, n - row, height)) {
+    lines |= ColumnBit(column);
+  }
+  if (StartsStaircase(board, Side::kLeft, row, column + 1, height) ||
+      StartsStaircase(board, Side::kRight, row, n - column, height)) {
+    lines |= RowBit(row);
+  }
+  return lines;
+}
+
 // Takes N, the clues and the whole solver state (cells, line records, counts,
 // status, save slots) from the puzzle.
 void LoadBoard(SolveBoard& board, const PuzzleState& puzzle);

@@ -127,6 +127,15 @@ void DrawStatusText(QPainter& painter, L::Point at, const QString& text) {
   painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
+void DrawStatusNote(QPainter& painter, const PuzzleState& puzzle, const QString& note) {
+  // The blanks of STATUS_NONE are all the line shows then; the note goes
+  // over them, from the start of the line.
+  if (note.isEmpty() || puzzle.status != STATUS_NONE) return;
+  painter.save();
+  DrawStatusText(painter, L::kStatusTextPos, note);
+  painter.restore();
+}
+
 const QImage& SpriteSheet() {
   static const QImage sheet = [] {
     const QImage loaded(QStringLiteral(":/zigguret/sprites.bmp"));

@@ -4,19 +4,14 @@
 #include <QPainter>
 #include <optional>
 
+#include "compose/other_solution_mark.h"
 #include "core/paint_work.h"
 #include "core/puzzle_state.h"
 #include "core/screen_layout.h"
 
 namespace zig {
 
-// A cell where two solutions of the clues differ, and its height in the
-// second one: what the other-solution message names by its circle and "○＝".
-struct OtherSolutionMark {
-  int column = 0;
-  int row = 0;
-  int height = 0;
-};
+using compose::OtherSolutionMark;
 
 // Draws the window picture of the state in client coordinates, the
 // background first when the work asks for it. It only reads the state: what
@@ -43,6 +38,12 @@ void AndCopySprite(QPainter& painter, const QImage& sheet, layout::Point to, lay
 // Yellow text on teal with its top left at `at`, as the status line is
 // written.
 void DrawStatusText(QPainter& painter, layout::Point at, const QString& text);
+
+// Writes a note of the program's own (the live solution count) where the
+// status line stands, in its font and colours, after PaintBoard. Only a
+// status line without a message (STATUS_NONE) takes it; a status message
+// keeps its place.
+void DrawStatusNote(QPainter& painter, const PuzzleState& puzzle, const QString& note);
 
 // The compiled-in sprite sheet, decoded once per process and kept as RGB32;
 // null if it is missing or not of the expected size.

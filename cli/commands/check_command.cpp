@@ -25,11 +25,32 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// What the clues admit; unknown when the search was cut short.
+enum class Verdict { kNone, kUnique, kSeveral, kUnknown };
+
+struct VerdictEntry {
+  Verdict verdict;
+  const char* name;
+};
+constexpr VerdictEntry kVerdicts[] = {
+    {Verdict::kNone, "none"},
+    {Verdict::kUnique, "unique"},
+    {Verdict::kSeveral, "several"},
+    {Verdict::kUnknown, "unknown"},
+};
+
+const char* VerdictName(Verdict verdict) {
+  for (const VerdictEntry& entry : kVerdicts) {
+    if (entry.verdict == verdict) return entry.name;
+  }
+  return "";
+}
+
 // What check reports, worked out once for both forms of output.
 struct Findings {
   compose::Assessment assessment;
   compose::AnswerCheck answer;
-  std::string verdict;  // none, unique, several, or unknown when cut short
+  Verdict verdict = Verdict::kUnknown;
   std::optional<CellAt> differ;
 };
 
@@ -38,16 +59,16 @@ Findings Examine(const PuzzleState& puzzle, double seconds) {
   findings.assessment = compose::Assess(puzzle, compose::Deadline::AfterSeconds(seconds));
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
   if (solutions.size() >= 2) {
-    findings.verdict = "several";
+    findings.verdict = Verdict::kSeveral;
     CellAt cell{};
     if (compose::FirstDifference(solutions[0], solutions[1], cell)) findings.differ = cell;
   } else if (!findings.assessment.search.finished) {
-    findings.verdict = "unknown";
+    findings.verdict = Verdict::kUnknown;
   } else {
-    findings.verdict = solutions.empty() ? "none" : "unique";
+    findings.verdict = solutions.empty() ? Verdict::kNone : Verdict::kUnique;
   }
   std::optional<compose::Field> only;
-  if (findings.verdict == "unique") only = solutions[0];
+  if (findings.verdict == Verdict::kUnique) only = solutions[0];
   findings.answer = compose::CheckAnswer(puzzle, only);
   return findings;
 }
@@ -85,15 +106,16 @@ Json AnswerJson(const compose::AnswerCheck& answer) {
 
 std::string JsonReport(const Findings& findings) {
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
-  const bool decided = findings.verdict == "unique" || findings.verdict == "several";
+  const bool decided =
+      findings.verdict == Verdict::kUnique || findings.verdict == Verdict::kSeveral;
   Json out;
-  out["verdict"] = findings.verdict;
+  out["verdict"] = VerdictName(findings.verdict);
   out["grade"] = findings.assessment.grade
                      ? Json(std::string(compose::GradeName(*findings.assessment.grade)))
                      : Json(nullptr);
   out["propagations"] = findings.assessment.propagations;
   out["solution"] = decided ? FieldJson(solutions[0]) : Json(nullptr);
-  out["second"] = findings.verdict == "several" ? FieldJson(solutions[1]) : Json(nullptr);
+  out["second"] = findings.verdict == Verdict::kSeveral ? FieldJson(solutions[1]) : Json(nullptr);
   if (findings.differ) {
     const CellAt cell = *findings.differ;
     out["differ"] = {{"column", cell.column},
@@ -122,14 +144,14 @@ std::string FieldText(const compose::Field& field) {
 std::string TextReport(const Findings& findings) {
   const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
   std::ostringstream out;
-  out << "verdict: " << findings.verdict << "\n";
+  out << "verdict: " << VerdictName(findings.verdict) << "\n";
   out << "grade: "
       << (findings.assessment.grade ? std::string(compose::GradeName(*findings.assessment.grade))
                                     : std::string("unknown"))
       << "\n";
   out << "propagations: " << findings.assessment.propagations << "\n";
-  if (findings.verdict == "unique") out << "solution:\n" << FieldText(solutions[0]);
-  if (findings.verdict == "several") {
+  if (findings.verdict == Verdict::kUnique) out << "solution:\n" << FieldText(solutions[0]);
+  if (findings.verdict == Verdict::kSeveral) {
     out << "first solution:\n" << FieldText(solutions[0]);
     out << "second solution:\n" << FieldText(solutions[1]);
     if (findings.differ) {
@@ -169,13 +191,13 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
   out.flush();
   // A script must tell a search cut short from an answer.
   int decided = kExitOk;
-  if (findings.verdict == "unknown") {
+  if (findings.verdict == Verdict::kUnknown) {
     err << "zigguret-cli: time is up before the verdict (see --time)\n";
     decided = kExitTimeUp;
   }
   if (!options.markOutput) return decided;
   PuzzleState marked = puzzle;
-  if (findings.verdict == "several") marked.status = STATUS_OTHER_SOLUTION;
+  if (findings.verdict == Verdict::kSeveral) marked.status = STATUS_OTHER_SOLUTION;
   const IoResult result = SaveDataFile(marked, *options.markOutput);
   if (!result.ok) {
     err << "zigguret-cli: " << *options.markOutput << ": " << result.message << "\n";

@@ -1,7 +1,10 @@
-// new N: a puzzle in creation mode with the given clues.
+// new N: a puzzle in creation mode with the given clues; new --from TEXT:
+// the puzzle a site URL or a game id describes.
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,18 +16,23 @@
 #include "cli/output_file.h"
 #include "core/new_board.h"
 #include "core/paint_work.h"
+#include "core/puzzle_clues.h"
 #include "core/puzzle_state.h"
 #include "core/sides.h"
 #include "core/window_services.h"
 #include "io/data_file.h"
+#include "io/puzzle_text.h"
 
 namespace zig::cli {
 namespace {
 
 struct NewOptions {
   int size = 0;
+  CLI::Option* sizeGiven = nullptr;
   std::string clues[kSideCount];  // by SideIndex
   CLI::Option* given[kSideCount] = {};
+  std::string from;
+  CLI::Option* fromGiven = nullptr;
   std::string out;
 };
 
@@ -56,7 +64,42 @@ std::optional<std::string> ParseClueList(const std::string& text, int count, int
   return std::nullopt;
 }
 
+// The text --from names: itself, or standard input for "-".
+std::optional<std::string> FromText(const std::string& from) {
+  if (from != "-") return from;
+  std::string text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+    text.append(buffer, got);
+    // A puzzle text is one short line; a larger input is no puzzle text.
+    if (text.size() > 65536) return "";
+  }
+  if (std::ferror(stdin)) return std::nullopt;
+  return text;
+}
+
+int RunNewFrom(const NewOptions& options) {
+  if (options.sizeGiven->count() > 0) return UsageError("give either N or --from, not both");
+  for (const CLI::Option* side : options.given) {
+    if (side->count() > 0) return UsageError("--from takes no clue options");
+  }
+  const std::optional<std::string> text = FromText(options.from);
+  if (!text) return FileError("-", "cannot read standard input", kExitUsage);
+  const PuzzleTextResult read = ReadPuzzleText(*text);
+  if (read.error != PuzzleTextError::kNone) {
+    return UsageError(std::string("--from: ") + PuzzleTextErrorText(read.error));
+  }
+  auto puzzle = std::make_unique<PuzzleState>();
+  NoWindowServices window;
+  StartPuzzleWithClues(*puzzle, window, read.clues);
+  ApplyPendingPaintWork(*puzzle, window);
+  return WriteOutput(options.out, EncodeDataFile(*puzzle));
+}
+
 int RunNew(const NewOptions& options) {
+  if (options.fromGiven->count() > 0) return RunNewFrom(options);
+  if (options.sizeGiven->count() == 0) return UsageError("give the board size N or --from TEXT");
   const int n = options.size;
   // The size command followed by the first paint, as the program would
   // have it before the clues are set.
@@ -82,9 +125,9 @@ int RunNew(const NewOptions& options) {
 Command AddNewCommand(CLI::App& parser) {
   auto options = std::make_shared<NewOptions>();
   CLI::App* app = parser.add_subcommand("new", "Write a new puzzle in creation mode.");
-  app->add_option("N", options->size, "board size, 4..12")
-      ->required()
-      ->check(WholeNumber(kMinBoard, kMaxBoard));
+  options->sizeGiven =
+      app->add_option("N", options->size, "board size, 4..12 (unless --from is given)")
+          ->check(WholeNumber(kMinBoard, kMaxBoard));
   constexpr const char* kSideHelp[] = {
       "N clues 0..N separated by commas, 0 for none, by column from the left",
       "the same below the field", "N clues by row from the top", "the same right of the field"};
@@ -94,6 +137,11 @@ Command AddNewCommand(CLI::App& parser) {
         app->add_option(SideOption(side), options->clues[index], kSideHelp[index])
             ->type_name("LIST");
   }
+  options->fromGiven =
+      app->add_option("--from", options->from,
+                      "the puzzle of a site URL (https://puzz.link/p?building/N/N/...) or a "
+                      "game id (N:c1/c2/.../c4N), - for standard input")
+          ->type_name("TEXT");
   app->add_option("-o,--output", options->out, "the data file to write, - for standard output")
       ->required()
       ->type_name("FILE.zgt");

@@ -149,9 +149,18 @@ class AppTest : public ::testing::Test {
 
   static QSize OuterSize() { return frame().frameGeometry().size(); }
 
-  // The view as it is on screen now.
-  static QImage ViewPicture() {
+  // Lets the searches whose results the window shows (the other-solution
+  // mark, the live count) finish and be painted.
+  static void SettleBackgroundWork() {
+    for (int i = 0; i < 2000 && view().BackgroundWorkRunning(); ++i) {
+      QTest::qWait(5);
+    }
     Settle();
+  }
+
+  // The view as it is on screen once its searches have finished.
+  static QImage ViewPicture() {
+    SettleBackgroundWork();
     return view().grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 

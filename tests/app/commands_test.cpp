@@ -1,5 +1,6 @@
 // Menus, accelerator keys and where each command ends up.
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,6 +8,7 @@
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
+#include "core/press_rules.h"
 
 namespace zig::test {
 namespace {
@@ -104,8 +106,12 @@ struct KeyCase {
   const char* name;
   QKeyCombination key;
   std::vector<std::string> dialogs;
+  bool undoes = false;  // does what a press on "1つ戻る" does
 };
 
+// On the answer in progress: the undo keys take back the last tower as the
+// "1つ戻る" button does, copy only fills the clipboard, and paste refuses the
+// clipboard's text (no puzzle) with a message; every other key does nothing.
 TEST_F(CommandsTest, AcceleratorKeysReachTheirCommandsOrNothing) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
   const KeyCase cases[] = {
@@ -113,25 +119,32 @@ TEST_F(CommandsTest, AcceleratorKeysReachTheirCommandsOrNothing) {
       {"Ctrl+S", Qt::CTRL | Qt::Key_S, {"file-save"}},
       {"Ctrl+P", Qt::CTRL | Qt::Key_P, {"print"}},
       {"Ctrl+R", Qt::CTRL | Qt::Key_R, {}},
-      {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, {}},
+      {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, {}, true},
       {"Ctrl+X", Qt::CTRL | Qt::Key_X, {}},
       {"Ctrl+C", Qt::CTRL | Qt::Key_C, {}},
-      {"Ctrl+V", Qt::CTRL | Qt::Key_V, {}},
-      {"Alt+Backspace", Qt::ALT | Qt::Key_Backspace, {}},
+      {"Ctrl+V", Qt::CTRL | Qt::Key_V, {"message"}},
+      {"Alt+Backspace", Qt::ALT | Qt::Key_Backspace, {}, true},
       {"Shift+Delete", Qt::SHIFT | Qt::Key_Delete, {}},
       {"Ctrl+Insert", Qt::CTRL | Qt::Key_Insert, {}},
-      {"Shift+Insert", Qt::SHIFT | Qt::Key_Insert, {}},
+      {"Shift+Insert", Qt::SHIFT | Qt::Key_Insert, {"message"}},
       {"F6", QKeyCombination(Qt::Key_F6), {}},
       {"Shift+F6", Qt::SHIFT | Qt::Key_F6, {}},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const PuzzleState before = thePuzzle;
+    PutPuzzleInAnswerMode();
+    PuzzleState expected = thePuzzle;
+    if (c.undoes) {
+      NoWindowServices window;
+      PressContext press{expected, window, nullptr};
+      PressUpperButton(press);
+    }
     DialogRecorder dialogs;
+    QGuiApplication::clipboard()->setText(QStringLiteral("no puzzle"));
     QTest::keyClick(&frame(), c.key.key(), c.key.keyboardModifiers());
     Settle();
     EXPECT_EQ(dialogs.Kinds(), c.dialogs);
-    EXPECT_TRUE(SameState(before, thePuzzle));
+    EXPECT_TRUE(SameState(expected, thePuzzle));
   }
 }
 

@@ -120,6 +120,7 @@ TEST(GenerateCommand, WritesNumberedUniquePuzzlesIntoAFolder) {
   options.n = 5;
   options.count = 3;
   options.seed = 9;
+  options.seconds = kGenerateSeconds;
   options.output = (folder / "set").string();
   std::ostringstream err;
   ASSERT_EQ(cli::RunGenerate(options, err), 0) << err.str();

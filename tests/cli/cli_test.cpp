@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/program_version.h"
+#include "core/puzzle_clues.h"
 #include "io/data_file.h"
 #include "io/io_test_support.h"
 #include "io/text_export.h"
@@ -506,10 +507,13 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {
 
 TEST_F(CliTest, GenerateWritesReproducibleUniquePuzzlesThatCheckConfirms) {
   const std::string first = File("first"), again = File("again");
-  const Outcome made = Run({"generate", "5", "--seed", "11", "--count", "2", "-o", first});
+  const Outcome made =
+      Run({"generate", "5", "--seed", "11", "--count", "2", "--time", "10", "-o", first});
   ASSERT_EQ(made.exitCode, 0) << made.err;
   EXPECT_TRUE(Contains(made.err, "puzzle 2/2")) << made.err;
-  ASSERT_EQ(Run({"generate", "5", "--seed", "11", "--count", "2", "-o", again}).exitCode, 0);
+  ASSERT_EQ(
+      Run({"generate", "5", "--seed", "11", "--count", "2", "--time", "10", "-o", again}).exitCode,
+      0);
   for (const char* name : {"/puzzle-001.zgt", "/puzzle-002.zgt"}) {
     const std::string bytes = ReadBytes(first + name);
     ASSERT_FALSE(bytes.empty()) << name;
@@ -546,6 +550,68 @@ TEST_F(CliTest, CheckMarksOnlyAPuzzleWithSeveralSolutions) {
     EXPECT_TRUE(Contains(o.out, std::string("verdict: ") + c.name)) << o.out;
     EXPECT_EQ(Load(marked)->status, c.status) << c.name;
   }
+}
+
+TEST_F(CliTest, PuzzleTextsRoundTripThroughNewAndExport) {
+  const std::string made = File("made.zgt"), again = File("again.zgt"), text = File("text");
+  for (int n : {4, 6, 12}) {
+    std::vector<std::string> args = {
+        "generate", std::to_string(n), "--clues", "all", "--seed", "5", "-o", made};
+    if (n == 12) args = {"new", "12", "--top", "12,0,0,0,0,0,0,0,0,0,0,1", "-o", made};
+    ASSERT_EQ(Run(args).exitCode, 0) << n;
+    for (const char* format : {"url", "id"}) {
+      SCOPED_TRACE(std::to_string(n) + " " + format);
+      const Outcome exported = Run({"export", made, "--format", format, "-o", "-"});
+      ASSERT_EQ(exported.exitCode, 0) << exported.err;
+      EXPECT_EQ(exported.out.back(), '\n');
+      EXPECT_TRUE(Contains(exported.out, format == std::string("url")
+                                             ? "https://puzz.link/p?building/"
+                                             : std::to_string(n) + ":"))
+          << exported.out;
+      // The clues come back as the same new puzzle, from the argument and
+      // from standard input alike.
+      ASSERT_EQ(Run({"new", "--from", exported.out, "-o", again}).exitCode, 0);
+      PuzzleState fresh = *Load(made);
+      const auto back = Load(again);
+      EXPECT_EQ(CluesOf(*back), CluesOf(fresh));
+      EXPECT_EQ(back->mode, MODE_CREATE);
+      EXPECT_EQ(back->historyLength, 0);
+      WriteBytes(text, exported.out);
+      ASSERT_EQ(Run({"new", "--from", "-", "-o", "-"}, text).out, ReadBytes(again));
+    }
+  }
+  // new --from writes what new N with the same clues writes.
+  ASSERT_EQ(Run({"new", "4", "--top", "1,0,0,2", "--right", "0,0,0,4", "-o", made}).exitCode, 0);
+  ASSERT_EQ(Run({"new", "--from", "4:1///2////////////4", "-o", again}).exitCode, 0);
+  EXPECT_EQ(ReadBytes(again), ReadBytes(made));
+  // The text drawing stays the default.
+  EXPECT_EQ(Run({"export", made, "-o", "-"}).out,
+            Run({"export", made, "--format", "sheet", "-o", "-"}).out);
+}
+
+TEST_F(CliTest, NewFromRefusesWhatIsNoPuzzleOfOurs) {
+  const std::string out = File("never.zgt");
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;
+  } const cases[] = {
+      {{"new", "--from", "https://puzz.link/p?nurikabe/4/4/zzn", "-o", out}, "another puzzle type"},
+      {{"new", "--from", "4:5///////////////", "-o", out}, "above the board size"},
+      {{"new", "--from", "4:1///////////////,4h", "-o", out}, "towers given"},
+      {{"new", "--from", "https://puzz.link/p?building/13/13/zzr", "-o", out}, "not 4..12"},
+      {{"new", "--from", "https://puzz.link/p?building/4/4/1i", "-o", out}, "end too soon"},
+      {{"new", "4", "--from", "4:////////////////", "-o", out}, "either N or --from"},
+      {{"new", "--from", "4:1///2////////////4", "--top", "1,2,3,4", "-o", out},
+       "--from takes no clue options"},
+      {{"new", "-o", out}, "give the board size N or --from"},
+      {{"export", out, "--format", "png", "-o", "-"}, "--format"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.exitCode, 2) << c.err << ": " << o.err;
+    EXPECT_TRUE(Contains(o.err, c.err)) << o.err;
+  }
+  EXPECT_TRUE(ReadBytes(out).empty());
 }
 
 TEST_F(CliTest, ComposerCommandsRefuseBadArgumentsAndReportTimeUp) {

@@ -11,6 +11,11 @@
 
 namespace zig::test {
 
+// The time every generation in the tests may take. Each needs well under a
+// second, so a generator that cannot finish fails its test with the time up
+// long before the test's own time limit would stop it.
+inline constexpr double kGenerateSeconds = 10;
+
 // Clues by index; 0 means none. Missing entries are none.
 struct SideClues {
   std::vector<int> top = {};

@@ -6,15 +6,29 @@
 #include <random>
 #include <string>
 
-#include "tests/compose/all_solutions.h"
 #include "tests/compose/compose_test_support.h"
 #include "tests/solver/random_puzzle.h"
+#include "tests/support/all_solutions.h"
 
 namespace zig::test {
 namespace {
 
 using compose::Field;
 using compose::FindSolutions;
+
+std::vector<Field> AsFields(const std::vector<PlainField>& plain) {
+  std::vector<Field> fields;
+  for (const PlainField& solution : plain) {
+    Field field;
+    field.n = solution.n;
+    for (int c = 0; c < field.n; ++c) {
+      for (int r = 0; r < field.n; ++r)
+        field.height[c][r] = static_cast<std::int8_t>(solution.height[c][r]);
+    }
+    fields.push_back(field);
+  }
+  return fields;
+}
 
 std::vector<std::string> Sorted(const std::vector<Field>& fields) {
   std::vector<std::string> rows;
@@ -65,7 +79,7 @@ TEST(ExactSearch, FindsTheSameSolutionsAsPlainEnumeration) {
   for (const Case& c : cases) {
     for (int i = 0; i < c.puzzles; ++i) {
       const PuzzleState puzzle = RandomClues(c.n, c.keepPercent, c.fromSquare, rng);
-      const std::vector<Field> expected = plain.Find(puzzle, kLimit);
+      const std::vector<Field> expected = AsFields(plain.Find(puzzle, kLimit));
       const compose::SearchResult found = FindSolutions(puzzle, kLimit);
       SCOPED_TRACE("N " + std::to_string(c.n) + ": " + CluesText(puzzle));
       ASSERT_TRUE(found.finished);
@@ -100,6 +114,13 @@ TEST(ExactSearch, StopsAtTheLimitAndNamesWhatItFound) {
       {"a clue N fixes its line, the rest stays open", 4, {.left = {4}}, 2, {"*", "*"}},
       {"two clues 1 on one column", 4, {.top = {1}, .bottom = {1}}, 2, {}},
       {"clue above N", 5, {.top = {0, 6}}, 2, {}},
+      // The sweeps fill every cell here, heights twice in a line and all;
+      // only the whole-field check at the end turns the field down.
+      {"a field the sweeps fill against the clues",
+       4,
+       {.top = {3, 1, 0, 1}, .bottom = {0, 1, 0, 1}, .left = {0, 4, 0, 1}, .right = {1, 1}},
+       2,
+       {}},
       {"no clues, N 12", 12, {}, 2, {"*", "*"}},
       {"no clues, limit 1", 7, {}, 1, {"*"}},
   };

@@ -24,7 +24,7 @@ compose::GenerateResult Make(int n, std::uint64_t seed, ClueAmount clues,
   options.clues = clues;
   options.grade = grade;
   options.count = count;
-  options.seconds = 120;
+  options.seconds = kGenerateSeconds;
   options.jobs = jobs;
   return compose::Generate(options);
 }
@@ -95,6 +95,7 @@ TEST(Generator, MinimalPuzzlesLoseUniquenessWithAnyClue) {
 
 TEST(Generator, SameSeedSamePuzzlesOtherSeedOtherPuzzles) {
   const compose::GenerateResult first = Make(6, 42, ClueAmount::kMinimal, std::nullopt, 2);
+  ASSERT_FALSE(first.timedOut);
   const compose::GenerateResult again = Make(6, 42, ClueAmount::kMinimal, std::nullopt, 2);
   const compose::GenerateResult other = Make(6, 43, ClueAmount::kMinimal, std::nullopt, 2);
   ASSERT_EQ(first.puzzles.size(), 2u);
@@ -233,6 +234,7 @@ TEST(Generator, StopsWhenTheCallbackSaysSo) {
   compose::GenerateOptions options;
   options.n = 5;
   options.count = 3;
+  options.seconds = kGenerateSeconds;
   const compose::GenerateResult result = compose::Generate(
       options,
       [](const compose::GenerateProgress& progress) { return progress.finished == nullptr; });
@@ -254,6 +256,7 @@ TEST(Generator, ReportsEachFinishedPuzzle) {
   compose::GenerateOptions options;
   options.n = 5;
   options.count = 3;
+  options.seconds = kGenerateSeconds;
   int finished = 0;
   int last = 0;
   compose::Generate(options, [&](const compose::GenerateProgress& progress) {

@@ -117,7 +117,10 @@ TEST(Grade, TellsLevelOneFromLevelTwoAsARestrictedSolveDoes) {
     options.count = batch.count;
     options.grade = batch.grade;
     options.seed = 77;
-    for (const compose::GeneratedPuzzle& made : compose::Generate(options).puzzles) {
+    options.seconds = kGenerateSeconds;
+    const compose::GenerateResult result = compose::Generate(options);
+    ASSERT_FALSE(result.timedOut) << "N " << batch.n;
+    for (const compose::GeneratedPuzzle& made : result.puzzles) {
       const compose::SolverRun run = compose::RunSolver(made.puzzle);
       ++seen[static_cast<int>(compose::GradeOf(1, run))];
       SCOPED_TRACE(CluesText(made.puzzle));

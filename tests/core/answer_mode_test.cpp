@@ -84,8 +84,11 @@ TEST(AnswerModeTest, ClearUndoAndUndoAgain) {
   EXPECT_EQ(f.puzzle.historyRow[1], 3);
   EXPECT_EQ(f.puzzle.historyPrevious[1], 4);
 
+  // Undo clears the status by itself, whatever set it.
+  f.puzzle.status = STATUS_CANNOT_SOLVE;
   EXPECT_EQ(f.Left(kButtonX, kUpperY), (Calls{RepaintCall(L::FieldRect(kN))}));
   EXPECT_EQ(f.puzzle.cells[2][3].value, 4);
+  EXPECT_EQ(f.puzzle.status, STATUS_NONE);
   f.Left(kButtonX, kUpperY);
   EXPECT_EQ(f.puzzle.cells[2][3].value, 0);
   EXPECT_EQ(f.puzzle.historyLength, 0);
@@ -220,15 +223,27 @@ TEST(HistoryTest, TheThreeHundredFirstChangeDropsTheOldestEntry) {
   f.Left(CellX(5), CellY(5));
   ASSERT_EQ(f.puzzle.historyLength, kHistorySize);
   EXPECT_EQ(f.puzzle.historyPrevious[0], 1) << "oldest entry dropped";
+  // The three arrays moved in step: entry k is change k + 1.
+  for (int k = 0; k < kHistorySize - 1; ++k) {
+    const int change = k + 1;
+    ASSERT_EQ(f.puzzle.historyColumn[k], change % 12 / 2) << k;
+    ASSERT_EQ(f.puzzle.historyRow[k], 0) << k;
+    ASSERT_EQ(f.puzzle.historyPrevious[k], change % 2) << k;
+  }
   EXPECT_EQ(f.puzzle.historyColumn[kHistorySize - 1], 5);
   EXPECT_EQ(f.puzzle.historyRow[kHistorySize - 1], 5);
   EXPECT_EQ(f.puzzle.historyPrevious[kHistorySize - 1], 0);
 
-  // All 300 newest changes undo, newest first.
+  // All 300 newest changes undo, newest first, each into its own cell: the
+  // field is left as the first, dropped, change made it.
   for (int i = 0; i < kHistorySize; ++i) f.Left(kButtonX, kUpperY);
   EXPECT_EQ(f.puzzle.historyLength, 0);
-  EXPECT_EQ(f.puzzle.cells[5][5].value, 0);
-  EXPECT_EQ(f.puzzle.cells[0][0].value, 1) << "the first placement was dropped, not undone";
+  for (int c = 0; c < kN; ++c) {
+    for (int r = 0; r < kN; ++r) {
+      EXPECT_EQ(f.puzzle.cells[c][r].value, c == 0 && r == 0 ? 1 : 0)
+          << "column " << c << " row " << r;
+    }
+  }
 }
 
 }  // namespace

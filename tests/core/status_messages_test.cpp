@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/puzzle_state.h"
@@ -9,29 +10,31 @@
 namespace zig {
 namespace {
 
-std::string Ideographic(int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += "\u3000";
-  return out;
+// FNV-1a over the bytes.
+std::uint64_t Digest(const std::string& bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const unsigned char byte : bytes) {
+    hash ^= byte;
+    hash *= 0x100000001b3u;
+  }
+  return hash;
 }
 
-// The trailing blanks are drawn like the words, so they must be exact: a
-// shorter text would leave the previous message's tail on the status line.
-TEST(StatusMessagesTest, EveryCodeHasItsTextWithItsBlanks) {
-  const struct {
-    int status;
-    std::string text;
-  } cases[] = {
-      {STATUS_NONE, Ideographic(21)},
-      {STATUS_NO_SOLUTION, "この問題は成立していません  " + Ideographic(6) + " "},
-      {STATUS_CANNOT_SOLVE, "このプログラムでは解けません" + Ideographic(6)},
-      {STATUS_READ_ERROR, "問題が正常に読み込めません  " + Ideographic(6) + " "},
-      {STATUS_SOLVING, "自動解析中！" + Ideographic(1) + "しばらくお待ちください"},
-      {STATUS_OTHER_SOLUTION, "この問題には別解があります．○＝" + Ideographic(11)},
-      {-1, ""},
-      {6, ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(StatusLineText(c.status), c.text) << c.status;
+// Every code the program sets has a text and no other code has one. The
+// trailing blanks are drawn like the words, so the bytes must be exact (a
+// shorter text would leave the previous message's tail on the status line):
+// one digest of all six texts holds them, without a second copy of the table
+// to keep in step.
+TEST(StatusMessagesTest, EveryCodeHasItsTextAndTheBytesStay) {
+  std::string all;
+  for (int status = STATUS_NONE; status <= STATUS_OTHER_SOLUTION; ++status) {
+    const std::string text = StatusLineText(status);
+    EXPECT_FALSE(text.empty()) << status;
+    all += text + '\0';
+  }
+  EXPECT_EQ(Digest(all), 0x3dd9470f43c2d134u) << all;
+  EXPECT_STREQ(StatusLineText(STATUS_NONE - 1), "");
+  EXPECT_STREQ(StatusLineText(STATUS_OTHER_SOLUTION + 1), "");
 }
 
 }  // namespace

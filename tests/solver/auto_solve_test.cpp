@@ -6,9 +6,9 @@
 #include <ostream>
 #include <random>
 
-#include "tests/solver/brute_force.h"
 #include "tests/solver/random_puzzle.h"
 #include "tests/solver/solver_test_support.h"
+#include "tests/support/all_solutions.h"
 
 namespace zig::test {
 namespace {
@@ -263,7 +263,7 @@ TEST(AutoSolve, WithoutCluesRunsBothTrialLevelsInFull) {
 // only when there is none.
 TEST(AutoSolve, AgreesWithCountedSolutions) {
   std::mt19937 rng(20240611);
-  SolutionCounter counter;
+  AllSolutions plain;
   int solved = 0;
   int several = 0;
   int none = 0;
@@ -283,7 +283,8 @@ TEST(AutoSolve, AgreesWithCountedSolutions) {
         }
       }
     }
-    const int solutions = counter.Count(puzzle, 2);
+    const std::vector<PlainField> found = plain.Find(puzzle, 2);
+    const int solutions = static_cast<int>(found.size());
     PuzzleState after = puzzle;
     AutoSolve(after);
     SCOPED_TRACE("round " + std::to_string(round));
@@ -291,8 +292,7 @@ TEST(AutoSolve, AgreesWithCountedSolutions) {
       ++solved;
       ASSERT_EQ(solutions, 1);
       for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r)
-          ASSERT_EQ(after.cells[c][r].value, counter.first().height[c][r]);
+        for (int r = 0; r < n; ++r) ASSERT_EQ(after.cells[c][r].value, found[0].height[c][r]);
       }
     } else if (after.status == STATUS_NO_SOLUTION) {
       ++none;

@@ -1,0 +1,198 @@
+#include "app/composer_messages.h"
+
+#include <QStringList>
+
+#include "compose/generator.h"
+
+namespace zig {
+namespace {
+
+int ClueCount(const PuzzleState& puzzle) {
+  const PuzzleClues clues = CluesOf(puzzle);
+  int count = 0;
+  for (const auto& side : clues.clue) {
+    for (std::int8_t clue : side) count += clue > 0;
+  }
+  return count;
+}
+
+QString JapaneseSideName(Side side) {
+  constexpr const char* kNames[] = {"上", "下", "左", "右"};
+  return QString::fromUtf8(kNames[SideIndex(side)]);
+}
+
+QString LineName(Side side, int line) {
+  const bool column = IsColumnSide(side);
+  return QStringLiteral("%1%2").arg(line + 1).arg(column ? QStringLiteral("列目")
+                                                         : QStringLiteral("行目"));
+}
+
+QString RedundantLine(const compose::RedundantClues& redundant) {
+  if (redundant.clues.empty()) return QStringLiteral("どのヒントも欠かせません。");
+  // One line for each side, so that no name is broken across lines.
+  QString text = QStringLiteral("取り除いても解が1つのままのヒント:");
+  const compose::ClueAt* previous = nullptr;
+  for (const compose::ClueAt& clue : redundant.clues) {
+    const bool sameSide = previous != nullptr && previous->side == clue.side;
+    text += (sameSide ? QStringLiteral("、") : QStringLiteral("\n\u3000")) + ClueName(clue);
+    previous = &clue;
+  }
+  return text;
+}
+
+// The towers entered so far, judged as check on the command line does.
+QStringList AnswerLines(const compose::AnswerCheck& answer) {
+  QStringList lines;
+  lines << QStringLiteral("【入力したビル】");
+  if (answer.clashes.empty() && answer.brokenClues.empty()) {
+    lines << QStringLiteral("重なった高さも、合わないヒントもありません。");
+  }
+  for (const compose::Clash& clash : answer.clashes) {
+    lines << QStringLiteral("%1に高さ %2 が2つ以上あります。")
+                 .arg(LineName(clash.inColumn ? Side::kTop : Side::kLeft, clash.line))
+                 .arg(clash.height);
+  }
+  for (const compose::BrokenClue& broken : answer.brokenClues) {
+    lines << QStringLiteral("%1 のヒント %2 に対し、見えるビルは %3 です。")
+                 .arg(ClueName({broken.side, broken.line}))
+                 .arg(broken.clue)
+                 .arg(broken.seen);
+  }
+  if (answer.agreesWithSolution) {
+    if (!*answer.agreesWithSolution) {
+      lines << QStringLiteral("解と違う場所にあるビルがあります。");
+    } else if (answer.complete) {
+      lines << QStringLiteral("盤面は完成していて、解と一致しています。");
+    } else {
+      lines << QStringLiteral("ここまでのビルは解と一致しています。");
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+CheckOutcome CheckPuzzle(const PuzzleState& puzzle, const compose::Deadline& deadline) {
+  CheckOutcome outcome;
+  outcome.clueCount = ClueCount(puzzle);
+  outcome.assessment = compose::Assess(puzzle, deadline);
+  const std::vector<compose::Field>& solutions = outcome.assessment.search.solutions;
+  const bool unique = outcome.assessment.search.finished && solutions.size() == 1;
+  if (unique) outcome.redundant = compose::FindRedundantClues(puzzle, deadline);
+  outcome.mark = compose::MarkOf(outcome.assessment.search);
+  if (puzzle.mode != MODE_CREATE) {
+    std::optional<compose::Field> only;
+    if (unique) only = solutions[0];
+    outcome.answer = compose::CheckAnswer(puzzle, only);
+  }
+  return outcome;
+}
+
+QString GradeWords(compose::Grade grade) {
+  switch (grade) {
+    case compose::Grade::kSweeps:
+      return QStringLiteral("推論の繰り返しだけで解けます。");
+    case compose::Grade::kTrials:
+      return QStringLiteral("1段階の仮置きが必要です。");
+    case compose::Grade::kDeep:
+      return QStringLiteral("2段階の仮置きが必要です。");
+    case compose::Grade::kBeyond:
+      return QStringLiteral("自動解答では解けません。");
+    case compose::Grade::kSeveral:
+      return QStringLiteral("解が複数あります。");
+    case compose::Grade::kNone:
+      return QStringLiteral("解がありません。");
+  }
+  return {};
+}
+
+QString ClueName(const compose::ClueAt& clue) {
+  return JapaneseSideName(clue.side) + QLatin1Char(' ') + LineName(clue.side, clue.line);
+}
+
+QString CheckMessage(const CheckOutcome& outcome) {
+  const std::vector<compose::Field>& solutions = outcome.assessment.search.solutions;
+  QStringList lines;
+  if (solutions.size() >= 2) {
+    lines << QStringLiteral("解が複数あります。");
+    if (outcome.mark) {
+      lines << QStringLiteral(
+                   "丸で囲んだマスが、2つの解で高さの違う最初のマスです"
+                   "（別の解では %1）。")
+                   .arg(outcome.mark->height);
+    }
+  } else if (solutions.empty()) {
+    lines << QStringLiteral("解がありません。このヒントを満たす盤面はありません。");
+  } else {
+    lines << QStringLiteral("解は1つです。");
+    if (outcome.assessment.grade) {
+      lines << QStringLiteral("難しさ: ") + GradeWords(*outcome.assessment.grade);
+    }
+    lines << QStringLiteral("ヒントの数: %1").arg(outcome.clueCount);
+    lines << RedundantLine(outcome.redundant);
+  }
+  if (outcome.answer) {
+    lines << QString();
+    lines << AnswerLines(*outcome.answer);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString PasteRefusal(PuzzleTextError error) {
+  QString reason;
+  switch (error) {
+    case PuzzleTextError::kNone:
+      return {};
+    case PuzzleTextError::kUnknownForm:
+      reason = QStringLiteral("問題のURLでもゲームIDでもありません。");
+      break;
+    case PuzzleTextError::kOtherType:
+      reason = QStringLiteral("別の種類のパズルのURLです。");
+      break;
+    case PuzzleTextError::kNotSquare:
+      reason = QStringLiteral("盤面が正方形ではありません。");
+      break;
+    case PuzzleTextError::kBadSize:
+      reason = QStringLiteral("盤面のサイズが 4～12 ではありません。");
+      break;
+    case PuzzleTextError::kClueTooLarge:
+      reason = QStringLiteral("盤面のサイズより大きいヒントがあります。");
+      break;
+    case PuzzleTextError::kGivenTowers:
+      reason = QStringLiteral(
+          "盤面に最初から置かれたビルがあります。このプログラムの問題には置けません。");
+      break;
+    case PuzzleTextError::kUnknownClue:
+      reason = QStringLiteral("「?」のヒントがあります。");
+      break;
+    case PuzzleTextError::kTruncated:
+      reason = QStringLiteral("ヒントが途中で終わっています。");
+      break;
+    case PuzzleTextError::kOverlong:
+      reason = QStringLiteral("ヒントの後に余分な文字があります。");
+      break;
+    case PuzzleTextError::kBadCharacter:
+      reason = QStringLiteral("ヒントとして読めない文字があります。");
+      break;
+  }
+  return QStringLiteral("問題を貼り付けられません。\n") + reason +
+         QStringLiteral("\n問題はそのままです。");
+}
+
+QString GenerateFailure(bool stopped, int fewestSolutions) {
+  QString text = stopped ? QStringLiteral("問題の自動作成を中止しました。")
+                         : QStringLiteral("制限時間内に問題を作れませんでした。");
+  if (fewestSolutions >= compose::kGenerateCountCap) {
+    text += QStringLiteral("\n解の数は %1 以上から減りませんでした。").arg(fewestSolutions);
+  } else if (fewestSolutions > 1) {
+    text += QStringLiteral("\n解の数は最少で %1 まで減りました。").arg(fewestSolutions);
+  } else if (fewestSolutions == 1) {
+    text += QStringLiteral(
+        "\n解が1つの盤面まではできましたが、指定どおりの問題には仕上がりませんでした。");
+  } else {
+    text += QStringLiteral("\nまだ解の数を数え終えていませんでした。");
+  }
+  return text + QStringLiteral("\n問題はそのままです。");
+}
+
+}  // namespace zig

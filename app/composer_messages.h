@@ -1,0 +1,44 @@
+#pragma once
+
+// What the composer's commands tell the user, in the window's Japanese.
+
+#include <QString>
+#include <optional>
+
+#include "compose/answer_check.h"
+#include "compose/grade.h"
+#include "compose/other_solution_mark.h"
+#include "compose/redundant_clues.h"
+#include "io/puzzle_text.h"
+
+namespace zig {
+
+// What a check of the puzzle found, worked out off the window's thread.
+struct CheckOutcome {
+  compose::Assessment assessment;                  // up to two solutions, the grade
+  compose::RedundantClues redundant;               // when there is one solution
+  std::optional<compose::AnswerCheck> answer;      // in answer mode: the towers entered
+  std::optional<compose::OtherSolutionMark> mark;  // when there are several
+  int clueCount = 0;
+};
+
+// Runs the checks the window's check command makes; the stop flag in the
+// deadline ends them early.
+CheckOutcome CheckPuzzle(const PuzzleState& puzzle, const compose::Deadline& deadline);
+
+// The grade in plain words: "推論の繰り返しだけで解けます" and the like.
+QString GradeWords(compose::Grade grade);
+
+// "上 3列目", "右 2行目".
+QString ClueName(const compose::ClueAt& clue);
+
+// The message box text for a finished check.
+QString CheckMessage(const CheckOutcome& outcome);
+
+// Why a pasted text was refused, and that the puzzle stays as it was.
+QString PasteRefusal(PuzzleTextError error);
+
+// The honest end of a generation that made nothing.
+QString GenerateFailure(bool stopped, int fewestSolutions);
+
+}  // namespace zig
