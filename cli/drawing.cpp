@@ -19,8 +19,8 @@ std::string ModulePath() {
 
 }  // namespace
 
-IoResult DrawToFile(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
-                    const std::string& path) {
+IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
+                     std::string& bytes) {
   // Loaded once and never closed: Qt keeps process-wide state until exit.
   static void* const module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
@@ -31,7 +31,7 @@ IoResult DrawToFile(Drawing drawing, const std::string& format, const PuzzleStat
   const auto draw = reinterpret_cast<DrawEntry>(::dlsym(module, kDrawEntryName));
   if (draw == nullptr) return IoResult{false, "the drawing module has no entry point"};
   IoResult result;
-  draw(static_cast<int>(drawing), format.c_str(), puzzle, path.c_str(), result);
+  draw(static_cast<int>(drawing), format.c_str(), puzzle, bytes, result);
   return result;
 }
 

@@ -12,16 +12,18 @@ enum class Drawing {
   kWindowPicture,  // the window picture as an image
 };
 
-// Draws the puzzle into a file at path, in format: "pdf" for the printed
-// page, an image format ("png", "jpg", "bmp", "webp") for the window
-// picture. The drawing code and Qt live in a module of their own, loaded on
-// the first call, so that the commands that draw nothing start without them.
-IoResult DrawToFile(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
-                    const std::string& path);
+// Draws the puzzle into bytes, the whole file it makes, in format: "pdf"
+// for the printed page, an image format ("png", "jpg", "bmp", "webp") for
+// the window picture. All in memory: nothing goes through a scratch file on
+// disk that a killed run would leave behind. The drawing code and Qt live
+// in a module of their own, loaded on the first call, so that the commands
+// that draw nothing start without them.
+IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
+                     std::string& bytes);
 
 // The module's one entry point, looked up by this name.
 inline constexpr const char* kDrawEntryName = "zig_cli_draw";
 using DrawEntry = void (*)(int drawing, const char* format, const PuzzleState& puzzle,
-                           const char* path, IoResult& result);
+                           std::string& bytes, IoResult& result);
 
 }  // namespace zig::cli

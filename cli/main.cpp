@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "cli/messages.h"
 #include "cli/output_file.h"
+#include "cli/standard_output.h"
 #include "core/program_version.h"
 
 namespace zig::cli {
@@ -73,5 +74,6 @@ int Run(int argc, char** argv) {
 }  // namespace zig::cli
 
 int main(int argc, char** argv) {
+  zig::cli::StartStandardOutput();
   return zig::cli::FinishStandardOutput(zig::cli::Run(argc, argv));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,14 +12,9 @@ namespace zig::cli {
 // and returns the exit code.
 int WriteOutput(const std::string& out, std::string_view bytes);
 
-// The same for outputs that only come as files: write makes the file at the
-// path it is given; for "-" that is a scratch file whose bytes then go to
-// standard output.
-int WriteOutput(const std::string& out,
-                const std::function<IoResult(const std::string& path)>& write);
-
 // Flushes standard output at the end of a run. A failed write (a full disk,
-// a closed pipe) turns a successful exitCode into kExitWriteFailed.
+// a closed pipe) turns a successful exitCode, or kExitTimeUp, into
+// kExitWriteFailed.
 int FinishStandardOutput(int exitCode);
 
 }  // namespace zig::cli

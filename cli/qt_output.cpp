@@ -44,19 +44,21 @@ GuiSession::GuiSession() {
 
 GuiSession::~GuiSession() = default;
 
-IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path) {
+IoResult PrintToPdf(const PuzzleState& puzzle, std::string& pdf) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  return PrintPdfFile(printer, path, [&puzzle](QPainter& painter) {
-    SetPrintFont(painter);
-    DrawPrintPage(painter, puzzle);
-  });
+  return PrintPdfBytes(
+      printer,
+      [&puzzle](QPainter& painter) {
+        SetPrintFont(painter);
+        DrawPrintPage(painter, puzzle);
+      },
+      pdf);
 }
 
-IoResult RenderToImage(const PuzzleState& puzzle, const std::string& path,
-                       const std::string& format) {
-  return WriteImageFile(RenderBoardImage(puzzle, {}, compose::FindOtherSolutionMark(puzzle)), path,
-                        format);
+IoResult RenderToImage(const PuzzleState& puzzle, const std::string& format, std::string& bytes) {
+  return EncodeImage(RenderBoardImage(puzzle, {}, compose::FindOtherSolutionMark(puzzle)), format,
+                     bytes);
 }
 
 }  // namespace zig::cli

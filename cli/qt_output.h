@@ -8,12 +8,12 @@
 
 namespace zig::cli {
 
-// The printed page of the puzzle as a one-page PDF.
-IoResult PrintToPdf(const PuzzleState& puzzle, const std::string& path);
+// The printed page of the puzzle as the bytes of a one-page PDF.
+IoResult PrintToPdf(const PuzzleState& puzzle, std::string& pdf);
 
-// The window picture of the puzzle as an image in format ("png", "jpg"...).
-IoResult RenderToImage(const PuzzleState& puzzle, const std::string& path,
-                       const std::string& format);
+// The window picture of the puzzle as the bytes of an image in format
+// ("png", "jpg"...).
+IoResult RenderToImage(const PuzzleState& puzzle, const std::string& format, std::string& bytes);
 
 // The Qt application the two commands above need, alive for the scope of
 // one command. Draws offscreen unless a platform was chosen.

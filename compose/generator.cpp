@@ -99,9 +99,12 @@ class Run {
         std::unique_ptr<GeneratedPuzzle> made = std::move(works_[delivered_].made);
         works_.erase(delivered_);
         ++delivered_;
+        // The window of puzzles the threads may work on moved on.
+        changed_.notify_all();
         lock.unlock();
-        result_.puzzles.push_back(*made);
-        const bool go = Report(&result_.puzzles.back());
+        ++result_.puzzlesMade;
+        const bool go = Report(made.get());
+        if (options_.keepPuzzles) result_.puzzles.push_back(std::move(*made));
         lastReport = Clock::now();
         lock.lock();
         if (!go) return;
@@ -203,7 +206,7 @@ class Run {
   bool Report(const GeneratedPuzzle* finished) {
     if (!progress_) return true;
     GenerateProgress progress;
-    progress.puzzlesDone = static_cast<int>(result_.puzzles.size());
+    progress.puzzlesDone = result_.puzzlesMade;
     progress.tally = Tally();
     progress.fewestSolutions = finished ? 1 : progress.tally.fewestSolutions;
     progress.finished = finished;

@@ -31,6 +31,9 @@ struct GenerateOptions {
   // When set, the run ends as if timed out once *stop becomes true; another
   // thread may set it.
   const std::atomic<bool>* stop = nullptr;
+  // False: each puzzle only reaches the progress callback and the result
+  // holds none, so that a long run needs no more memory than a short one.
+  bool keepPuzzles = true;
 };
 
 // What a run went through so far.
@@ -55,7 +58,8 @@ struct GenerateProgress {
 using GenerateProgressFn = std::function<bool(const GenerateProgress&)>;
 
 struct GenerateResult {
-  std::vector<GeneratedPuzzle> puzzles;
+  std::vector<GeneratedPuzzle> puzzles;  // empty unless keepPuzzles
+  int puzzlesMade = 0;
   bool timedOut = false;
   bool stopped = false;  // the progress callback asked to stop
   GenerateTally tally;

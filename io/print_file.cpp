@@ -87,6 +87,13 @@ IoResult PrintPage(QPrinter& printer, const PageDrawing& draw) {
 }
 
 IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDrawing& draw) {
+  std::string pdf;
+  const IoResult printed = PrintPdfBytes(printer, draw, pdf);
+  if (!printed.ok) return printed;
+  return WriteFileAtomically(path, pdf);
+}
+
+IoResult PrintPdfBytes(QPrinter& printer, const PageDrawing& draw, std::string& pdf) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   ScratchFile scratch;
   if (!scratch.Open()) return SystemFailure("cannot create temporary file", errno);
@@ -95,11 +102,12 @@ IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDraw
     const IoResult drawn = DrawOnPrinter(printer, draw);
     if (!drawn.ok) return drawn;
   }
-  QByteArray pdf;
-  if (!scratch.Read(pdf) || !IsCompletePdf(std::string_view(pdf.constData(), pdf.size()))) {
+  QByteArray bytes;
+  if (!scratch.Read(bytes) || !IsCompletePdf(std::string_view(bytes.constData(), bytes.size()))) {
     return Failure("cannot write: the printed page came out incomplete", EIO);
   }
-  return WriteFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
+  pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return {};
 }
 
 IoResult WritePngFile(const QImage& image, const std::string& path) {
@@ -107,18 +115,26 @@ IoResult WritePngFile(const QImage& image, const std::string& path) {
 }
 
 IoResult WriteImageFile(const QImage& image, const std::string& path, const std::string& format) {
+  std::string bytes;
+  const IoResult encoded = EncodeImage(image, format, bytes);
+  if (!encoded.ok) return encoded;
+  return WriteFileAtomically(path, bytes);
+}
+
+IoResult EncodeImage(const QImage& image, const std::string& format, std::string& bytes) {
   const QByteArray name = QByteArray::fromStdString(format).toLower();
   // webp, for one, comes with a plugin package that may be missing.
   if (!QImageWriter::supportedImageFormats().contains(name)) {
     return Failure("cannot write " + format + " pictures: this Qt has no writer for them");
   }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
   buffer.open(QIODevice::WriteOnly);
   if (image.isNull() || !image.save(&buffer, name.constData())) {
     return Failure("cannot encode " + name.toUpper().toStdString());
   }
-  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()));
+  bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+  return {};
 }
 
 bool IsCompletePdf(std::string_view bytes) {

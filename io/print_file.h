@@ -26,12 +26,20 @@ IoResult PrintPage(QPrinter& printer, const PageDrawing& draw);
 // promise of a save; the printer is left writing PDF files.
 IoResult PrintPdfFile(QPrinter& printer, const std::string& path, const PageDrawing& draw);
 
+// Prints one page through the printer as a PDF into pdf, checked to be
+// complete, without writing to any disk; the printer is left writing PDF
+// files.
+IoResult PrintPdfBytes(QPrinter& printer, const PageDrawing& draw, std::string& pdf);
+
 // Writes the image as a PNG file with the same promise.
 IoResult WritePngFile(const QImage& image, const std::string& path);
 
 // The same in another of Qt's image formats ("png", "jpg", "bmp", "webp");
 // a format this Qt has no writer for fails with a message naming it.
 IoResult WriteImageFile(const QImage& image, const std::string& path, const std::string& format);
+
+// The image as the bytes of a file in format, with the failures above.
+IoResult EncodeImage(const QImage& image, const std::string& format, std::string& bytes);
 
 // Whether bytes hold a whole PDF file as the printer writes it: the header,
 // and a cross-reference table where the trailer at the very end says it is.

@@ -109,11 +109,14 @@ void RemoveStaleTemporaries(const std::string& folder) {
   while (const dirent* entry = ::readdir(listing.get())) {
     const pid_t pid = OwnerOfName(entry->d_name);
     if (pid == 0 || pid == ::getpid()) continue;
-    // Only this user's files, and only once their process has gone: a save
-    // under way in another program keeps its file.
+    // Only once their process has gone: a save under way in another program
+    // keeps its file. Whoever owns the file: a save over another user's file
+    // hands its temporary to that user before naming it, so a save killed
+    // there leaves a file of theirs. The folder's rules (a sticky folder
+    // keeps others' files) decide whether this user may remove it.
     struct stat info {};
     if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        !S_ISREG(info.st_mode)) {
       continue;
     }
     if (::kill(pid, 0) == 0 || errno != ESRCH) continue;

@@ -46,8 +46,8 @@ class TemporaryFile {
   std::string path_;  // empty while the file has no name
 };
 
-// Removes the hidden temporaries in folder that were left by processes of
-// this user that no longer run.
+// Removes the hidden temporaries in folder that were left by processes that
+// no longer run, whoever owns them, as far as the folder lets this user.
 void RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace zig

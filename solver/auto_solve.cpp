@@ -7,8 +7,49 @@
 #include "solver/trials.h"
 
 namespace zig {
-
 namespace {
+
+bool HoldsEveryHeightOnce(const SolveBoard& board, const SideRef& side) {
+  std::uint16_t seen = 0;
+  for (int p = 1; p <= board.n; ++p) {
+    const int height = board.grid.value[side.CellAt(p)];
+    if (height < 1 || height > board.n) return false;
+    seen = static_cast<std::uint16_t>(seen | HeightBit(height));
+  }
+  return seen == board.allHeights;
+}
+
+int TowersSeen(const SolveBoard& board, const SideRef& side) {
+  int count = 0;
+  int tallest = 0;
+  for (int p = 1; p <= board.n; ++p) {
+    const int height = board.grid.value[side.CellAt(p)];
+    if (height > tallest) {
+      tallest = height;
+      ++count;
+    }
+  }
+  return count;
+}
+
+// The clue-1 start rule places N without looking at what else stands in the
+// line, and the sweeps only judge what they were asked to watch, so clues
+// that contradict each other can fill the field with a height twice in a line
+// or a clue unmet. A full field is only a solution once it has been read as
+// a whole.
+bool FullFieldIsSolution(const SolveBoard& board) {
+  for (int line = 0; line < board.n; ++line) {
+    if (!HoldsEveryHeightOnce(board, board.sides[SideIndex(Side::kTop)][line])) return false;
+    if (!HoldsEveryHeightOnce(board, board.sides[SideIndex(Side::kLeft)][line])) return false;
+  }
+  for (const auto& sides : board.sides) {
+    for (int line = 0; line < board.n; ++line) {
+      const SideRef& side = sides[line];
+      if (side.clue > 0 && TowersSeen(board, side) != side.clue) return false;
+    }
+  }
+  return true;
+}
 
 // Asks the board's source, if any, for a solution; the source is asked once.
 void AskForSolution(SolveBoard& board) {
@@ -25,7 +66,11 @@ void AutoSolve(SolveBoard& board) {
   PrepareSolve(board);
   for (;;) {
     RunSweep(board);
-    if (board.status == STATUS_NO_SOLUTION || board.grid.emptyCount == 0) return;
+    if (board.status == STATUS_NO_SOLUTION) return;
+    if (board.grid.emptyCount == 0) {
+      if (!FullFieldIsSolution(board)) board.status = STATUS_NO_SOLUTION;
+      return;
+    }
     if (board.changeCount != 0) continue;
     AskForSolution(board);
     TryCandidates(board);

@@ -187,8 +187,13 @@ std::string TextReport(const Findings& findings) {
 int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
              std::ostream& err) {
   const Findings findings = Examine(puzzle, options.seconds);
-  out << (options.json ? JsonReport(findings) : TextReport(findings));
-  out.flush();
+  // With --mark -o - the marked file is the output; the report would
+  // corrupt it.
+  const bool markedOnOut = options.markOutput == "-";
+  if (!markedOnOut) {
+    out << (options.json ? JsonReport(findings) : TextReport(findings));
+    out.flush();
+  }
   // A script must tell a search cut short from an answer.
   int decided = kExitOk;
   if (findings.verdict == Verdict::kUnknown) {
@@ -198,6 +203,12 @@ int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostrea
   if (!options.markOutput) return decided;
   PuzzleState marked = puzzle;
   if (findings.verdict == Verdict::kSeveral) marked.status = STATUS_OTHER_SOLUTION;
+  if (markedOnOut) {
+    // A failed write to standard output is told, with its reason, when the
+    // run ends.
+    out << EncodeDataFile(marked) << std::flush;
+    return decided;
+  }
   const IoResult result = SaveDataFile(marked, *options.markOutput);
   if (!result.ok) {
     err << "zigguret-cli: " << *options.markOutput << ": " << result.message << "\n";

@@ -16,7 +16,8 @@ struct CheckOptions {
   // --mark -o OUT: writes the puzzle there, with status STATUS_OTHER_SOLUTION
   // when the clues have several solutions and with its status unchanged
   // otherwise, so that the window shows the message of a puzzle with
-  // another solution exactly when it has one.
+  // another solution exactly when it has one. "-" writes it to out instead
+  // of the report.
   std::optional<std::string> markOutput;
   // Bounds the solution search; a search cut short gives the verdict
   // "unknown" and no grade.

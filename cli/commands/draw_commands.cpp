@@ -95,9 +95,10 @@ int RunDraw(Drawing drawing, const FormatNames& names, const DrawOptions& option
   int exitCode = kExitOk;
   const auto puzzle = LoadPuzzle(options.file, exitCode);
   if (!puzzle) return exitCode;
-  return WriteOutput(options.out, [&](const std::string& path) {
-    return DrawToFile(drawing, format, *puzzle, path);
-  });
+  std::string bytes;
+  const IoResult drawn = DrawToBytes(drawing, format, *puzzle, bytes);
+  if (!drawn.ok) return FileError(OutputName(options.out), drawn.message, kExitWriteFailed);
+  return WriteOutput(options.out, bytes);
 }
 
 // Takes only the formats' own names and endings, with a message that lists

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -45,7 +46,24 @@ std::string PuzzlePath(const GenerateCommandOptions& options, int index) {
   return (std::filesystem::path(options.output) / name).string();
 }
 
+namespace {
+
+// Writes one puzzle to its file, or to out for "-".
+IoResult WritePuzzle(const PuzzleState& puzzle, const std::string& path, std::ostream& out) {
+  if (path != "-") return SaveDataFile(puzzle, path);
+  // A failed write to standard output is told, with its reason, when the run
+  // ends.
+  out << EncodeDataFile(puzzle) << std::flush;
+  return {};
+}
+
+}  // namespace
+
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
+  return RunGenerate(options, std::cout, err);
+}
+
+int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err) {
   if (options.n < kMinBoard || options.n > kMaxBoard) {
     err << "zigguret-cli: board size " << options.n << " is not 4..12\n";
     return kExitUsage;
@@ -57,6 +75,11 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
   if (options.grade &&
       (*options.grade == compose::Grade::kSeveral || *options.grade == compose::Grade::kNone)) {
     err << "zigguret-cli: a generated puzzle always has one solution\n";
+    return kExitUsage;
+  }
+  const bool toStandardOutput = options.output == "-";
+  if (toStandardOutput && options.count > 1) {
+    err << "zigguret-cli: -o - takes one puzzle; give a folder for --count above 1\n";
     return kExitUsage;
   }
   if (options.count > 1) {
@@ -76,6 +99,8 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
   generate.clues = options.clues;
   generate.seconds = options.seconds;
   generate.jobs = options.jobs;
+  // Each puzzle is written as it comes; a long run keeps none in memory.
+  generate.keepPuzzles = false;
   int written = 0;
   bool writeFailed = false;
   bool lineOpen = false;  // a live progress line waits to be overwritten
@@ -107,7 +132,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
         endLine();
         const compose::GeneratedPuzzle& made = *progress.finished;
         const std::string path = PuzzlePath(options, made.index);
-        const IoResult saved = SaveDataFile(made.puzzle, path);
+        const IoResult saved = WritePuzzle(made.puzzle, path, out);
         if (!saved.ok) {
           err << "zigguret-cli: " << path << ": " << saved.message << "\n";
           writeFailed = true;
@@ -118,7 +143,8 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
         std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
         err << "puzzle " << made.index + 1 << "/" << options.count << ": " << options.n << "x"
             << options.n << ", " << made.clueCount << " clues, grade "
-            << compose::GradeName(made.grade) << ", " << seconds << " s -> " << path << "\n";
+            << compose::GradeName(made.grade) << ", " << seconds << " s -> "
+            << (toStandardOutput ? "standard output" : path) << "\n";
         return true;
       });
   endLine();

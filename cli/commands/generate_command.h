@@ -25,8 +25,8 @@ struct GenerateCommandOptions {
   // Rewrite one progress line in place at least once a second (for a
   // terminal); otherwise write a line only when the search got further.
   bool liveProgress = false;
-  // The file, or with a count above 1 the folder (made when missing) that
-  // receives puzzle-001.zgt, puzzle-002.zgt, ...
+  // The file ("-": standard output), or with a count above 1 the folder
+  // (made when missing) that receives puzzle-001.zgt, puzzle-002.zgt, ...
   std::string output;
 };
 
@@ -45,6 +45,8 @@ std::string PuzzlePath(const GenerateCommandOptions& options, int index);
 // kExitTimeUp when the time ran out first (err then says how many were
 // written and what the search went through).
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& err);
+// The same with out for an output of "-".
+int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err);
 
 // "12.3 s, 45 squares tried, fewest solutions 3, 2 unique puzzles of other
 // grades": what a run went through, the parts that apply.

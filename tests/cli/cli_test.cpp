@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,41 +32,78 @@ struct Outcome {
   int exitCode = -1;
   std::string out;
   std::string err;
+  long peakKilobytes = 0;  // the child's peak resident memory
 };
+
+// Where a child's standard output goes when it is not captured.
+const std::string kClosedPipe = "|closed";  // a pipe nobody reads from any more
+const std::string kFullDevice = "/dev/full";
 
 class CliTest : public ::testing::Test {
  protected:
   // Runs the built zigguret-cli with these arguments, capturing its output.
   // input, when given, is the file standard input reads; outPath, when
-  // given, takes standard output instead of a capture file.
+  // given, takes standard output instead of a capture file (kClosedPipe: a
+  // pipe whose reading end is closed). env entries are added to the
+  // environment.
   Outcome Run(const std::vector<std::string>& args, const std::string& input = "",
-              std::string outPath = "") {
+              std::string outPath = "", const std::vector<std::string>& env = {}) {
     const bool captured = outPath.empty();
     if (captured) outPath = dir_.File("stdout");
-    const std::string errPath = dir_.File("stderr");
+    int pipeEnds[2] = {-1, -1};
+    if (outPath == kClosedPipe) {
+      if (::pipe(pipeEnds) != 0) return {};
+      ::close(pipeEnds[0]);
+    }
+    const pid_t pid = Spawn(args, input, outPath, pipeEnds[1], env);
+    if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
+    Outcome outcome;
+    if (pid > 0) outcome = Wait(pid);
+    if (captured) outcome.out = ReadBytes(outPath);
+    outcome.err = ReadBytes(dir_.File("stderr"));
+    return outcome;
+  }
+
+  // Starts zigguret-cli with standard output on outFd when that is 0 or
+  // more, on the file outPath otherwise, and standard error in a file.
+  pid_t Spawn(const std::vector<std::string>& args, const std::string& input,
+              const std::string& outPath, int outFd, const std::vector<std::string>& env = {}) {
     std::vector<std::string> words = {ZIG_CLI_PATH};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment(env);
+    for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    Outcome outcome;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (outFd >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0644);
     }
+    posix_spawn_file_actions_addopen(&actions, 2, dir_.File("stderr").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&actions);
-    if (captured) outcome.out = ReadBytes(outPath);
-    outcome.err = ReadBytes(errPath);
+    return pid;
+  }
+
+  // How the child ended: its exit code, or 128 + the signal that ended it.
+  static Outcome Wait(pid_t pid) {
+    Outcome outcome;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) return outcome;
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.peakKilobytes = usage.ru_maxrss;
     return outcome;
   }
 
@@ -260,6 +298,12 @@ TEST_F(CliTest, SolveReportsEachOutcome) {
        {"--left", "4,4,4,4"},
        "outcome: no-solution この問題は成立していません\n",
        "  1  .  .  .\n"},
+      // Both clue-1 towers of column 2 end in the bottom row, which the
+      // solve fills as 4 2 4 1.
+      {"contradiction that fills the field",
+       {"--top", "0,0,1,0", "--bottom", "0,0,1,0", "--left", "0,0,0,1"},
+       "outcome: no-solution この問題は成立していません\n",
+       "  1  3  4  2\n"},
       {"no clues", {}, "outcome: cannot-solve このプログラムでは解けません\n", "  .  .  .  .\n"},
   };
   for (const Case& c : cases) {
@@ -491,6 +535,137 @@ TEST_F(CliTest, SolvedFileToStandardOutput) {
   ASSERT_EQ(Run({"solve", in, "-o", saved}).exitCode, 0);
   EXPECT_EQ(o.out, ReadBytes(saved));
   EXPECT_EQ(Load(saved)->mode, MODE_AUTO_SOLVED);
+}
+
+// Every command that writes to standard output says why it could not, once,
+// and ends with 1: into a pipe closed at the other end as into a full device.
+TEST_F(CliTest, ClosedPipesAndFullDevicesAreReported) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "--top", "0,2,0,0", "-o", in}).exitCode, 0);
+  const std::vector<std::vector<std::string>> commands = {
+      {"--help"},
+      {"--version"},
+      {"new", "4", "-o", "-"},
+      {"show", in},
+      {"show", in, "--json"},
+      {"solve", in},
+      {"solve", in, "--json"},
+      {"solve", in, "-o", "-"},
+      {"export", in, "-o", "-"},
+      {"print", in, "-o", "-", "--format", "pdf"},
+      {"render", in, "-o", "-", "--format", "png"},
+      {"check", in},
+      {"check", in, "--json"},
+      {"check", in, "--mark", "-o", "-"},
+      {"generate", "4", "-o", "-"},
+  };
+  struct Sink {
+    std::string path;
+    std::string reason;
+  };
+  for (const Sink& sink :
+       {Sink{kClosedPipe, "Broken pipe"}, Sink{kFullDevice, "No space left on device"}}) {
+    for (const std::vector<std::string>& args : commands) {
+      SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : "") + " into " + sink.path);
+      const Outcome o = Run(args, "", sink.path);
+      EXPECT_EQ(o.exitCode, 1);
+      const std::string message = "zigguret-cli: standard output: cannot write: " + sink.reason;
+      EXPECT_TRUE(o.err.ends_with(message + "\n")) << o.err;
+      EXPECT_EQ(o.err.find("zigguret-cli: "), o.err.rfind("zigguret-cli: ")) << o.err;
+    }
+  }
+}
+
+// "-o -" is standard output for every data file a command writes: the same
+// bytes as the file, and nothing else.
+TEST_F(CliTest, DashWritesTheDataFileToStandardOutput) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "--top", "0,2,0,0", "-o", in}).exitCode, 0);
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // OUT stands for the output
+  } const cases[] = {
+      {"generate", {"generate", "5", "--seed", "3", "-o", "OUT"}},
+      {"check --mark", {"check", in, "--mark", "-o", "OUT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = File("out.zgt");
+    std::vector<std::string> toFile = c.args, toOut = c.args;
+    std::replace(toFile.begin(), toFile.end(), std::string("OUT"), file);
+    std::replace(toOut.begin(), toOut.end(), std::string("OUT"), std::string("-"));
+    ASSERT_EQ(Run(toFile).exitCode, 0);
+    const Outcome o = Run(toOut);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, ReadBytes(file));
+    EXPECT_EQ(o.out.size(), 2835u);
+    EXPECT_FALSE(std::filesystem::exists("-"));
+  }
+  const Outcome several = Run({"generate", "4", "--count", "2", "-o", "-"});
+  EXPECT_EQ(several.exitCode, 2);
+  EXPECT_TRUE(Contains(several.err, "-o - takes one puzzle")) << several.err;
+  EXPECT_EQ(several.out, "");
+  EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+// generate writes each puzzle as it is made and keeps none: a long run needs
+// no more memory than a run of one.
+TEST_F(CliTest, GenerateMemoryStaysFlatWhateverTheCount) {
+  // The folder takes 2,000 saves, each flushed to the disk; memory makes
+  // that cheap where there is some.
+  std::string base = dir_.path().string();
+  std::string shm = "/dev/shm/zigguret-cli-XXXXXX";
+  const bool inMemory = ::access("/dev/shm", W_OK) == 0 && ::mkdtemp(shm.data()) != nullptr;
+  if (inMemory) base = shm;
+  const Outcome one = Run({"generate", "4", "--count", "1", "-o", base + "/one.zgt"});
+  const Outcome many = Run({"generate", "4", "--count", "2000", "-o", base + "/many"});
+  if (inMemory) std::filesystem::remove_all(shm);
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  ASSERT_EQ(many.exitCode, 0) << many.err.substr(many.err.size() > 500 ? many.err.size() - 500 : 0);
+  ASSERT_GT(one.peakKilobytes, 0);
+  EXPECT_LT(many.peakKilobytes, one.peakKilobytes + 3 * 1024)
+      << "count 1: " << one.peakKilobytes << " KB, count 2000: " << many.peakKilobytes << " KB";
+}
+
+// The printed page and the picture go to standard output straight from
+// memory: a run that ends early, by a closed pipe or a kill, leaves nothing
+// in the temporary folder.
+TEST_F(CliTest, DrawingToStandardOutputLeavesNothingBehind) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "6", "--top", "1,2,3,4,5,6", "-o", in}).exitCode, 0);
+  TempDir scratch;
+  // Qt keeps a folder of its own for the session where no runtime folder is
+  // set, in the temporary folder by default; it is not this run's to remove.
+  TempDir runtime;
+  ::chmod(runtime.path().c_str(), 0700);
+  const std::vector<std::string> env = {"TMPDIR=" + scratch.path().string(),
+                                        "XDG_RUNTIME_DIR=" + runtime.path().string()};
+  for (const char* command : {"print", "render"}) {
+    SCOPED_TRACE(command);
+    const std::vector<std::string> args = {
+        command, in, "-o", "-", "--format", std::string(command) == "print" ? "pdf" : "png"};
+    const Outcome closed = Run(args, "", kClosedPipe, env);
+    EXPECT_EQ(closed.exitCode, 1) << closed.err;
+
+    // A pipe that takes a page of bytes and is never read holds the run in
+    // its write until the kill.
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    const pid_t pid = Spawn(args, "", "", ends[1], env);
+    ::close(ends[1]);
+    ASSERT_GT(pid, 0);
+    char first[16];
+    EXPECT_EQ(::read(ends[0], first, sizeof first), static_cast<ssize_t>(sizeof first));
+    ::kill(pid, SIGKILL);
+    EXPECT_EQ(Wait(pid).exitCode, 128 + SIGKILL);
+    ::close(ends[0]);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+      left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{});
+  }
 }
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {
@@ -750,6 +925,10 @@ TEST_F(CliTest, CheckTimeOutIsUnknownWithExitThree) {
   EXPECT_EQ(report["verdict"], "unknown");
   EXPECT_TRUE(report["grade"].is_null());
   EXPECT_EQ(json.err, timeUp);
+  // A report lost in a closed pipe outweighs the time.
+  const Outcome lost = Run({"check", in, "--time", "0"}, "", kClosedPipe);
+  EXPECT_EQ(lost.exitCode, 1);
+  EXPECT_EQ(lost.err, timeUp + "zigguret-cli: standard output: cannot write: Broken pipe\n");
   // Decided in time: exit 0, whatever the verdict.
   EXPECT_EQ(Run({"check", in, "--time", "30"}).exitCode, 0);
 }

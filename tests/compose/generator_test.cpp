@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "compose/capped_solve.h"
 #include "compose/exact_search.h"
@@ -164,6 +165,15 @@ TEST(Generator, SolverRouteMakesGradedMinimalPuzzlesAtLargeSizes) {
   }
 }
 
+// The threads work a few dozen puzzles ahead of the one handed on next;
+// many quick puzzles fill that window again and again.
+TEST(Generator, KeepsGoingPastManyQuickPuzzles) {
+  const compose::GenerateResult result = Make(4, 9, ClueAmount::kMinimal, std::nullopt, 300, 2);
+  EXPECT_FALSE(result.timedOut);
+  ASSERT_EQ(result.puzzles.size(), 300u);
+  EXPECT_EQ(result.puzzles.back().index, 299);
+}
+
 TEST(Generator, RouteByGradeAndSize) {
   struct Case {
     int n;
@@ -268,6 +278,32 @@ TEST(Generator, ReportsEachFinishedPuzzle) {
   });
   EXPECT_EQ(finished, 3);
   EXPECT_GT(last, 0);
+}
+
+// A run that keeps nothing hands the callback the very puzzles a keeping
+// run returns.
+TEST(Generator, StreamsThePuzzlesWithoutKeepingThemWhenAsked) {
+  compose::GenerateOptions options;
+  options.n = 4;
+  options.seed = 7;
+  options.count = 3;
+  const compose::GenerateResult kept = compose::Generate(options);
+  ASSERT_EQ(kept.puzzles.size(), 3u);
+  EXPECT_EQ(kept.puzzlesMade, 3);
+
+  options.keepPuzzles = false;
+  std::vector<PuzzleState> streamed;
+  const compose::GenerateResult result =
+      compose::Generate(options, [&](const compose::GenerateProgress& progress) {
+        if (progress.finished != nullptr) streamed.push_back(progress.finished->puzzle);
+        return true;
+      });
+  EXPECT_TRUE(result.puzzles.empty());
+  EXPECT_EQ(result.puzzlesMade, 3);
+  ASSERT_EQ(streamed.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(std::memcmp(&streamed[i], &kept.puzzles[i].puzzle, sizeof(PuzzleState)), 0) << i;
+  }
 }
 
 }  // namespace

@@ -310,7 +310,7 @@ TEST(AtomicWriteTest, KilledSaveLeavesNothingBehind) {
 
 // Where a temporary has to have a name from the start, a crash leaves it
 // behind; the next save in that folder removes those of ended processes and
-// nothing else.
+// nothing else, whoever owns them.
 TEST(AtomicWriteTest, NextSaveRemovesTemporariesOfEndedProcesses) {
   TempDir dir;
   const pid_t ended = ::fork();
@@ -333,7 +333,7 @@ TEST(AtomicWriteTest, NextSaveRemovesTemporariesOfEndedProcesses) {
       {".zigguret-" + gone + "-0.tmp.keep", false},
       {"zigguret-" + gone + "-0.tmp", false},
       {".zigguret-" + gone + "-x.tmp", false},
-      {".zigguret-" + gone + "-1.tmp", false, ::geteuid() == 0},
+      {".zigguret-" + gone + "-1.tmp", true, ::geteuid() == 0},
       {".zigguret-" + gone + "-2.tmp", false, false, true},
   };
   for (const Case& c : cases) {
@@ -351,6 +351,46 @@ TEST(AtomicWriteTest, NextSaveRemovesTemporariesOfEndedProcesses) {
   ASSERT_TRUE(WriteFileAtomically(dir.File("puzzle.zgt"), "new").ok);
   for (const Case& c : cases) {
     EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), !c.removed) << c.name;
+  }
+}
+
+// A save by root over another user's file hands the temporary to that user
+// before naming it, so a save killed there leaves a file of theirs. An
+// ordinary user's next save removes it wherever the folder lets that user
+// remove others' files, and keeps it, still saving, where not.
+TEST(AtomicWriteTest, StaleTemporariesOfOtherOwnersGoWhereTheFolderAllows) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string stale = ".zigguret-" + std::to_string(ended) + "-0.tmp";
+
+  struct Case {
+    const char* name;
+    mode_t folderMode;
+    uid_t temporaryOwner;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"a folder everyone may write", 0777, test::kOtherUser, true},
+      {"a sticky folder, another user's temporary", 01777, test::kOtherUser, false},
+      {"a sticky folder, the saver's own temporary", 01777, test::kSomeUser, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), c.folderMode), 0);
+    const std::string left = dir.File(stale);
+    WriteBytes(left, "left over");
+    ASSERT_EQ(::chown(left.c_str(), c.temporaryOwner, c.temporaryOwner), 0);
+
+    const std::string path = dir.File("puzzle.zgt");
+    const IoResult result = test::AsUser(test::kSomeUser, test::kSomeUser, {},
+                                         [&] { return WriteFileAtomically(path, "new"); });
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(std::filesystem::exists(left), !c.removed);
   }
 }
 

@@ -158,6 +158,86 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
+// Clues without a solution that the clue-1 start rule and the sweeps fill
+// up, leaving a height twice in some line. The field stays as the solve left
+// it; only the outcome says that it is no solution.
+struct FullButWrongCase {
+  const char* name;
+  int n;
+  Clues clues;
+
+  friend void PrintTo(const FullButWrongCase& test, std::ostream* out) { *out << test.name; }
+};
+
+class FullButWrong : public testing::TestWithParam<FullButWrongCase> {};
+
+TEST_P(FullButWrong, EndsWithoutASolution) {
+  const FullButWrongCase& test = GetParam();
+  ASSERT_TRUE(AllSolutions().Find(Puzzle(test.n, test.clues), 1).empty());
+  const PuzzleState after = Solve(Puzzle(test.n, test.clues));
+  EXPECT_EQ(after.status, STATUS_NO_SOLUTION) << Rows(after);
+  EXPECT_EQ(after.emptyCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, FullButWrong,
+    testing::Values(
+        // Both clue-1 towers of column 2 and the one of row 3 stand in the
+        // bottom row: "4 2 4 1".
+        FullButWrongCase{"ClueOnesAtBothEndsOfAColumn",
+                         4,
+                         {.top = {0, 0, 1}, .bottom = {0, 0, 1}, .left = {0, 0, 0, 1}}},
+        FullButWrongCase{"TwoClueOnesAlongTheTop", 4, {.top = {0, 0, 1, 1}, .right = {0, 1, 2}}},
+        FullButWrongCase{"ClueOnesMeetingInACorner",
+                         4,
+                         {.top = {1}, .bottom = {0, 0, 1}, .right = {0, 3, 1, 1}}},
+        FullButWrongCase{"ClueOnesOnEverySide",
+                         4,
+                         {.top = {1}, .bottom = {0, 1, 0, 1}, .left = {1, 0, 1}, .right = {1}}},
+        FullButWrongCase{"ClueOnesOnFive",
+                         5,
+                         {.top = {0, 1},
+                          .bottom = {3, 0, 2},
+                          .left = {0, 0, 3, 3, 4},
+                          .right = {1, 0, 0, 0, 1}}}),
+    [](const testing::TestParamInfo<FullButWrongCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// Random clue sets rich in ones meet the case above often; a solve may only
+// call a full field solved when it is a solution.
+TEST(AutoSolve, CallsAFullFieldSolvedOnlyWhenItSolvesTheClues) {
+  std::mt19937 rng(20261216);
+  AllSolutions solutions;
+  int fullButWrong = 0;
+  for (int round = 0; round < 1000; ++round) {
+    const int n = 4 + round % 2;
+    PuzzleState puzzle = Puzzle(n);
+    std::uniform_int_distribution<int> clue(1, n);
+    std::bernoulli_distribution kept(0.3);
+    std::bernoulli_distribution one(0.6);
+    for (Side side : kSides) {
+      for (int i = 0; i < n; ++i) {
+        if (kept(rng))
+          SideLines(puzzle, side)[i].clue = static_cast<std::int8_t>(one(rng) ? 1 : clue(rng));
+      }
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    const PuzzleState after = Solve(puzzle);
+    if (after.emptyCount != 0) continue;
+    if (after.status == STATUS_NONE) {
+      const std::vector<PlainField> found = solutions.Find(puzzle, 2);
+      ASSERT_EQ(found.size(), 1u);
+      for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) ASSERT_EQ(after.cells[c][r].value, found[0].height[c][r]);
+      }
+    } else if (after.status == STATUS_NO_SOLUTION && solutions.Find(puzzle, 1).empty()) {
+      ++fullButWrong;
+    }
+  }
+  EXPECT_GT(fullButWrong, 0);
+}
+
 TEST(AutoSolve, TwoSolutionsLeaveTheirCellsOpen) {
   // The 1 and 2 of rows 0 and 3, columns 2 and 3, may swap.
   const PuzzleState after =
