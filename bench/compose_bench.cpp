@@ -1,8 +1,8 @@
 // Composer tools' speed: counting solutions up to two on large boards (a
 // unique puzzle with few clues, clues with several solutions, no clues at
 // all), the hard tail of the exact search with each of its engines, what
-// check spends on random clue sets, and generating one unique puzzle with
-// minimal clues per board size.
+// check spends on random clue sets, and generating puzzles with minimal
+// clues per board size and grade.
 //
 // Measured on the development machine (RelWithDebInfo, 2 cores shared with
 // other builds, so CPU time, one run): every count of the fixed sets stays
@@ -16,11 +16,16 @@
 // the count of up to two and the grading solve), median / slowest CPU
 // seconds: from a square, N 9: 0.017 / 0.12, 10: 0.032 / 0.13, 11: 0.038 /
 // 0.20, 12: 0.079 / 0.33; line by line, N 9: 0.001 / 0.27, 10: 0.015 / 0.19,
-// 11: 0.022 / 0.40, 12: 0.047 / 0.45; none undecided. Generating one puzzle
-// with minimal clues: under 1 ms up to N = 6, about 30 ms at N = 7, about
-// 0.5 s at N = 8 and 3 to 7 s at N = 9 (seeds 1 to 3). The other-solution
-// mark's search at its budget: the first clue set is now decided at the
-// root (no solution), the second takes 0.93 s of CPU.
+// 11: 0.022 / 0.40, 12: 0.047 / 0.45; none undecided. Generating one
+// puzzle with minimal clues on one thread (median CPU over seeds 1 to 10,
+// from the same runs through zigguret-cli): sweeps at most 0.02 s at every
+// size; trials under 0.1 s up to N = 9 and 0.2 to 0.8 s at 10 to 12; deep
+// 0.2 s at 5 rising to 1.4 s at 7, 3.5 s at 8, 7 s at 9, 11 s at 10 and 4 to
+// 8 s at 12, with a tail (two of four 12x12 seeds made none in 55 to 60 s);
+// any grade 0.7 s at 8 and 6 to 8 s at 9 to 12. No 4x4 puzzle with minimal
+// clues is deep. The other-solution mark's search at its budget: the first
+// clue set is now decided at the root (no solution), the second takes 0.93 s
+// of CPU.
 
 #include <benchmark/benchmark.h>
 
@@ -291,24 +296,47 @@ BENCHMARK(CheckTimes)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kSecond);
 
-void GenerateOne(benchmark::State& state) {
+// One puzzle per seed on one thread, as many seeds as the size allows in
+// sane time; the counters give the median and slowest seconds of CPU per
+// puzzle and how many seeds made one within the time. The grade index
+// follows compose::Grade (0 sweeps, 1 trials, 2 deep, 3 beyond), 4 is any.
+void GenerateGraded(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int gradeIndex = static_cast<int>(state.range(1));
   compose::GenerateOptions options;
-  options.n = static_cast<int>(state.range(0));
-  options.seed = 1;
-  options.seconds = 600;
-  int clues = 0;
+  options.n = n;
+  options.jobs = 1;
+  options.seconds = 300;
+  if (gradeIndex < 4) options.grade = static_cast<compose::Grade>(gradeIndex);
+  const bool slow = n >= 10 || (n >= 8 && gradeIndex >= 2);
+  const int seeds = slow ? 3 : 10;
+  std::vector<double> seconds;
+  int made = 0;
   for (auto _ : state) {
-    const compose::GenerateResult result = compose::Generate(options);
-    if (result.puzzles.empty()) {
-      state.SkipWithError("no puzzle within the time");
-      return;
+    seconds.clear();
+    made = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      options.seed = static_cast<std::uint64_t>(seed);
+      const std::clock_t start = std::clock();
+      const compose::GenerateResult result = compose::Generate(options);
+      seconds.push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+      made += static_cast<int>(result.puzzles.size());
     }
-    clues = result.puzzles[0].clueCount;
   }
-  state.counters["clues"] = clues;
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_cpu_s"] = seconds[seconds.size() / 2];
+  state.counters["max_cpu_s"] = seconds.back();
+  state.counters["made"] = made;
+  state.counters["seeds"] = seeds;
 }
-BENCHMARK(GenerateOne)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenerateOne)->DenseRange(8, 9)->Iterations(1)->Unit(benchmark::kSecond);
+// Sweeps, trials, deep and any at every size; beyond where the exact search
+// gets there (up to 9x9). No 4x4 puzzle with minimal clues is deep.
+BENCHMARK(GenerateGraded)
+    ->ArgsProduct({benchmark::CreateDenseRange(4, 12, 1), {0, 1, 4}})
+    ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(4, 9, 1), {3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // The other-solution mark's search at its work budget: 12x12 clue sets of a
 // random square with one top clue changed, the hardest found among a few

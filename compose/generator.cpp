@@ -1,227 +1,214 @@
 #include "compose/generator.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "compose/deadline.h"
-#include "compose/exact_search.h"
-#include "compose/latin_square.h"
-#include "compose/random_source.h"
+#include "compose/exact_route.h"
+#include "compose/graded_route.h"
 
 namespace zig::compose {
 namespace {
 
-constexpr int kCountCap = kGenerateCountCap;
-// A count that needs more placements than this is taken as the cap, so that
-// one hard count cannot hold up the improvement, the same on every machine.
-constexpr std::uint64_t kCountBudget = 500;
-// Changes tried without a better count before a fresh square is taken.
-constexpr int kPatience = 1500;
-// Orders of clue removal tried on one unique square for the grade asked.
-constexpr int kRemovalOrders = 6;
+using Clock = std::chrono::steady_clock;
 
-class Generator {
+// From this size on, a count of solutions is too costly to walk a square
+// towards uniqueness in reasonable time, while the solver stays cheap.
+constexpr int kSolverRouteFrom = 10;
+// Longest wait between two progress calls.
+constexpr auto kProgressEvery = std::chrono::milliseconds(500);
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// One running attempt, which may be told to stop.
+struct Running {
+  int attempt;
+  std::shared_ptr<std::atomic<bool>> stop;
+};
+
+// The attempts at one puzzle of the run. It is known once an attempt has
+// succeeded and every attempt numbered below that one has failed.
+struct PuzzleWork {
+  int nextAttempt = 0;
+  int succeeded = INT_MAX;
+  std::vector<Running> running;
+  std::unique_ptr<GeneratedPuzzle> made;
+  Clock::time_point started;
+  bool begun = false;
+
+  bool Known() const {
+    return succeeded != INT_MAX &&
+           std::none_of(running.begin(), running.end(),
+                        [&](const Running& r) { return r.attempt < succeeded; });
+  }
+};
+
+class Run {
  public:
-  Generator(const GenerateOptions& options, const GenerateProgressFn& progress)
+  Run(const GenerateOptions& options, const GenerateProgressFn& progress)
       : options_(options),
         progress_(progress),
-        random_(options.seed),
-        deadline_(Deadline::AfterSeconds(options.seconds).StoppedBy(options.stop)),
-        work_(std::make_unique<PuzzleState>()) {}
+        start_(Clock::now()),
+        deadline_(Deadline::AfterSeconds(options.seconds).StoppedBy(&stop_)),
+        request_{options.n, options.grade, options.clues},
+        route_(RouteFor(options.n, options.grade)) {}
 
-  GenerateResult Run() {
-    const int n = options_.n;
-    if (n < kMinBoard || n > kMaxBoard || options_.count < 1) return result_;
+  GenerateResult Go() {
+    if (options_.n < kMinBoard || options_.n > kMaxBoard || options_.count < 1) return result_;
     // Every puzzle made has one solution; these grades cannot be met.
     if (options_.grade == Grade::kSeveral || options_.grade == Grade::kNone) return result_;
-    MakeCreationPuzzle(n, *work_);
-    while (result_.puzzlesMade < options_.count) {
-      const auto start = std::chrono::steady_clock::now();
-      GeneratedPuzzle made;
-      if (!MakeOne(made)) {
-        result_.timedOut = !result_.stopped;
-        return result_;
+    int jobs =
+        options_.jobs > 0 ? options_.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    jobs = std::max(1, jobs);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < jobs; ++i) threads.emplace_back([this] { Work(); });
+    Watch();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_.store(true);
+      for (auto& [index, work] : works_) {
+        for (Running& r : work.running) r.stop->store(true);
       }
-      made.seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      ++result_.puzzlesMade;
-      if (options_.keepPuzzles) result_.puzzles.push_back(made);
-      result_.fewestSolutions = 0;
-      if (!Report(1, &made)) break;
     }
+    changed_.notify_all();
+    for (std::thread& thread : threads) thread.join();
+    result_.tally = Tally();
+    result_.fewestSolutions = result_.tally.fewestSolutions;
     return result_;
   }
 
  private:
-  bool MakeOne(GeneratedPuzzle& made) {
+  // The calling thread: hands the puzzles on in order as they become known,
+  // and reports in between.
+  void Watch() {
+    auto lastReport = Clock::now();
+    std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      Field square;
-      if (!FindUniqueSquare(square)) return false;
-      const int orders = options_.clues == ClueAmount::kMinimal ? kRemovalOrders : 1;
-      for (int order = 0; order < orders; ++order) {
-        PutAllClues(square, *work_);
-        if (options_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
-        const SolverRun run = RunSolver(*work_, &square);
-        const Grade grade = GradeOf(1, run);
-        if (options_.grade && *options_.grade != grade) continue;
-        made.puzzle = *work_;
-        made.solution = square;
-        made.grade = grade;
-        made.propagations = run.propagations;
-        made.clueCount = ClueCount(*work_);
-        return true;
+      changed_.wait_for(lock, kProgressEvery, [&] {
+        return Known(delivered_) || deadline_.Passed() || StoppedFromOutside();
+      });
+      while (delivered_ < options_.count && Known(delivered_)) {
+        std::unique_ptr<GeneratedPuzzle> made = std::move(works_[delivered_].made);
+        works_.erase(delivered_);
+        ++delivered_;
+        // The window of puzzles the threads may work on moved on.
+        changed_.notify_all();
+        lock.unlock();
+        ++result_.puzzlesMade;
+        const bool go = Report(made.get());
+        if (options_.keepPuzzles) result_.puzzles.push_back(std::move(*made));
+        lastReport = Clock::now();
+        lock.lock();
+        if (!go) return;
+      }
+      if (delivered_ == options_.count) return;
+      if (deadline_.Passed() || StoppedFromOutside()) {
+        result_.timedOut = true;
+        return;
+      }
+      if (Clock::now() - lastReport >= kProgressEvery) {
+        lock.unlock();
+        const bool go = Report(nullptr);
+        lastReport = Clock::now();
+        lock.lock();
+        if (!go) return;
       }
     }
   }
 
-  // How far a square's clues are from deciding it: first the solutions, up
-  // to the cap (the cap when the count ran out of budget), then the
-  // candidates the clues leave before any branching, which still tells
-  // squares apart when both have too many solutions to count.
-  struct Score {
-    int solutions;
-    int candidates;
-    bool operator<=(const Score& other) const {
-      return solutions != other.solutions ? solutions < other.solutions
-                                          : candidates <= other.candidates;
-    }
-  };
-
-  // Keeps a second solution in `other` when the count found one.
-  Score Measure(const Field& square, Field& other) {
-    PutAllClues(square, *work_);
-    const SearchResult found =
-        FindSolutions(*work_, SearchLimits{kCountCap, kCountBudget, deadline_});
-    other = Field{};
-    for (const Field& field : found.solutions) {
-      if (!(field == square)) {
-        other = field;
-        break;
-      }
-    }
-    const int solutions = found.finished ? static_cast<int>(found.solutions.size()) : kCountCap;
-    return {solutions, found.rootCandidates};
+  // The caller's flag ends the run as if its time had come.
+  bool StoppedFromOutside() const {
+    return options_.stop != nullptr && options_.stop->load(std::memory_order_relaxed);
   }
 
-  // Improves random squares until one's clues have a single solution.
-  bool FindUniqueSquare(Field& square) {
-    const int n = options_.n;
-    int fewest = kCountCap + 1;
-    while (!deadline_.Passed()) {
-      square = RandomSquare(n, random_);
-      Field other;
-      Score score = Measure(square, other);
-      int sinceBetter = 0;
-      while (score.solutions > 1 && sinceBetter < kPatience) {
-        if (deadline_.Passed()) return false;
-        if (score.solutions < fewest) {
-          fewest = score.solutions;
-          result_.fewestSolutions = fewest;
-          if (!Report(fewest, nullptr)) return false;
-        }
-        Field changed = square;
-        Change(changed, other);
-        Field changedOther;
-        const Score changedScore = Measure(changed, changedOther);
-        if (changedScore <= score && !(score <= changedScore)) {
-          sinceBetter = 0;
-        } else {
-          ++sinceBetter;
-        }
-        // Equal scores are taken too, so that the square can drift across
-        // plateaus.
-        if (changedScore <= score) {
-          square = changed;
-          score = changedScore;
-          other = changedOther;
-        }
+  bool Known(int index) {
+    auto found = works_.find(index);
+    return found != works_.end() && found->second.Known();
+  }
+
+  // A worker thread: takes the next attempt, makes it, records the outcome.
+  void Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      int index = -1;
+      Running running{};
+      while (!stop_.load() && !NextAttempt(index, running)) changed_.wait(lock);
+      if (stop_.load()) return;
+      lock.unlock();
+      GeneratedPuzzle made;
+      RandomSource random = AttemptRandom(options_.seed, index, running.attempt);
+      // The run's end reaches the attempt through its own flag, set by Go.
+      const Deadline deadline = deadline_.StoppedBy(running.stop.get());
+      const bool ok = route_ == GenerateRoute::kSolver
+                          ? GradedAttempt(request_, random, deadline, tally_, made)
+                          : ExactAttempt(request_, random, deadline, tally_, made);
+      lock.lock();
+      Record(index, running, ok && !deadline.Passed(), made);
+      changed_.notify_all();
+    }
+  }
+
+  // The first puzzle still open gets every thread; one whose answer only
+  // waits for lower attempts lets the threads move on to the next.
+  bool NextAttempt(int& index, Running& running) {
+    const int lookAhead = std::min(options_.count, delivered_ + 64);
+    for (int k = delivered_; k < lookAhead; ++k) {
+      PuzzleWork& work = works_[k];
+      if (work.succeeded != INT_MAX) continue;
+      if (!work.begun) {
+        work.begun = true;
+        work.started = Clock::now();
       }
-      if (score.solutions == 1) {
-        result_.fewestSolutions = 1;
-        return true;
-      }
+      running = Running{work.nextAttempt++, std::make_shared<std::atomic<bool>>(false)};
+      work.running.push_back(running);
+      index = k;
+      return true;
     }
     return false;
   }
 
-  // One random change of the square, most often where another solution of
-  // its clues differs from it: that is where the clues fail to decide.
-  void Change(Field& square, const Field& other) {
-    const int n = options_.n;
-    int column = random_.Below(n);
-    int row = random_.Below(n);
-    CellAt differing[kMaxBoard * kMaxBoard];
-    int differ = 0;
-    if (other.n == n) {
-      for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) {
-          if (other.height[c][r] != square.height[c][r]) differing[differ++] = {c, r};
-        }
-      }
-    }
-    if (differ > 0 && random_.Percent(80)) {
-      const CellAt at = differing[random_.Below(differ)];
-      column = at.column;
-      row = at.row;
-    }
-    const int otherRow = (row + 1 + random_.Below(n - 1)) % n;
-    const int otherColumn = (column + 1 + random_.Below(n - 1)) % n;
-    switch (random_.Below(10)) {
-      case 0:
-        SwapRows(square, row, otherRow);
-        break;
-      case 1:
-        SwapColumns(square, column, otherColumn);
-        break;
-      case 2:
-        SwapHeights(square, square.height[column][row], 1 + random_.Below(n));
-        break;
-      case 3:
-      case 4:
-      case 5:
-        SwitchRowCycle(square, row, otherRow, column);
-        break;
-      default:
-        SwitchColumnCycle(square, column, otherColumn, row);
-        break;
+  void Record(int index, const Running& running, bool ok, const GeneratedPuzzle& made) {
+    if (index < delivered_) return;
+    // An attempt the end of the run cut short has not failed: the puzzle
+    // stays unknown rather than going to a later attempt.
+    if (!ok && deadline_.Passed()) return;
+    PuzzleWork& work = works_[index];
+    std::erase_if(work.running, [&](const Running& r) { return r.attempt == running.attempt; });
+    if (!ok || running.attempt > work.succeeded) return;
+    work.succeeded = running.attempt;
+    work.made = std::make_unique<GeneratedPuzzle>(made);
+    work.made->index = index;
+    work.made->seconds = SecondsSince(work.started);
+    // Later attempts can no longer matter.
+    for (Running& r : work.running) {
+      if (r.attempt > running.attempt) r.stop->store(true);
     }
   }
 
-  // Takes clues away in a random order, each for good when the solution
-  // stays the only one. False when the time ran out.
-  bool RemoveClues() {
-    const int n = options_.n;
-    std::int8_t* clues[4 * kMaxBoard];
-    int count = 0;
-    for (Side side : kSides) {
-      for (int i = 0; i < n; ++i) clues[count++] = &SideLines(*work_, side)[i].clue;
-    }
-    random_.Shuffle(clues, count);
-    for (int i = 0; i < count; ++i) {
-      const std::int8_t kept = *clues[i];
-      *clues[i] = 0;
-      const SearchResult found = FindSolutions(*work_, SearchLimits{2, UINT64_MAX, deadline_});
-      if (!found.finished) return false;
-      if (found.solutions.size() != 1) *clues[i] = kept;
-    }
-    return true;
-  }
-
-  static int ClueCount(const PuzzleState& puzzle) {
-    int count = 0;
-    for (Side side : kSides) {
-      for (int i = 0; i < puzzle.boardSize; ++i) count += SideLines(puzzle, side)[i].clue > 0;
-    }
-    return count;
+  GenerateTally Tally() const {
+    GenerateTally tally;
+    tally.seconds = SecondsSince(start_);
+    tally.squaresTried = tally_.squaresTried.load();
+    tally.fewestSolutions = tally_.fewestSolutions.load();
+    tally.otherGrades = tally_.otherGrades.load();
+    return tally;
   }
 
   // False when the callback asked to stop.
-  bool Report(int fewest, const GeneratedPuzzle* finished) {
+  bool Report(const GeneratedPuzzle* finished) {
     if (!progress_) return true;
-    if (result_.stopped) return false;
     GenerateProgress progress;
     progress.puzzlesDone = result_.puzzlesMade;
-    progress.fewestSolutions = fewest;
+    progress.tally = Tally();
+    progress.fewestSolutions = finished ? 1 : progress.tally.fewestSolutions;
     progress.finished = finished;
     result_.stopped = !progress_(progress);
     return !result_.stopped;
@@ -229,22 +216,29 @@ class Generator {
 
   const GenerateOptions& options_;
   const GenerateProgressFn& progress_;
-  RandomSource random_;
-  Deadline deadline_;
-  std::unique_ptr<PuzzleState> work_;
+  const Clock::time_point start_;
+  std::atomic<bool> stop_{false};
+  const Deadline deadline_;
+  const AttemptRequest request_;
+  const GenerateRoute route_;
+  AttemptTally tally_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<int, PuzzleWork> works_;
+  int delivered_ = 0;
   GenerateResult result_;
 };
 
 }  // namespace
 
-void MakeCreationPuzzle(int n, PuzzleState& puzzle) {
-  ResetPuzzle(puzzle);
-  puzzle.boardSize = static_cast<std::int8_t>(n);
-  puzzle.paintPhase = 2;
+GenerateRoute RouteFor(int n, std::optional<Grade> grade) {
+  if (grade == Grade::kBeyond) return GenerateRoute::kExactSearch;
+  if (grade) return GenerateRoute::kSolver;
+  return n >= kSolverRouteFrom ? GenerateRoute::kSolver : GenerateRoute::kExactSearch;
 }
 
 GenerateResult Generate(const GenerateOptions& options, const GenerateProgressFn& progress) {
-  return Generator(options, progress).Run();
+  return Run(options, progress).Go();
 }
 
 }  // namespace zig::compose

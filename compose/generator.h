@@ -1,11 +1,11 @@
 #pragma once
 
-// Makes puzzles whose clues have exactly one solution, proved by the exact
-// search. A puzzle shows clues only, so the work is to find a Latin square
-// whose clues leave no other square: small boards find one among random
-// squares, larger ones improve a square step by step, keeping each change
-// that does not add solutions, until one is left. Then, on request, clues
-// are taken away while the solution stays the only one.
+// Makes puzzles whose clues have exactly one solution. Two routes lead
+// there: the program's own solver proves a puzzle it solves unique, which
+// is cheap at every board size, and serves the grades sweeps, trials and
+// deep and, from 10x10 on, any grade; the exact search proves the rest
+// (grade beyond, and any grade up to 9x9). Several threads make attempts
+// side by side; which puzzles a run makes depends on the options alone.
 
 #include <atomic>
 #include <cstdint>
@@ -14,15 +14,11 @@
 #include <vector>
 
 #include "compose/field.h"
+#include "compose/generate_attempt.h"
 #include "compose/grade.h"
 #include "core/puzzle_state.h"
 
 namespace zig::compose {
-
-enum class ClueAmount {
-  kAll,      // every clue the square shows, 4N of them
-  kMinimal,  // none can go without a second solution appearing
-};
 
 struct GenerateOptions {
   int n = 6;
@@ -31,6 +27,7 @@ struct GenerateOptions {
   std::optional<Grade> grade;  // unset: any; otherwise sweeps, trials, deep or beyond
   ClueAmount clues = ClueAmount::kMinimal;
   double seconds = 60;  // for the whole run
+  int jobs = 0;         // threads making attempts; 0 or less: one per core
   // When set, the run ends as if timed out once *stop becomes true; another
   // thread may set it.
   const std::atomic<bool>* stop = nullptr;
@@ -39,29 +36,25 @@ struct GenerateOptions {
   bool keepPuzzles = true;
 };
 
-struct GeneratedPuzzle {
-  PuzzleState puzzle;  // creation mode, as a new puzzle is written
-  Field solution;
-  Grade grade = Grade::kSweeps;
-  std::uint32_t propagations = 0;  // of the solver's run on it
-  int clueCount = 0;
-  double seconds = 0;  // spent on this puzzle
+// What a run went through so far.
+struct GenerateTally {
+  double seconds = 0;       // since the run started
+  int squaresTried = 0;     // squares improved or walked to, then judged
+  int fewestSolutions = 0;  // fewest solutions a square's clues were counted to have; 0: none
+  int otherGrades = 0;      // unique puzzles of another grade than the one asked
 };
-
-// Solutions are counted up to this many while a square is improved; a
-// square with more is as bad as one with this many, so a fewest count of
-// this many means this many or more.
-inline constexpr int kGenerateCountCap = 12;
 
 struct GenerateProgress {
   int puzzlesDone = 0;
-  // While a square is being improved: the fewest solutions its clues have
-  // had so far (counted up to a cap); 1 when a puzzle was just finished.
+  GenerateTally tally;
+  // Kept for the callers that show the count while a square is improved.
   int fewestSolutions = 0;
   const GeneratedPuzzle* finished = nullptr;  // set when one was just made
 };
 
-// Returns false to stop the run; the puzzles made so far are kept.
+// Called on the thread that called Generate: once for each puzzle as it is
+// made, in the run's order, and in between at least once a second. Returns
+// false to stop the run; the puzzles made so far are kept.
 using GenerateProgressFn = std::function<bool(const GenerateProgress&)>;
 
 struct GenerateResult {
@@ -69,16 +62,18 @@ struct GenerateResult {
   int puzzlesMade = 0;
   bool timedOut = false;
   bool stopped = false;  // the progress callback asked to stop
-  // When timed out: the fewest solutions the square in work had reached.
+  GenerateTally tally;
+  // The fewest solutions reached, as in the tally.
   int fewestSolutions = 0;
 };
 
-// The same options give the same puzzles on every machine, as far as each
-// gets within its time. A board size outside 4..12, a count below 1 or the
-// grade several or none makes nothing.
-GenerateResult Generate(const GenerateOptions& options, const GenerateProgressFn& progress = {});
+// The route a run with these options takes.
+enum class GenerateRoute { kSolver, kExactSearch };
+GenerateRoute RouteFor(int n, std::optional<Grade> grade);
 
-// An empty creation-mode puzzle of size n, as a new puzzle is written.
-void MakeCreationPuzzle(int n, PuzzleState& puzzle);
+// Puzzle k of a run depends on the seed and k alone, whatever the number of
+// threads, as far as it gets within the time. A board size outside 4..12, a
+// count below 1 or the grade several or none makes nothing.
+GenerateResult Generate(const GenerateOptions& options, const GenerateProgressFn& progress = {});
 
 }  // namespace zig::compose

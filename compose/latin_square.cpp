@@ -86,6 +86,37 @@ void SwitchColumnCycle(Field& square, int a, int b, int row) {
   }
 }
 
+void ChangeAt(Field& square, RandomSource& random, int column, int row) {
+  const int n = square.n;
+  const int otherRow = (row + 1 + random.Below(n - 1)) % n;
+  const int otherColumn = (column + 1 + random.Below(n - 1)) % n;
+  switch (random.Below(10)) {
+    case 0:
+      SwapRows(square, row, otherRow);
+      break;
+    case 1:
+      SwapColumns(square, column, otherColumn);
+      break;
+    case 2:
+      SwapHeights(square, square.height[column][row], 1 + random.Below(n));
+      break;
+    case 3:
+    case 4:
+    case 5:
+      SwitchRowCycle(square, row, otherRow, column);
+      break;
+    default:
+      SwitchColumnCycle(square, column, otherColumn, row);
+      break;
+  }
+}
+
+void ChangeAtRandom(Field& square, RandomSource& random) {
+  const int column = random.Below(square.n);
+  const int row = random.Below(square.n);
+  ChangeAt(square, random, column, row);
+}
+
 void PutAllClues(const Field& square, PuzzleState& puzzle) {
   for (Side side : kSides) {
     LineRecord* lines = SideLines(puzzle, side);

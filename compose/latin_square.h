@@ -23,6 +23,12 @@ void SwapHeights(Field& square, int a, int b);
 void SwitchRowCycle(Field& square, int a, int b, int column);
 void SwitchColumnCycle(Field& square, int a, int b, int row);
 
+// One random change that keeps the square Latin, made at the cell (column,
+// row): mostly a cycle switch through it, now and then a swap of its row or
+// column with another or of its height with another.
+void ChangeAt(Field& square, RandomSource& random, int column, int row);
+void ChangeAtRandom(Field& square, RandomSource& random);
+
 // Sets all 4N clues the square shows and clears the clues beyond N.
 void PutAllClues(const Field& square, PuzzleState& puzzle);
 

@@ -2,6 +2,8 @@
 
 #include "cli/commands/generate_command.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +19,9 @@
 #include "io/data_file.h"
 
 namespace zig::cli {
+
+// Seconds between two progress lines in a log.
+constexpr double kLogEvery = 5;
 
 std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string& text) {
   // In place: an empty inner optional would otherwise convert to an empty
@@ -93,18 +98,40 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   generate.grade = options.grade;
   generate.clues = options.clues;
   generate.seconds = options.seconds;
+  generate.jobs = options.jobs;
   // Each puzzle is written as it comes; a long run keeps none in memory.
   generate.keepPuzzles = false;
   int written = 0;
   bool writeFailed = false;
+  bool lineOpen = false;  // a live progress line waits to be overwritten
+  int lastFewest = 0;
+  double lastLine = 0;
+  auto endLine = [&] {
+    if (lineOpen) err << "\n";
+    lineOpen = false;
+  };
   const compose::GenerateResult result =
       compose::Generate(generate, [&](const compose::GenerateProgress& progress) {
         if (progress.finished == nullptr) {
-          err << "searching: fewest solutions so far " << progress.fewestSolutions << "\n";
+          const std::string text = TallyText(progress.tally, options.grade.has_value());
+          if (options.liveProgress) {
+            err << "\rsearching: " << text << "\x1b[K" << std::flush;
+            lineOpen = true;
+          } else {
+            // A log gets a line when the fewest solutions change, and
+            // otherwise one every few seconds.
+            const int fewest = progress.tally.fewestSolutions;
+            if (fewest != lastFewest || progress.tally.seconds >= lastLine + kLogEvery) {
+              err << "searching: " << text << "\n";
+              lastFewest = fewest;
+              lastLine = progress.tally.seconds;
+            }
+          }
           return true;
         }
+        endLine();
         const compose::GeneratedPuzzle& made = *progress.finished;
-        const std::string path = PuzzlePath(options, written);
+        const std::string path = PuzzlePath(options, made.index);
         const IoResult saved = WritePuzzle(made.puzzle, path, out);
         if (!saved.ok) {
           err << "zigguret-cli: " << path << ": " << saved.message << "\n";
@@ -114,19 +141,41 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
         ++written;
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
-        err << "puzzle " << written << "/" << options.count << ": " << options.n << "x" << options.n
-            << ", " << made.clueCount << " clues, grade " << compose::GradeName(made.grade) << ", "
-            << seconds << " s -> " << (toStandardOutput ? "standard output" : path) << "\n";
+        err << "puzzle " << made.index + 1 << "/" << options.count << ": " << options.n << "x"
+            << options.n << ", " << made.clueCount << " clues, grade "
+            << compose::GradeName(made.grade) << ", " << seconds << " s -> "
+            << (toStandardOutput ? "standard output" : path) << "\n";
         return true;
       });
+  endLine();
   if (writeFailed) return kExitWriteFailed;
   if (result.timedOut) {
-    err << "zigguret-cli: time is up: " << written << " of " << options.count << " puzzles written";
-    if (result.fewestSolutions > 0) err << ", fewest solutions reached " << result.fewestSolutions;
-    err << "\n";
+    err << "zigguret-cli: time is up: " << written << " of " << options.count
+        << " puzzles written; " << TallyText(result.tally, options.grade.has_value()) << "\n";
     return kExitTimeUp;
   }
   return kExitOk;
+}
+
+std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
+  std::string text;
+  if (tally.seconds >= 0) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f s, ", tally.seconds);
+    text += seconds;
+  }
+  text += std::to_string(tally.squaresTried) +
+          (tally.squaresTried == 1 ? " square tried" : " squares tried");
+  if (tally.fewestSolutions > 0) {
+    text += ", fewest solutions reached " + std::to_string(tally.fewestSolutions);
+  } else {
+    text += ", no square's clues decided";
+  }
+  if (gradeAsked) {
+    text += ", " + std::to_string(tally.otherGrades) + " unique " +
+            (tally.otherGrades == 1 ? "puzzle" : "puzzles") + " of other grades discarded";
+  }
+  return text;
 }
 
 namespace {
@@ -146,6 +195,7 @@ int RunGenerateCommand(GenerateArguments& arguments) {
   if (!clues) return UsageError("--clues: \"" + arguments.clues + "\" is not all or minimal");
   arguments.options.grade = *grade;
   arguments.options.clues = *clues;
+  arguments.options.liveProgress = isatty(fileno(stderr)) != 0;
   return RunGenerate(arguments.options, std::cerr);
 }
 
@@ -171,6 +221,9 @@ Command AddGenerateCommand(CLI::App& parser) {
       ->capture_default_str();
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
       ->check(Seconds())
+      ->capture_default_str();
+  app->add_option("--jobs", options.jobs, "threads making puzzles, 0: one per core")
+      ->check(WholeNumber(0, 256))
       ->capture_default_str();
   app->add_option("-o,--output", options.output, "the puzzle file, or the folder for several")
       ->required()

@@ -21,6 +21,10 @@ struct GenerateCommandOptions {
   std::optional<compose::Grade> grade;  // unset: any
   compose::ClueAmount clues = compose::ClueAmount::kMinimal;
   double seconds = 60;
+  int jobs = 0;  // threads; 0: one per core
+  // Rewrite one progress line in place at least once a second (for a
+  // terminal); otherwise write a line only when the search got further.
+  bool liveProgress = false;
   // The file ("-": standard output), or with a count above 1 the folder
   // (made when missing) that receives puzzle-001.zgt, puzzle-002.zgt, ...
   std::string output;
@@ -35,12 +39,17 @@ std::optional<compose::ClueAmount> ParseCluesOption(const std::string& text);
 std::string PuzzlePath(const GenerateCommandOptions& options, int index);
 
 // Makes and writes the puzzles, each as soon as it is made, with a line on
-// err for each and for every new fewest solution count while a square is
-// improved. Returns 0 when all were written, 1 when one could not be, 2 for
-// options out of range, kExitTimeUp when the time ran out first (err then
-// says how many were written and the fewest solutions reached).
+// err for each (grade and seconds) and progress in between (elapsed time,
+// squares tried, fewest solutions, puzzles of other grades). Returns 0 when
+// all were written, 1 when one could not be, 2 for options out of range,
+// kExitTimeUp when the time ran out first (err then says how many were
+// written and what the search went through).
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& err);
 // The same with out for an output of "-".
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err);
+
+// "12.3 s, 45 squares tried, fewest solutions 3, 2 unique puzzles of other
+// grades": what a run went through, the parts that apply.
+std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked);
 
 }  // namespace zig::cli

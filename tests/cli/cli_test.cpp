@@ -621,7 +621,7 @@ TEST_F(CliTest, GenerateMemoryStaysFlatWhateverTheCount) {
   const Outcome many = Run({"generate", "4", "--count", "2000", "-o", base + "/many"});
   if (inMemory) std::filesystem::remove_all(shm);
   ASSERT_EQ(one.exitCode, 0) << one.err;
-  ASSERT_EQ(many.exitCode, 0) << many.err.substr(0, 500);
+  ASSERT_EQ(many.exitCode, 0) << many.err.substr(many.err.size() > 500 ? many.err.size() - 500 : 0);
   ASSERT_GT(one.peakKilobytes, 0);
   EXPECT_LT(many.peakKilobytes, one.peakKilobytes + 3 * 1024)
       << "count 1: " << one.peakKilobytes << " KB, count 2000: " << many.peakKilobytes << " KB";
@@ -803,6 +803,11 @@ TEST_F(CliTest, ComposerCommandsRefuseBadArgumentsAndReportTimeUp) {
       {{"check", in, "--mark"}, 2, "--mark and -o go together"},
       {{"check", File("missing.zgt")}, 2, "missing.zgt"},
       {{"generate", "9", "--time", "0", "-o", out}, 3, "time is up: 0 of 1"},
+      {{"generate", "5", "--jobs", "-1", "-o", out}, 2, "--jobs"},
+      // No 4x4 puzzle with minimal clues is deep: the message says why.
+      {{"generate", "4", "--grade", "deep", "--time", "0.3", "-o", out},
+       3,
+       "unique puzzles of other grades discarded"},
   };
   for (const Case& c : cases) {
     const Outcome o = Run(c.args);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compose/capped_solve.h"
 #include "compose/exact_search.h"
 #include "tests/compose/compose_test_support.h"
 
@@ -16,7 +17,8 @@ using compose::ClueAmount;
 using compose::Grade;
 
 compose::GenerateResult Make(int n, std::uint64_t seed, ClueAmount clues,
-                             std::optional<Grade> grade = std::nullopt, int count = 1) {
+                             std::optional<Grade> grade = std::nullopt, int count = 1,
+                             int jobs = 0) {
   compose::GenerateOptions options;
   options.n = n;
   options.seed = seed;
@@ -24,6 +26,7 @@ compose::GenerateResult Make(int n, std::uint64_t seed, ClueAmount clues,
   options.grade = grade;
   options.count = count;
   options.seconds = kGenerateSeconds;
+  options.jobs = jobs;
   return compose::Generate(options);
 }
 
@@ -105,6 +108,113 @@ TEST(Generator, SameSeedSamePuzzlesOtherSeedOtherPuzzles) {
     EXPECT_NE(CluesText(first.puzzles[i].puzzle), CluesText(other.puzzles[i].puzzle));
   }
   EXPECT_NE(CluesText(first.puzzles[0].puzzle), CluesText(first.puzzles[1].puzzle));
+}
+
+TEST(Generator, SamePuzzlesWhateverTheNumberOfThreads) {
+  struct Case {
+    int n;
+    std::optional<Grade> grade;
+    int count;
+  };
+  const Case cases[] = {{6, std::nullopt, 3}, {7, Grade::kTrials, 3}, {8, Grade::kSweeps, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("N " + std::to_string(c.n));
+    const compose::GenerateResult alone = Make(c.n, 3, ClueAmount::kMinimal, c.grade, c.count, 1);
+    const compose::GenerateResult many = Make(c.n, 3, ClueAmount::kMinimal, c.grade, c.count, 3);
+    ASSERT_EQ(alone.puzzles.size(), static_cast<std::size_t>(c.count));
+    ASSERT_EQ(many.puzzles.size(), static_cast<std::size_t>(c.count));
+    for (int i = 0; i < c.count; ++i) {
+      EXPECT_EQ(many.puzzles[i].index, i);
+      EXPECT_EQ(CluesText(alone.puzzles[i].puzzle), CluesText(many.puzzles[i].puzzle)) << i;
+    }
+  }
+}
+
+// A puzzle of the solver's route is solved in its grade, the exact search
+// agrees that it is unique, and with minimal clues no clue can go without
+// the solver needing more than the grade.
+TEST(Generator, SolverRouteMakesGradedMinimalPuzzlesAtLargeSizes) {
+  struct Case {
+    int n;
+    Grade grade;
+    std::uint64_t seed;
+  };
+  const Case cases[] = {{12, Grade::kSweeps, 1}, {9, Grade::kTrials, 1}, {6, Grade::kDeep, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("N " + std::to_string(c.n) + " " + std::string(compose::GradeName(c.grade)));
+    const compose::GenerateResult result = Make(c.n, c.seed, ClueAmount::kMinimal, c.grade);
+    ASSERT_EQ(result.puzzles.size(), 1u);
+    PuzzleState puzzle = result.puzzles[0].puzzle;
+    SCOPED_TRACE(CluesText(puzzle));
+    const compose::SolverRun run = compose::RunSolver(puzzle);
+    ASSERT_TRUE(run.solved);
+    EXPECT_EQ(compose::GradeName(run.level), compose::GradeName(c.grade));
+    const compose::SearchResult found = compose::FindSolutions(puzzle, 2);
+    ASSERT_EQ(found.solutions.size(), 1u);
+    EXPECT_EQ(Rows(found.solutions[0]), Rows(result.puzzles[0].solution));
+    for (Side side : kSides) {
+      for (int i = 0; i < c.n; ++i) {
+        std::int8_t& clue = SideLines(puzzle, side)[i].clue;
+        if (clue == 0) continue;
+        const std::int8_t kept = clue;
+        clue = 0;
+        EXPECT_FALSE(compose::SolveWithin(puzzle, c.grade).solved) << SideName(side) << " " << i;
+        clue = kept;
+      }
+    }
+  }
+}
+
+// The threads work a few dozen puzzles ahead of the one handed on next;
+// many quick puzzles fill that window again and again.
+TEST(Generator, KeepsGoingPastManyQuickPuzzles) {
+  const compose::GenerateResult result = Make(4, 9, ClueAmount::kMinimal, std::nullopt, 300, 2);
+  EXPECT_FALSE(result.timedOut);
+  ASSERT_EQ(result.puzzles.size(), 300u);
+  EXPECT_EQ(result.puzzles.back().index, 299);
+}
+
+TEST(Generator, RouteByGradeAndSize) {
+  struct Case {
+    int n;
+    std::optional<Grade> grade;
+    compose::GenerateRoute route;
+  };
+  const Case cases[] = {
+      {9, std::nullopt, compose::GenerateRoute::kExactSearch},
+      {10, std::nullopt, compose::GenerateRoute::kSolver},
+      {12, std::nullopt, compose::GenerateRoute::kSolver},
+      {4, Grade::kSweeps, compose::GenerateRoute::kSolver},
+      {12, Grade::kDeep, compose::GenerateRoute::kSolver},
+      {5, Grade::kBeyond, compose::GenerateRoute::kExactSearch},
+      {12, Grade::kBeyond, compose::GenerateRoute::kExactSearch},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(compose::RouteFor(c.n, c.grade), c.route) << c.n;
+  }
+}
+
+// No 4x4 puzzle with minimal clues needs trials of level two: every attempt
+// ends in another grade, and the run says so.
+TEST(Generator, AFailedRunTellsWhatItWentThrough) {
+  compose::GenerateOptions options;
+  options.n = 4;
+  options.grade = Grade::kDeep;
+  options.seconds = 1.2;
+  int calls = 0;
+  const compose::GenerateResult result =
+      compose::Generate(options, [&](const compose::GenerateProgress& progress) {
+        EXPECT_EQ(progress.finished, nullptr);
+        ++calls;
+        return true;
+      });
+  EXPECT_TRUE(result.timedOut);
+  EXPECT_TRUE(result.puzzles.empty());
+  EXPECT_GT(result.tally.squaresTried, 0);
+  EXPECT_GT(result.tally.otherGrades, 0);
+  EXPECT_EQ(result.tally.fewestSolutions, 1);
+  EXPECT_GE(result.tally.seconds, 1.2);
+  EXPECT_GE(calls, 1);
 }
 
 TEST(Generator, MakesTheGradeAskedFor) {

@@ -1,0 +1,70 @@
+#pragma once
+
+// One attempt at one puzzle of a generate run. Puzzle k of a run is the
+// first attempt in the order 0, 1, 2, ... that succeeds, each attempt
+// drawing from its own random source seeded by the run's seed, k and the
+// attempt's number, and bounded by work counts rather than time. So a
+// puzzle depends on the seed and its place in the run only, however many
+// threads make attempts side by side.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "compose/deadline.h"
+#include "compose/field.h"
+#include "compose/grade.h"
+#include "compose/random_source.h"
+#include "core/puzzle_state.h"
+
+namespace zig::compose {
+
+enum class ClueAmount {
+  kAll,      // every clue the square shows, 4N of them
+  kMinimal,  // none can go without losing the grade (uniqueness for any)
+};
+
+struct GeneratedPuzzle {
+  PuzzleState puzzle;  // creation mode, as a new puzzle is written
+  Field solution;
+  Grade grade = Grade::kSweeps;
+  std::uint32_t propagations = 0;  // of the solver's run on it
+  int clueCount = 0;
+  double seconds = 0;  // from the start of its first attempt until it was known
+  int index = 0;       // its place in the run, from 0
+};
+
+// What the attempts of a run went through, shared by all its threads.
+struct AttemptTally {
+  std::atomic<int> squaresTried{0};
+  // The fewest solutions a square's clues were counted to have; 0 while no
+  // square was counted (the solver's route proves one solution or nothing).
+  std::atomic<int> fewestSolutions{0};
+  // Unique puzzles finished in a grade other than the one asked.
+  std::atomic<int> otherGrades{0};
+
+  void NoteSolutions(int solutions);
+};
+
+// Solutions are counted up to this many while a square is improved; a
+// square with more is as bad as one with this many, so a fewest count of
+// this many means this many or more.
+inline constexpr int kGenerateCountCap = 12;
+
+struct AttemptRequest {
+  int n = 6;
+  std::optional<Grade> grade;  // unset: any
+  ClueAmount clues = ClueAmount::kMinimal;
+};
+
+// The random source of attempt `attempt` at puzzle `index` of a run.
+RandomSource AttemptRandom(std::uint64_t seed, int index, int attempt);
+
+// An empty creation-mode puzzle of size n, as a new puzzle is written.
+void MakeCreationPuzzle(int n, PuzzleState& puzzle);
+
+// The clues shown on all four sides.
+int ClueCount(const PuzzleState& puzzle);
+
+}  // namespace zig::compose

@@ -1,0 +1,25 @@
+#pragma once
+
+// Puzzles the program's own solver solves, in the grade asked. A solve ends
+// with a full field only when each trial it kept ruled out a candidate that
+// leads to a contradiction, so a puzzle the solver solves has exactly that
+// one solution: this route needs no count of solutions at all, and the
+// solver is cheap even at 12x12.
+//
+// A square whose clues pin it down is found by a walk from the cyclic
+// square, whose clues are all 1s and Ns and decide it by deduction alone:
+// the walk takes random cycle switches and keeps each one after which the
+// solver still solves the full clue set. Then clues go in a random order,
+// each for good when the solver still solves the rest within the grade.
+
+#include "compose/generate_attempt.h"
+
+namespace zig::compose {
+
+// One attempt; false when the walk or the removal did not end in the grade
+// asked (a unique puzzle of another grade is tallied), or the deadline
+// passed. With the grade unset (any), a solve of any grade will do.
+bool GradedAttempt(const AttemptRequest& request, RandomSource& random, const Deadline& deadline,
+                   AttemptTally& tally, GeneratedPuzzle& made);
+
+}  // namespace zig::compose
