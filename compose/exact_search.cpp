@@ -99,20 +99,6 @@ bool FilterClueLines(Node& node, const PuzzleState& puzzle, bool& changed) {
   return true;
 }
 
-// Towers seen from one side of a full line.
-int VisibleFrom(const SolveBoard& board, const SideRef& side) {
-  int seen = 0;
-  int tallest = 0;
-  for (int p = 1; p <= board.n; ++p) {
-    const int h = board.grid.value[side.CellAt(p)];
-    if (h > tallest) {
-      tallest = h;
-      ++seen;
-    }
-  }
-  return seen;
-}
-
 // False when the towers placed so far already rule out every solution: a
 // line holds a height twice, or a full line breaks a clue. The solver's
 // passes judge towers only partly, and contradictory clues can make them
@@ -131,7 +117,7 @@ bool TowersHold(const SolveBoard& board) {
     for (int i = 0; i < n; ++i) {
       const SideRef& side = sides[i];
       if (side.clue <= 0 || grid.placedCount[side.line] < n) continue;
-      if (VisibleFrom(board, side) != side.clue) return false;
+      if (TowersSeen(board, side) != side.clue) return false;
     }
   }
   return true;

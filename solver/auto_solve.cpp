@@ -19,19 +19,6 @@ bool HoldsEveryHeightOnce(const SolveBoard& board, const SideRef& side) {
   return seen == board.allHeights;
 }
 
-int TowersSeen(const SolveBoard& board, const SideRef& side) {
-  int count = 0;
-  int tallest = 0;
-  for (int p = 1; p <= board.n; ++p) {
-    const int height = board.grid.value[side.CellAt(p)];
-    if (height > tallest) {
-      tallest = height;
-      ++count;
-    }
-  }
-  return count;
-}
-
 // The clue-1 start rule places N without looking at what else stands in the
 // line, and the sweeps only judge what they were asked to watch, so clues
 // that contradict each other can fill the field with a height twice in a line

@@ -156,6 +156,21 @@ struct SolveBoard {
   const SolutionSource* solutionSource;
 };
 
+// Towers seen from a side along its line, empty cells counting as no tower;
+// meaningful as a clue check once the line is full.
+inline int TowersSeen(const SolveBoard& board, const SideRef& side) {
+  int count = 0;
+  int tallest = 0;
+  for (int p = 1; p <= board.n; ++p) {
+    const int height = board.grid.value[side.CellAt(p)];
+    if (height > tallest) {
+      tallest = height;
+      ++count;
+    }
+  }
+  return count;
+}
+
 // True when a tower of this height stands at a position p of a side's line
 // with height N + p - k for the side's clue k, which is where a staircase
 // walk toward that clue starts (pass 4).
