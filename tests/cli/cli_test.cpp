@@ -611,6 +611,11 @@ TEST_F(CliTest, DashWritesTheDataFileToStandardOutput) {
 // generate writes each puzzle as it is made and keeps none: a long run needs
 // no more memory than a run of one.
 TEST_F(CliTest, GenerateMemoryStaysFlatWhateverTheCount) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer holds freed memory back in quarantine, so peak memory
+  // says nothing of what the program keeps.
+  GTEST_SKIP() << "peak memory is not the program's own under AddressSanitizer";
+#endif
   // The folder takes 2,000 saves, each flushed to the disk; memory makes
   // that cheap where there is some.
   std::string base = dir_.path().string();

@@ -13,8 +13,13 @@ namespace zig::test {
 
 // The time every generation in the tests may take. Each needs well under a
 // second, so a generator that cannot finish fails its test with the time up
-// long before the test's own time limit would stop it.
+// long before the test's own time limit would stop it. AddressSanitizer
+// makes the same work several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double kGenerateSeconds = 40;
+#else
 inline constexpr double kGenerateSeconds = 10;
+#endif
 
 // Clues by index; 0 means none. Missing entries are none.
 struct SideClues {
