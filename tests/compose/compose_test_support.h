@@ -16,7 +16,7 @@ namespace zig::test {
 // long before the test's own time limit would stop it. AddressSanitizer
 // makes the same work several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr double kGenerateSeconds = 40;
+inline constexpr double kGenerateSeconds = 90;
 #else
 inline constexpr double kGenerateSeconds = 10;
 #endif

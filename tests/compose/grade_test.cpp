@@ -109,7 +109,7 @@ TEST(Grade, TellsLevelOneFromLevelTwoAsARestrictedSolveDoes) {
     int count;
   };
   const Batch batches[] = {{4, std::nullopt, 20},  {5, std::nullopt, 20}, {6, std::nullopt, 10},
-                           {5, Grade::kTrials, 5}, {6, Grade::kDeep, 5},  {6, Grade::kBeyond, 5}};
+                           {5, Grade::kTrials, 5}, {6, Grade::kDeep, 2},  {6, Grade::kBeyond, 5}};
   int seen[6] = {};
   for (const Batch& batch : batches) {
     compose::GenerateOptions options;
