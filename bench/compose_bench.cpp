@@ -34,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_puzzles.h"
 #include "compose/exact_search.h"
 #include "compose/field.h"
 #include "compose/generator.h"
@@ -46,35 +47,14 @@
 namespace zig {
 namespace {
 
-struct ClueFixture {
-  int n;
-  std::vector<int> top, bottom, left, right;
-};
-
 // Unique puzzles with minimal clues, as the generator made them.
-const ClueFixture kUnique[] = {
-    {8,
-     {0, 3, 2, 0, 4, 2, 0, 3},
-     {3, 3, 0, 7, 0, 4, 3, 0},
-     {3, 0, 2, 0, 0, 7, 0, 2},
-     {4, 4, 0, 0, 4, 0, 3, 4}},
-    {9,
-     {0, 0, 5, 4, 5, 3, 4, 0, 5},
-     {5, 5, 0, 3, 0, 0, 2, 8, 0},
-     {0, 0, 0, 4, 0, 3, 3, 2, 5},
-     {6, 0, 0, 4, 4, 5, 0, 2, 0}},
+const char* const kUnique[] = {
+    "8:/3/2//4/2//3/3/3//7//4/3//3//2///7//2/4/4///4//3/4",
+    "9://5/4/5/3/4//5/5/5//3///2/8/////4//3/3/2/5/6///4/4/5//2/",
 };
 
-std::unique_ptr<PuzzleState> FromFixture(const ClueFixture& fixture) {
-  auto puzzle = std::make_unique<PuzzleState>();
-  puzzle->boardSize = static_cast<std::int8_t>(fixture.n);
-  for (int i = 0; i < fixture.n; ++i) {
-    puzzle->topLines[i].clue = static_cast<std::int8_t>(fixture.top[i]);
-    puzzle->bottomLines[i].clue = static_cast<std::int8_t>(fixture.bottom[i]);
-    puzzle->leftLines[i].clue = static_cast<std::int8_t>(fixture.left[i]);
-    puzzle->rightLines[i].clue = static_cast<std::int8_t>(fixture.right[i]);
-  }
-  return puzzle;
+std::unique_ptr<PuzzleState> FromFixture(const char* id) {
+  return std::make_unique<PuzzleState>(bench::PuzzleFromId(id, MODE_CREATE));
 }
 
 // All clues of a random square (several solutions from N = 7 on), or each
@@ -107,8 +87,9 @@ void RunCount(benchmark::State& state, const PuzzleState& puzzle) {
 }
 
 void CountUnique(benchmark::State& state) {
-  for (const ClueFixture& fixture : kUnique) {
-    if (fixture.n == state.range(0)) RunCount(state, *FromFixture(fixture));
+  for (const char* id : kUnique) {
+    const auto puzzle = FromFixture(id);
+    if (puzzle->boardSize == state.range(0)) RunCount(state, *puzzle);
   }
 }
 BENCHMARK(CountUnique)->DenseRange(8, 9)->Unit(benchmark::kMillisecond);
@@ -130,37 +111,13 @@ BENCHMARK(CountWithoutClues)->DenseRange(9, 12)->Unit(benchmark::kMillisecond);
 // (no solution), then consistent 12x12 sets with two solutions or more on
 // which it finds none in 15 s of CPU; the first of these came from a
 // hostile run, the others from the sample of CheckTimes below.
-const ClueFixture kHardTail[] = {
-    {8,
-     {0, 0, 1, 1, 0, 0, 0, 0},
-     {0, 0, 0, 0, 0, 0, 0, 0},
-     {0, 0, 0, 0, 0, 0, 0, 3},
-     {0, 0, 0, 0, 0, 0, 4, 0}},
-    {12,
-     {3, 3, 3, 0, 3, 2, 5, 0, 4, 0, 0, 3},
-     {2, 4, 0, 0, 5, 0, 2, 0, 3, 4, 2, 3},
-     {2, 4, 0, 0, 0, 0, 2, 4, 1, 4, 3, 0},
-     {3, 2, 5, 3, 7, 0, 6, 0, 0, 2, 4, 4}},
-    {12,
-     {4, 0, 0, 1, 0, 2, 0, 3, 2, 0, 0, 2},
-     {0, 3, 4, 0, 0, 0, 0, 3, 0, 5, 6, 4},
-     {2, 5, 5, 2, 1, 3, 4, 5, 0, 3, 0, 0},
-     {2, 4, 0, 4, 0, 3, 2, 2, 3, 0, 0, 0}},
-    {12,
-     {0, 0, 4, 1, 4, 5, 0, 5, 6, 0, 3, 0},
-     {0, 3, 1, 0, 0, 0, 5, 2, 2, 2, 2, 5},
-     {0, 0, 4, 0, 2, 0, 3, 0, 0, 3, 4, 0},
-     {0, 5, 4, 0, 2, 0, 0, 0, 2, 4, 0, 6}},
-    {12,
-     {4, 2, 2, 0, 2, 3, 3, 3, 3, 0, 4, 5},
-     {2, 4, 0, 0, 0, 2, 3, 0, 2, 0, 3, 2},
-     {5, 0, 4, 4, 0, 0, 2, 3, 0, 0, 2, 4},
-     {0, 2, 0, 0, 0, 0, 5, 2, 0, 2, 3, 0}},
-    {12,
-     {4, 0, 0, 0, 3, 3, 2, 0, 4, 2, 0, 4},
-     {3, 3, 3, 3, 3, 3, 0, 2, 0, 2, 0, 0},
-     {4, 0, 3, 3, 0, 0, 0, 0, 3, 0, 0, 4},
-     {3, 2, 2, 2, 0, 0, 3, 0, 0, 7, 4, 0}},
+const char* const kHardTail[] = {
+    "8://1/1////////////////////3///////4/",
+    "12:3/3/3//3/2/5//4///3/2/4///5//2//3/4/2/3/2/4/////2/4/1/4/3//3/2/5/3/7//6///2/4/4",
+    "12:4///1//2//3/2///2//3/4/////3//5/6/4/2/5/5/2/1/3/4/5//3///2/4//4//3/2/2/3///",
+    "12://4/1/4/5//5/6//3///3/1////5/2/2/2/2/5///4//2//3///3/4///5/4//2////2/4//6",
+    "12:4/2/2//2/3/3/3/3//4/5/2/4////2/3//2//3/2/5//4/4///2/3///2/4//2/////5/2//2/3/",
+    "12:4////3/3/2//4/2//4/3/3/3/3/3/3//2//2///4//3/3/////3///4/3/2/2/2///3///7/4/",
 };
 
 enum Engine { kBoth, kOwnOnly, kSatOnly };

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_puzzles.h"
 #include "compose/exact_search.h"
 #include "compose/grade.h"
 #include "compose/solve_knowing.h"
@@ -69,8 +70,8 @@ void ReportSolve(benchmark::State& state, std::uint32_t propagations) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void FastAutoSolve(benchmark::State& state) {
-  const PuzzleState start = BenchPuzzle(state);
+// A whole solve of start on the working form, as the window runs it.
+void TimeFastSolve(benchmark::State& state, const PuzzleState& start) {
   static PuzzleState puzzle;
   for (auto _ : state) {
     puzzle = start;
@@ -80,21 +81,29 @@ void FastAutoSolve(benchmark::State& state) {
   ReportSolve(state, CountPropagations(start));
 }
 
-void ReferenceAutoSolve(benchmark::State& state) {
-  const PuzzleState start = BenchPuzzle(state);
+// The same solve on the reference form. It doubles as a check on long
+// solves that the unit tests cannot afford: both forms must leave the same
+// bytes.
+void TimeReferenceSolve(benchmark::State& state, const PuzzleState& start) {
   static PuzzleState puzzle;
   for (auto _ : state) {
     puzzle = start;
     reference::AutoSolve(puzzle);
     benchmark::DoNotOptimize(puzzle.status);
   }
-  // The benchmark doubles as a check on long solves that the unit tests
-  // cannot afford: both forms must leave the same bytes.
   static PuzzleState fast;
   fast = start;
   AutoSolve(fast);
   if (std::memcmp(&fast, &puzzle, sizeof fast) != 0) state.SkipWithError("solver forms disagree");
   ReportSolve(state, CountPropagations(start));
+}
+
+void FastAutoSolve(benchmark::State& state) {
+  TimeFastSolve(state, BenchPuzzle(state));
+}
+
+void ReferenceAutoSolve(benchmark::State& state) {
+  TimeReferenceSolve(state, BenchPuzzle(state));
 }
 
 BENCHMARK(FastAutoSolve)->Apply(Densities)->Unit(benchmark::kMillisecond);
@@ -124,48 +133,24 @@ BENCHMARK(ReferenceAutoSolve)->Apply(UniqueSevens);
 // the second trial level, as the generator made them.
 struct HardPuzzle {
   int n;
-  int seed;  // of BenchPuzzle with all clues; 0 for the clue lists below
-  std::int8_t top[kMaxBoard], bottom[kMaxBoard], left[kMaxBoard], right[kMaxBoard];
+  int seed;  // of BenchPuzzle with all clues; 0 for the clues of the id
+  const char* id = nullptr;
 };
 
 const HardPuzzle kHard[] = {
-    {7, 22864, {}, {}, {}, {}},
-    {7, 15319, {}, {}, {}, {}},
-    {7, 28281, {}, {}, {}, {}},
-    {7, 8604, {}, {}, {}, {}},
-    {8,
-     0,
-     {0, 0, 6, 0, 3, 4, 0, 4},
-     {5, 0, 3, 5, 0, 0, 5, 0},
-     {3, 0, 0, 5, 3, 0, 0, 5},
-     {0, 0, 6, 3, 0, 5, 3, 1}},
-    {8,
-     0,
-     {0, 2, 0, 2, 2, 0, 0, 2},
-     {5, 0, 0, 0, 2, 0, 0, 0},
-     {0, 1, 0, 4, 4, 7, 4, 0},
-     {0, 0, 5, 2, 0, 0, 0, 5}},
-    {9,
-     0,
-     {0, 0, 5, 4, 5, 3, 4, 0, 5},
-     {5, 5, 0, 3, 0, 0, 2, 8, 0},
-     {0, 0, 0, 4, 0, 3, 3, 2, 5},
-     {6, 0, 0, 4, 4, 5, 0, 2, 0}},
+    {7, 22864},
+    {7, 15319},
+    {7, 28281},
+    {7, 8604},
+    {8, 0, "8://6//3/4//4/5//3/5///5//3///5/3///5///6/3//5/3/1"},
+    {8, 0, "8:/2//2/2///2/5////2/////1//4/4/7/4////5/2////5"},
+    {9, 0, "9://5/4/5/3/4//5/5/5//3///2/8/////4//3/3/2/5/6///4/4/5//2/"},
 };
 
 PuzzleState HardBenchPuzzle(const benchmark::State& state) {
   const HardPuzzle& hard = kHard[state.range(0)];
   if (hard.seed != 0) return BenchPuzzle(hard.n, 100, hard.seed);
-  PuzzleState puzzle;
-  puzzle.boardSize = static_cast<std::int8_t>(hard.n);
-  puzzle.mode = MODE_ANSWER_START;
-  for (int i = 0; i < hard.n; ++i) {
-    puzzle.topLines[i].clue = hard.top[i];
-    puzzle.bottomLines[i].clue = hard.bottom[i];
-    puzzle.leftLines[i].clue = hard.left[i];
-    puzzle.rightLines[i].clue = hard.right[i];
-  }
-  return puzzle;
+  return bench::PuzzleFromId(hard.id, MODE_ANSWER_START);
 }
 
 void HardPuzzles(benchmark::internal::Benchmark* bench) {
@@ -176,14 +161,8 @@ void HardPuzzles(benchmark::internal::Benchmark* bench) {
 
 void HardAutoSolve(benchmark::State& state) {
   const PuzzleState start = HardBenchPuzzle(state);
-  static PuzzleState puzzle;
-  for (auto _ : state) {
-    puzzle = start;
-    AutoSolve(puzzle);
-    benchmark::DoNotOptimize(puzzle.status);
-  }
   state.SetLabel(std::to_string(start.boardSize) + "x" + std::to_string(start.boardSize));
-  ReportSolve(state, CountPropagations(start));
+  TimeFastSolve(state, start);
 }
 
 // The same solve told a solution beforehand: the trials it proves are not
@@ -228,18 +207,7 @@ void HardSearchingAutoSolve(benchmark::State& state) {
 }
 
 void HardReferenceAutoSolve(benchmark::State& state) {
-  const PuzzleState start = HardBenchPuzzle(state);
-  static PuzzleState puzzle;
-  for (auto _ : state) {
-    puzzle = start;
-    reference::AutoSolve(puzzle);
-    benchmark::DoNotOptimize(puzzle.status);
-  }
-  static PuzzleState fast;
-  fast = start;
-  AutoSolve(fast);
-  if (std::memcmp(&fast, &puzzle, sizeof fast) != 0) state.SkipWithError("solver forms disagree");
-  ReportSolve(state, CountPropagations(start));
+  TimeReferenceSolve(state, HardBenchPuzzle(state));
 }
 
 // What `check` spends: the solution count up to two, then the solver's run

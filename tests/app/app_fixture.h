@@ -184,4 +184,18 @@ inline void PutPuzzleInAnswerMode() {
   thePuzzle.selectedNumber = 5;
 }
 
+// The 4 by 4 example of the rules, clues only, in the given mode.
+inline void PutRulesExampleIn(int mode) {
+  thePuzzle.boardSize = 4;
+  const int top[] = {0, 2, 0, 4}, left[] = {0, 2, 3, 0}, right[] = {0, 2, 0, 0},
+            bottom[] = {3, 0, 2, 0};
+  for (int i = 0; i < 4; ++i) {
+    thePuzzle.topLines[i].clue = static_cast<std::int8_t>(top[i]);
+    thePuzzle.leftLines[i].clue = static_cast<std::int8_t>(left[i]);
+    thePuzzle.rightLines[i].clue = static_cast<std::int8_t>(right[i]);
+    thePuzzle.bottomLines[i].clue = static_cast<std::int8_t>(bottom[i]);
+  }
+  thePuzzle.mode = static_cast<std::int8_t>(mode);
+}
+
 }  // namespace zig::test

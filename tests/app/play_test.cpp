@@ -77,16 +77,7 @@ class PlayTest : public AppTest {
   // The rules example in the given mode, with two changes by hand in the
   // history where the mode is an answer in progress.
   static void PutRulesExampleIn(int mode) {
-    thePuzzle.boardSize = kN;
-    const int top[] = {0, 2, 0, 4}, left[] = {0, 2, 3, 0}, right[] = {0, 2, 0, 0},
-              bottom[] = {3, 0, 2, 0};
-    for (int i = 0; i < kN; ++i) {
-      thePuzzle.topLines[i].clue = static_cast<std::int8_t>(top[i]);
-      thePuzzle.leftLines[i].clue = static_cast<std::int8_t>(left[i]);
-      thePuzzle.rightLines[i].clue = static_cast<std::int8_t>(right[i]);
-      thePuzzle.bottomLines[i].clue = static_cast<std::int8_t>(bottom[i]);
-    }
-    thePuzzle.mode = static_cast<std::int8_t>(mode);
+    test::PutRulesExampleIn(mode);
     if (mode == MODE_ANSWERING) {
       thePuzzle.cells[0][0].value = 4;
       thePuzzle.cells[1][0].value = 3;

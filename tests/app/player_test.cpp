@@ -40,19 +40,6 @@ const QPoint kNowhere{5, 5};
 // The rules example, rows from top to bottom.
 constexpr int kSolution[4][4] = {{4, 3, 2, 1}, {3, 4, 1, 2}, {1, 2, 4, 3}, {2, 1, 3, 4}};
 
-void PutRulesExampleIn(int mode) {
-  thePuzzle.boardSize = kN;
-  const int top[] = {0, 2, 0, 4}, left[] = {0, 2, 3, 0}, right[] = {0, 2, 0, 0},
-            bottom[] = {3, 0, 2, 0};
-  for (int i = 0; i < kN; ++i) {
-    thePuzzle.topLines[i].clue = static_cast<std::int8_t>(top[i]);
-    thePuzzle.leftLines[i].clue = static_cast<std::int8_t>(left[i]);
-    thePuzzle.rightLines[i].clue = static_cast<std::int8_t>(right[i]);
-    thePuzzle.bottomLines[i].clue = static_cast<std::int8_t>(bottom[i]);
-  }
-  thePuzzle.mode = static_cast<std::int8_t>(mode);
-}
-
 // One step of input: a key (with modifiers) or a mouse click.
 struct Input {
   Qt::Key key = Qt::Key_unknown;
