@@ -153,10 +153,39 @@ PuzzleState HardBenchPuzzle(const benchmark::State& state) {
   return bench::PuzzleFromId(hard.id, MODE_ANSWER_START);
 }
 
-void HardPuzzles(benchmark::internal::Benchmark* bench) {
-  bench->ArgName("hard");
-  for (int i = 0; i < static_cast<int>(std::size(kHard)); ++i) bench->Arg(i);
+// Unique puzzles made from the peer program's own 7 by 7 puzzles, the
+// costliest to solve of its hard, unreasonable and extreme sets in
+// bench/peer_sets (made as the README there says).
+struct PeerPuzzle {
+  const char* group;
+  const char* id;
+};
+
+const PeerPuzzle kPeer[] = {
+    {"7dh", "7:/2///2//3/6//4//3/2///3//3//2/4//4/6////"},
+    {"7dh", "7:2/3/2/1/6/2/5/2/2/2/4/2/4/1/2/3/2/1/2/4/3/2/2/3/4/4//1"},
+    {"7dh", "7:3//6/////4/4//3/3/2/3//3/4////3/4/2/2/6///"},
+};
+
+PuzzleState PeerBenchPuzzle(benchmark::State& state) {
+  const PeerPuzzle& peer = kPeer[state.range(0)];
+  state.SetLabel(peer.group);
+  return bench::PuzzleFromId(peer.id, MODE_ANSWER_START);
+}
+
+// One benchmark per puzzle of a fixed table, by index.
+void ByIndex(benchmark::internal::Benchmark* bench, const char* name, std::size_t count) {
+  bench->ArgName(name);
+  for (int i = 0; i < static_cast<int>(count); ++i) bench->Arg(i);
   bench->Unit(benchmark::kMillisecond);
+}
+
+void HardPuzzles(benchmark::internal::Benchmark* bench) {
+  ByIndex(bench, "hard", std::size(kHard));
+}
+
+void PeerPuzzles(benchmark::internal::Benchmark* bench) {
+  ByIndex(bench, "peer", std::size(kPeer));
 }
 
 void HardAutoSolve(benchmark::State& state) {
@@ -196,14 +225,17 @@ void HardAutoSolveKnowing(benchmark::State& state) {
 
 // As the window and `solve` run it: the exact search finds a solution once
 // the sweeps need trials, then the solve skips what it proves.
-void HardSearchingAutoSolve(benchmark::State& state) {
-  const PuzzleState start = HardBenchPuzzle(state);
+void TimeSearchingSolve(benchmark::State& state, const PuzzleState& start) {
   static PuzzleState puzzle;
   for (auto _ : state) {
     puzzle = start;
     compose::AutoSolveWithSearch(puzzle);
     benchmark::DoNotOptimize(puzzle.status);
   }
+}
+
+void HardSearchingAutoSolve(benchmark::State& state) {
+  TimeSearchingSolve(state, HardBenchPuzzle(state));
 }
 
 void HardReferenceAutoSolve(benchmark::State& state) {
@@ -222,6 +254,24 @@ BENCHMARK(HardAutoSolveKnowing)->Apply(HardPuzzles);
 BENCHMARK(HardSearchingAutoSolve)->Apply(HardPuzzles);
 BENCHMARK(HardCheck)->Apply(HardPuzzles);
 BENCHMARK(HardReferenceAutoSolve)->Apply(HardPuzzles)->Iterations(1);
+
+// Whole solves of the peer's puzzles: the working form, as `solve` runs it,
+// and the reference form.
+void PeerAutoSolve(benchmark::State& state) {
+  TimeFastSolve(state, PeerBenchPuzzle(state));
+}
+
+void PeerSearchingAutoSolve(benchmark::State& state) {
+  TimeSearchingSolve(state, PeerBenchPuzzle(state));
+}
+
+void PeerReferenceAutoSolve(benchmark::State& state) {
+  TimeReferenceSolve(state, PeerBenchPuzzle(state));
+}
+
+BENCHMARK(PeerAutoSolve)->Apply(PeerPuzzles);
+BENCHMARK(PeerSearchingAutoSolve)->Apply(PeerPuzzles);
+BENCHMARK(PeerReferenceAutoSolve)->Apply(PeerPuzzles)->Iterations(1);
 
 // A stuck state of a solve: the start rules and sweeps until nothing changes.
 PuzzleState StuckState(const benchmark::State& state) {
