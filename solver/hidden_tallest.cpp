@@ -38,10 +38,15 @@ void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side) {
 void ApplyHiddenTallest(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   std::uint32_t& pending = board.grid.pending.hiddenTallestLines;
+  const std::uint16_t topTwo = HeightBit(board.n) | HeightBit(board.n - 1);
   ForEachLineByKind([&] { return pending & board.clueAboveTwoLines; },
                     [&](bool isRow, int index) {
                       pending &= ~LineBit(isRow, index);
                       const int kind = FirstSideOf(isRow);
+                      // Both sides wait for N and N-1 in the line.
+                      if ((board.grid.used[board.sides[kind][index].line] & topTwo) != topTwo) {
+                        return;
+                      }
                       ApplyHiddenTallestOnSide(board, board.sides[kind][index]);
                       ApplyHiddenTallestOnSide(board, board.sides[kind + 1][index]);
                     });

@@ -8,23 +8,32 @@ namespace zig {
 
 namespace {
 
-// Returns whether a walk started.
+// Returns whether a walk started. Walks go in the order of their starts
+// from the clue; one starts only behind an empty cell. A walk takes
+// candidates alone, so the towers read here stay as they are.
 bool ApplyStaircaseOnSide(SolveBoard& board, const SideRef& side) {
   const int n = board.n;
   const SolveGrid& grid = board.grid;
-  const int k = side.clue;
-  if (k <= 0 || grid.placedCount[side.line] >= n) return false;
-  // The tower that starts a walk at position p is N + p - k high, so no
-  // walk starts beyond position k.
-  const int last = k < n ? k : n;
-  bool metEmpty = false;
+  if (side.clue <= 0 || grid.placedCount[side.line] >= n) return false;
+  const unsigned starts = grid.staircaseStartIndexes[side.side][side.lineNumber];
+  if (starts == 0) return false;
+  const unsigned empty = ~static_cast<unsigned>(grid.towerIndexes[side.line]) & ((1u << n) - 1u);
   bool walked = false;
-  for (int p = 1; p <= last; ++p) {
-    const int height = grid.value[side.CellAt(p)];
-    if (height <= 0) {
-      metEmpty = true;
-    } else if (metEmpty && k + height == n + p) {
-      WalkStaircase(board, side, p);
+  if (side.step > 0) {
+    // Position p is index p - 1; the cells nearer the clue have lower indexes.
+    for (unsigned rest = starts; rest != 0; rest &= rest - 1) {
+      const int index = std::countr_zero(rest);
+      if ((empty & ((1u << index) - 1u)) == 0) continue;
+      WalkStaircase(board, side, index + 1);
+      walked = true;
+    }
+  } else {
+    // Position p is index n - p; the cells nearer the clue have higher ones.
+    for (unsigned rest = starts; rest != 0;) {
+      const int index = std::bit_width(rest) - 1;
+      rest ^= 1u << index;
+      if ((empty & ~((2u << index) - 1u)) == 0) continue;
+      WalkStaircase(board, side, n - index);
       walked = true;
     }
   }
