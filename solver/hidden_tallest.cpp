@@ -21,7 +21,9 @@ void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side) {
     if (height == n) break;
     if (height >= lowest) ++hidden;
   }
-  if (hidden == 0) return;
+  std::int8_t& applied = board.grid.hiddenApplied[side.side][side.lineNumber];
+  if (hidden <= applied) return;
+  applied = static_cast<std::int8_t>(hidden);
   const int k = side.clue;
   for (int p = 1; p <= k - 1 && p <= n; ++p) {
     if (ExcludeHeights(board, side.CellAt(p), HeightRange(n, n - k + p - hidden + 1, n)) > 0) {

@@ -103,6 +103,9 @@ struct alignas(32) SolveGrid {
   // its walks without reading the line.
   std::uint16_t towerIndexes[kLineCount];
   std::uint16_t staircaseStartIndexes[kSideCount][kMaxBoard];
+  // For each side and line, the most towers hidden behind N for which pass 6
+  // has lowered the height limits: fewer or as many take nothing more.
+  std::int8_t hiddenApplied[kSideCount][kMaxBoard];
   // Lines where a clue 2 has an empty first cell and N stands in the line:
   // of the clue-2 rule's cases only this one can start to act when
   // candidates merely disappear (a smallest candidate rises). Worked out by
