@@ -18,6 +18,8 @@
 #include "app/zigguret_app.h"
 #include "app/zigguret_view.h"
 #include "core/puzzle_state.h"
+#include "core/sides.h"
+#include "tests/core/rules_example.h"
 
 namespace zig::test {
 
@@ -186,14 +188,12 @@ inline void PutPuzzleInAnswerMode() {
 
 // The 4 by 4 example of the rules, clues only, in the given mode.
 inline void PutRulesExampleIn(int mode) {
-  thePuzzle.boardSize = 4;
-  const int top[] = {0, 2, 0, 4}, left[] = {0, 2, 3, 0}, right[] = {0, 2, 0, 0},
-            bottom[] = {3, 0, 2, 0};
-  for (int i = 0; i < 4; ++i) {
-    thePuzzle.topLines[i].clue = static_cast<std::int8_t>(top[i]);
-    thePuzzle.leftLines[i].clue = static_cast<std::int8_t>(left[i]);
-    thePuzzle.rightLines[i].clue = static_cast<std::int8_t>(right[i]);
-    thePuzzle.bottomLines[i].clue = static_cast<std::int8_t>(bottom[i]);
+  const PuzzleState example = RulesExample();
+  thePuzzle.boardSize = example.boardSize;
+  for (Side side : kSides) {
+    for (int i = 0; i < example.boardSize; ++i) {
+      SideLines(thePuzzle, side)[i].clue = SideLines(example, side)[i].clue;
+    }
   }
   thePuzzle.mode = static_cast<std::int8_t>(mode);
 }

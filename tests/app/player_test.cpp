@@ -37,9 +37,6 @@ const QPoint kLowerButton{24 * kN + 240, 258};
 const QPoint kUpperButton{24 * kN + 240, 178};
 const QPoint kNowhere{5, 5};
 
-// The rules example, rows from top to bottom.
-constexpr int kSolution[4][4] = {{4, 3, 2, 1}, {3, 4, 1, 2}, {1, 2, 4, 3}, {2, 1, 3, 4}};
-
 // One step of input: a key (with modifiers) or a mouse click.
 struct Input {
   Qt::Key key = Qt::Key_unknown;
@@ -331,7 +328,7 @@ TEST_F(PlayerTest, AFieldSolvedByKeysIsAnnouncedOnceWhenMistakesAreShown) {
     for (int r = 0; r < kN; ++r) {
       for (int i = 0; i < kN; ++i) {
         const int c = r % 2 == 0 ? i : kN - 1 - i;
-        keys.push_back(Key(static_cast<Qt::Key>(Qt::Key_0 + kSolution[r][c])));
+        keys.push_back(Key(static_cast<Qt::Key>(Qt::Key_0 + kRulesExampleSolution[r][c])));
         if (i < kN - 1) keys.push_back(Key(r % 2 == 0 ? Qt::Key_Right : Qt::Key_Left));
       }
       if (r < kN - 1) keys.push_back(Key(Qt::Key_Down));
@@ -341,7 +338,8 @@ TEST_F(PlayerTest, AFieldSolvedByKeysIsAnnouncedOnceWhenMistakesAreShown) {
     EXPECT_FALSE(view().Player().SolvedMessageShown());
     Run({keys.back()});
     for (int r = 0; r < kN; ++r) {
-      for (int c = 0; c < kN; ++c) ASSERT_EQ(thePuzzle.cells[c][r].value, kSolution[r][c]);
+      for (int c = 0; c < kN; ++c)
+        ASSERT_EQ(thePuzzle.cells[c][r].value, kRulesExampleSolution[r][c]);
     }
     EXPECT_EQ(thePuzzle.status, STATUS_NONE) << "the saved status stays";
     EXPECT_EQ(view().Player().SolvedMessageShown(), shown);

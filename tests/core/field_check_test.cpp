@@ -3,28 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/rules_example.h"
+
 namespace zig {
 namespace {
 
-// The 4 x 4 example of the rules dialog, rows from top to bottom.
-constexpr int kSolution[4][4] = {{4, 3, 2, 1}, {3, 4, 1, 2}, {1, 2, 4, 3}, {2, 1, 3, 4}};
-
-PuzzleState RulesExample(bool filled) {
-  PuzzleState p;
-  p.boardSize = 4;
-  const int top[] = {0, 2, 0, 4}, left[] = {0, 2, 3, 0}, right[] = {0, 2, 0, 0},
-            bottom[] = {3, 0, 2, 0};
-  for (int i = 0; i < 4; ++i) {
-    p.topLines[i].clue = static_cast<std::int8_t>(top[i]);
-    p.leftLines[i].clue = static_cast<std::int8_t>(left[i]);
-    p.rightLines[i].clue = static_cast<std::int8_t>(right[i]);
-    p.bottomLines[i].clue = static_cast<std::int8_t>(bottom[i]);
-  }
-  for (int r = 0; r < 4 && filled; ++r) {
-    for (int c = 0; c < 4; ++c) p.cells[c][r].value = static_cast<std::int8_t>(kSolution[r][c]);
-  }
-  return p;
-}
+using test::RulesExample;
 
 TEST(FieldCheckTest, TheSolutionIsSolvedAndShowsNoMistake) {
   const PuzzleState p = RulesExample(true);
