@@ -3,14 +3,17 @@
 
 The peer's generator leaves given towers in the field, so its clues alone
 usually have several solutions. For each id: the peer solves it with its
-givens, the solution is checked against the givens and the clues, and the
-solution's missing true clues are added back one at a time, top, bottom,
-left, right, each by index, until `zigguret-cli check` says unique. An id is
-kept only when zigguret's solve and the peer both solve the clue-only id to
-that same solution.
+givens, the solution is checked against the givens and the clues (which
+also checks the reading of the givens and the order of the clues), and
+when all the solution's clues have one solution, its missing clues are
+added to the peer's one at a time, top, bottom, left, right, each by index,
+until `zigguret-cli check` says unique. An id is kept only when zigguret's
+solve and the peer both solve the clue-only id to that same solution.
 
-    make_sets.py --cli build/cli/zigguret-cli --peer /usr/games/sgt-towers \
-        --count 12 7dh.all > 7dh.ids
+    sgt-towers --generate 6000 '7dh#zigguret' |
+        make_sets.py --cli build/cli/zigguret-cli --count 12 --quiet - > 7dh.ids
+
+The peer is used here for measurement only.
 """
 
 import argparse
