@@ -94,21 +94,36 @@ def ratio(a, b):
     return a / b if b > 0 else float("inf")
 
 
+# A puzzle the peer solves as fast as its trivial one still divides by this
+# much (seconds), so that its start-out ratio stays a number.
+LEAST_NET = 0.0001
+
+
+def net_ratio(zig, peer, start):
+    """zig/peer with each program's start cost taken out."""
+    zig_start, peer_start = start
+    return (zig - zig_start) / max(peer - peer_start, LEAST_NET)
+
+
 def report(groups, start):
-    zig_start, peer_start = start.medians()
-    print(f"start cost (4x4, median): zig {1000 * zig_start:.2f} ms, "
-          f"peer {1000 * peer_start:.2f} ms")
+    starts = start.medians()
+    print(f"start cost (4x4, median): zig {1000 * starts[0]:.2f} ms, "
+          f"peer {1000 * starts[1]:.2f} ms")
     print()
     print("| group | puzzles | zig ms | peer ms | zig/peer | start out | worst start out |")
     print("|---|---|---|---|---|---|---|")
+    worst_ids = []
     for name, puzzles in groups.items():
         pairs = [p.medians() for p in puzzles]
         zig = statistics.median(z for z, _ in pairs)
         peer = statistics.median(q for _, q in pairs)
-        worst = max(ratio(z - zig_start, q - peer_start) for z, q in pairs)
+        worst, worst_id = max((net_ratio(*pair, starts), p.game_id)
+                              for pair, p in zip(pairs, puzzles))
+        worst_ids.append(f"worst of {name}: {worst_id}")
         print(f"| {name} | {len(puzzles)} | {1000 * zig:.1f} | {1000 * peer:.1f} | "
-              f"{ratio(zig, peer):.2f} | {ratio(zig - zig_start, peer - peer_start):.2f} | "
-              f"{worst:.1f} |")
+              f"{ratio(zig, peer):.2f} | {net_ratio(zig, peer, starts):.2f} | {worst:.1f} |")
+    print()
+    print("\n".join(worst_ids))
 
 
 def default_cli():
