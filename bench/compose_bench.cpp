@@ -291,7 +291,7 @@ void CheckTimes(benchmark::State& state) {
   state.counters["unknown"] = unknown;
 }
 BENCHMARK(CheckTimes)
-    ->ArgsProduct({{9, 10, 11, 12}, {1, 0}})
+    ->ArgsProduct({{7, 8, 9, 10, 11, 12}, {1, 0}})
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kSecond);
