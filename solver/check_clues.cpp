@@ -4,15 +4,23 @@
 namespace zig {
 
 // The checks read towers alone, so a line is judged again only after it got
-// a tower; one that failed stays due.
+// a tower; one that failed stays due. The count seen is judged only once an
+// unbroken run of towers from the clue reaches N, so a line without N has
+// nothing to judge unless its height limits are at risk.
 void CheckClues(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
+  const SolveGrid& grid = board.grid;
   std::uint32_t& pending = board.grid.pending.clueCheckLines;
+  const std::uint16_t tallest = HeightBit(board.n);
   ForEachLineByIndex([&] { return pending & board.clueLines; },
                      [&](bool isRow, int index) {
                        const std::uint32_t line = LineBit(isRow, index);
                        pending &= ~line;
                        const int kind = FirstSideOf(isRow);
+                       if (!board.heightLimitsAtRisk &&
+                           (grid.used[board.sides[kind][index].line] & tallest) == 0) {
+                         return;
+                       }
                        for (int side = kind; side <= kind + 1; ++side) {
                          const SideRef& ref = board.sides[side][index];
                          if (ref.clue <= 0) continue;

@@ -21,7 +21,9 @@ void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side) {
     if (height == n) break;
     if (height >= lowest) ++hidden;
   }
-  if (hidden == 0) return;
+  std::int8_t& applied = board.grid.hiddenApplied[side.side][side.lineNumber];
+  if (hidden <= applied) return;
+  applied = static_cast<std::int8_t>(hidden);
   const int k = side.clue;
   for (int p = 1; p <= k - 1 && p <= n; ++p) {
     if (ExcludeHeights(board, side.CellAt(p), HeightRange(n, n - k + p - hidden + 1, n)) > 0) {
@@ -38,10 +40,15 @@ void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side) {
 void ApplyHiddenTallest(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   std::uint32_t& pending = board.grid.pending.hiddenTallestLines;
+  const std::uint16_t topTwo = HeightBit(board.n) | HeightBit(board.n - 1);
   ForEachLineByKind([&] { return pending & board.clueAboveTwoLines; },
                     [&](bool isRow, int index) {
                       pending &= ~LineBit(isRow, index);
                       const int kind = FirstSideOf(isRow);
+                      // Both sides wait for N and N-1 in the line.
+                      if ((board.grid.used[board.sides[kind][index].line] & topTwo) != topTwo) {
+                        return;
+                      }
                       ApplyHiddenTallestOnSide(board, board.sides[kind][index]);
                       ApplyHiddenTallestOnSide(board, board.sides[kind + 1][index]);
                     });

@@ -149,7 +149,7 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   pending.clueTwoChangedLines |= changed & grid.clueTwoWatching;
   pending.hiddenTallestLines |= placed;
   pending.clueCheckLines |= placed;
-  grid.staircaseStarts |= StaircaseStartLines(board, column, row, height);
+  NoteTower(board, grid, column, row, height);
 
   grid.used[ColumnLine(column)] |= bit;
   grid.placedCount[ColumnLine(column)]++;

@@ -124,11 +124,13 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
   grid.clueTwoWatching = lines;
 
   grid.staircaseStarts = 0;
+  std::memset(grid.towerIndexes, 0, sizeof grid.towerIndexes);
+  std::memset(grid.staircaseStartIndexes, 0, sizeof grid.staircaseStartIndexes);
+  std::memset(grid.hiddenApplied, 0, sizeof grid.hiddenApplied);
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
       const int height = grid.value[CellIndex(c, r)];
-      if (height <= 0) continue;
-      grid.staircaseStarts |= StaircaseStartLines(board, c, r, height);
+      if (height > 0) NoteTower(board, grid, c, r, height);
     }
   }
 }

@@ -97,6 +97,15 @@ struct alignas(32) SolveGrid {
   // placed at a position p with height N + p - k for one of the line's clues
   // k, cleared when pass 4 finds no walk to start in the line.
   std::uint32_t staircaseStarts;
+  // Each line's towers as bits of their index along it (row for a column,
+  // column for a row), and for each side of a line the indexes of the
+  // towers that start a walk toward that side's clue, so that pass 4 finds
+  // its walks without reading the line.
+  std::uint16_t towerIndexes[kLineCount];
+  std::uint16_t staircaseStartIndexes[kSideCount][kMaxBoard];
+  // For each side and line, the most towers hidden behind N for which pass 6
+  // has lowered the height limits: fewer or as many take nothing more.
+  std::int8_t hiddenApplied[kSideCount][kMaxBoard];
   // Lines where a clue 2 has an empty first cell and N stands in the line:
   // of the clue-2 rule's cases only this one can start to act when
   // candidates merely disappear (a smallest candidate rises). Worked out by
@@ -179,20 +188,26 @@ inline bool StartsStaircase(const SolveBoard& board, Side side, int lineNumber, 
   return board.sides[SideIndex(side)][lineNumber].clue + height == board.n + position;
 }
 
-// The lines (column and row bits) in which a tower of this height at
-// (column, row) starts a staircase walk.
-inline std::uint32_t StaircaseStartLines(const SolveBoard& board, int column, int row, int height) {
+// Records a tower of this height at (column, row) among its lines' towers,
+// and where it starts a staircase walk, among the starts of that side and
+// the lines of grid.staircaseStarts.
+inline void NoteTower(const SolveBoard& board, SolveGrid& grid, int column, int row, int height) {
   const int n = board.n;
-  std::uint32_t lines = 0;
-  if (StartsStaircase(board, Side::kTop, column, row + 1, height) ||
-      StartsStaircase(board, Side::kBottom, column, n - row, height)) {
-    lines |= ColumnBit(column);
-  }
-  if (StartsStaircase(board, Side::kLeft, row, column + 1, height) ||
-      StartsStaircase(board, Side::kRight, row, n - column, height)) {
-    lines |= RowBit(row);
-  }
-  return lines;
+  const std::uint16_t inColumn = static_cast<std::uint16_t>(1u << row);
+  const std::uint16_t inRow = static_cast<std::uint16_t>(1u << column);
+  grid.towerIndexes[ColumnLine(column)] |= inColumn;
+  grid.towerIndexes[RowLine(row)] |= inRow;
+  auto startsAt = [&](Side side, int lineNumber, int position, std::uint16_t index) {
+    if (!StartsStaircase(board, side, lineNumber, position, height)) return false;
+    grid.staircaseStartIndexes[SideIndex(side)][lineNumber] |= index;
+    return true;
+  };
+  const bool fromTop = startsAt(Side::kTop, column, row + 1, inColumn);
+  const bool fromBottom = startsAt(Side::kBottom, column, n - row, inColumn);
+  const bool fromLeft = startsAt(Side::kLeft, row, column + 1, inRow);
+  const bool fromRight = startsAt(Side::kRight, row, n - column, inRow);
+  if (fromTop || fromBottom) grid.staircaseStarts |= ColumnBit(column);
+  if (fromLeft || fromRight) grid.staircaseStarts |= RowBit(row);
 }
 
 // Takes N, the clues and the whole solver state (cells, line records, counts,

@@ -8,23 +8,32 @@ namespace zig {
 
 namespace {
 
-// Returns whether a walk started.
+// Returns whether a walk started. Walks go in the order of their starts
+// from the clue; one starts only behind an empty cell. A walk takes
+// candidates alone, so the towers read here stay as they are.
 bool ApplyStaircaseOnSide(SolveBoard& board, const SideRef& side) {
   const int n = board.n;
   const SolveGrid& grid = board.grid;
-  const int k = side.clue;
-  if (k <= 0 || grid.placedCount[side.line] >= n) return false;
-  // The tower that starts a walk at position p is N + p - k high, so no
-  // walk starts beyond position k.
-  const int last = k < n ? k : n;
-  bool metEmpty = false;
+  if (side.clue <= 0 || grid.placedCount[side.line] >= n) return false;
+  const unsigned starts = grid.staircaseStartIndexes[side.side][side.lineNumber];
+  if (starts == 0) return false;
+  const unsigned empty = ~static_cast<unsigned>(grid.towerIndexes[side.line]) & ((1u << n) - 1u);
   bool walked = false;
-  for (int p = 1; p <= last; ++p) {
-    const int height = grid.value[side.CellAt(p)];
-    if (height <= 0) {
-      metEmpty = true;
-    } else if (metEmpty && k + height == n + p) {
-      WalkStaircase(board, side, p);
+  if (side.step > 0) {
+    // Position p is index p - 1; the cells nearer the clue have lower indexes.
+    for (unsigned rest = starts; rest != 0; rest &= rest - 1) {
+      const int index = std::countr_zero(rest);
+      if ((empty & ((1u << index) - 1u)) == 0) continue;
+      WalkStaircase(board, side, index + 1);
+      walked = true;
+    }
+  } else {
+    // Position p is index n - p; the cells nearer the clue have higher ones.
+    for (unsigned rest = starts; rest != 0;) {
+      const int index = std::bit_width(rest) - 1;
+      rest ^= 1u << index;
+      if ((empty & ~((2u << index) - 1u)) == 0) continue;
+      WalkStaircase(board, side, n - index);
       walked = true;
     }
   }
@@ -54,43 +63,49 @@ void ApplyStaircases(SolveBoard& board) {
 }
 
 void WalkStaircase(SolveBoard& board, const SideRef& side, int position) {
-  const int n = board.n;
   SolveGrid& grid = board.grid;
+  const unsigned all = board.allHeights;
+  const int step = side.step;
+  const int start = side.CellAt(position);
   int added = 0;
 
-  // Toward the clue: each empty cell stays below the one behind it.
-  int ref = grid.value[side.CellAt(position)];
-  for (int q = position - 1; q >= 1; --q) {
-    const int cell = side.CellAt(q);
+  // Toward the clue: each empty cell stays below the one behind it. The
+  // limit falls by one a cell and never rises above N.
+  int ref = grid.value[start];
+  for (int cell = start - step; cell != side.first - step; cell -= step) {
     if (grid.value[cell] > 0) {
       ref = grid.value[cell];
       continue;
     }
-    const int newly = ExcludeHeights(board, cell, HeightRange(n, ref, n));
-    added += newly;
+    const unsigned tooTall = ref > 1 ? all & ~((1u << (ref - 1)) - 1u) : all;
+    const unsigned word = grid.candidates[cell];
     --ref;
-    if (newly == 0) {
-      const std::uint16_t below = grid.candidates[cell] & HeightRange(n, 1, ref);
-      if (below != 0) ref = std::bit_width(static_cast<unsigned>(below));
+    if ((word & tooTall) != 0) {
+      added += ExcludeHeights(board, cell, static_cast<std::uint16_t>(tooTall));
+    } else if (ref > 0) {
+      const unsigned below = word & ((1u << ref) - 1u);
+      if (below != 0) ref = std::bit_width(below);
     }
   }
 
-  // From the clue: each empty cell stands above the one in front of it.
+  // From the clue: each empty cell stands above the one in front of it. The
+  // floor rises by one a cell, to N + position at most.
   ref = 0;
-  for (int q = 1; q <= position - 1; ++q) {
-    const int cell = side.CellAt(q);
+  for (int cell = side.first; cell != start; cell += step) {
     if (grid.value[cell] > 0) {
       ref = grid.value[cell];
       continue;
     }
-    const int newly = ExcludeHeights(board, cell, HeightRange(n, 1, ref));
-    added += newly;
+    const unsigned tooShort = ((1u << ref) - 1u) & all;
+    const unsigned word = grid.candidates[cell];
     ++ref;
-    if (newly == 0) {
+    if ((word & tooShort) != 0) {
+      added += ExcludeHeights(board, cell, static_cast<std::uint16_t>(tooShort));
+    } else {
       // N is never looked for: the walk toward the clue took it from every
       // empty cell already.
-      const std::uint16_t above = grid.candidates[cell] & HeightRange(n, ref, n - 1);
-      if (above != 0) ref = std::countr_zero(static_cast<unsigned>(above)) + 1;
+      const unsigned above = word & (all >> 1) & ~((1u << (ref - 1)) - 1u);
+      if (above != 0) ref = std::countr_zero(above) + 1;
     }
   }
 
