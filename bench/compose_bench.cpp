@@ -14,8 +14,9 @@
 // 0.33 to 0.41 s and both together 0.51 to 1.6 s (2,000 placements, then
 // the hand-over). check on 60 random sets each (clues kept with 40 to 85 %,
 // the count of up to two and the grading solve), median / slowest CPU
-// seconds: from a square, N 9: 0.017 / 0.12, 10: 0.032 / 0.13, 11: 0.038 /
-// 0.20, 12: 0.079 / 0.33; line by line, N 9: 0.001 / 0.27, 10: 0.015 / 0.19,
+// seconds: from a square, N 7: 0.005 / 0.03, 8: 0.009 / 0.04, 9: 0.017 /
+// 0.12, 10: 0.032 / 0.13, 11: 0.038 / 0.20, 12: 0.079 / 0.33; line by line,
+// N 7: 0.0002 / 0.011, 8: 0.0005 / 0.10, 9: 0.001 / 0.27, 10: 0.015 / 0.19,
 // 11: 0.022 / 0.40, 12: 0.047 / 0.45; none undecided. Generating one
 // puzzle with minimal clues on one thread (median CPU over seeds 1 to 10,
 // from the same runs through zigguret-cli): sweeps at most 0.02 s at every
@@ -248,7 +249,7 @@ void CheckTimes(benchmark::State& state) {
   state.counters["unknown"] = unknown;
 }
 BENCHMARK(CheckTimes)
-    ->ArgsProduct({{9, 10, 11, 12}, {1, 0}})
+    ->ArgsProduct({{7, 8, 9, 10, 11, 12}, {1, 0}})
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kSecond);

@@ -21,7 +21,8 @@ enum class Drawing {
 IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
                      std::string& bytes);
 
-// The module's one entry point, looked up by this name.
+// The module's file and its one entry point, looked up by this name.
+inline constexpr const char* kDrawModuleFile = "drawing.so";
 inline constexpr const char* kDrawEntryName = "zig_cli_draw";
 using DrawEntry = void (*)(int drawing, const char* format, const PuzzleState& puzzle,
                            std::string& bytes, IoResult& result);

@@ -29,13 +29,11 @@ Counts CountBit(int clue) {
   return clue > 0 ? static_cast<Counts>(1u << (clue - 1)) : kAnyCount;
 }
 
-// The count after a tower of height bit+1 joins towers whose tallest is top:
-// one more when it is taller.
-Counts Join(Counts counts, int bit, int top) {
-  return bit + 1 > top ? static_cast<Counts>(counts << 1) : counts;
-}
-Counts Unjoin(Counts counts, int bit, int top) {
-  return bit + 1 > top ? static_cast<Counts>(counts >> 1) : counts;
+// A tower joining towers whose tallest is `top` is seen when it is taller:
+// the heights of a set at or above bit `top` add one to the count, those
+// below it add nothing.
+unsigned BelowTop(int top) {
+  return (1u << top) - 1u;
 }
 
 // seen[s]: the counts of towers seen from the start when the heights of s
@@ -51,12 +49,13 @@ void Arrange(int n, const std::uint16_t* allowed, Counts* seen, Reachable& reach
   for (int i = 0; i < reached.count; ++i) {
     const unsigned s = reached.sets[i];
     const Counts here = seen[s];
-    const int top = std::bit_width(s);
-    for (unsigned rest = allowed[kSetSize[s]] & below & ~s; rest != 0; rest &= rest - 1) {
-      const int bit = std::countr_zero(rest);
-      const unsigned next = s | (1u << bit);
-      if (seen[next] == 0) reached.sets[reached.count++] = static_cast<std::uint16_t>(next);
-      seen[next] |= Join(here, bit, top);
+    const Counts oneMore = static_cast<Counts>(here << 1);
+    const unsigned lower = BelowTop(std::bit_width(s));
+    const unsigned next = allowed[kSetSize[s]] & below & ~s;
+    for (unsigned rest = next; rest != 0; rest &= rest - 1) {
+      const unsigned longer = s | (rest & -rest);
+      if (seen[longer] == 0) reached.sets[reached.count++] = static_cast<std::uint16_t>(longer);
+      seen[longer] |= (rest & -rest & lower) ? here : oneMore;
     }
   }
 }
@@ -83,24 +82,32 @@ void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowe
   for (int i = reached.count; i-- > 0;) {
     const unsigned s = reached.sets[i];
     const int p = kSetSize[s];
-    const int top = std::bit_width(s);
+    const unsigned lower = BelowTop(std::bit_width(s));
     Counts counts = 0;
     if ((allowed[p] & tallest) && (behind[below & ~s] & atEnd)) {
       counts = atStart;
       if (ahead[s] & atStart) support[p] |= tallest;
     }
     const unsigned next = p < n - 1 ? allowed[p] & below & ~s : 0;
-    for (unsigned rest = next; rest != 0; rest &= rest - 1) {
-      const int bit = std::countr_zero(rest);
-      counts |= Unjoin(finish[s | (1u << bit)], bit, top);
-    }
-    finish[s] = counts;
+    // One pass over the longer sets: their finishing counts, below and at
+    // or above the tallest apart, and which of them meet a count seen here.
     const Counts here = ahead[s];
-    for (unsigned rest = next & ~support[p]; rest != 0; rest &= rest - 1) {
-      const int bit = std::countr_zero(rest);
-      if (here & Unjoin(finish[s | (1u << bit)], bit, top))
-        support[p] |= static_cast<std::uint16_t>(1u << bit);
+    const Counts oneMore = static_cast<Counts>(here << 1);
+    Counts same = 0;
+    Counts raised = 0;
+    unsigned met = 0;
+    for (unsigned rest = next & lower; rest != 0; rest &= rest - 1) {
+      const Counts after = finish[s | (rest & -rest)];
+      same |= after;
+      if (here & after) met |= rest & -rest;
     }
+    for (unsigned rest = next & ~lower; rest != 0; rest &= rest - 1) {
+      const Counts after = finish[s | (rest & -rest)];
+      raised |= after;
+      if (oneMore & after) met |= rest & -rest;
+    }
+    finish[s] = static_cast<Counts>(counts | same | (raised >> 1));
+    support[p] |= static_cast<std::uint16_t>(met);
   }
 }
 

@@ -1,6 +1,6 @@
 # Run by cpack on the staged tree before the Debian package is made: Debian
 # keeps the programs of a package in section games in /usr/games. The
-# drawing module stays where zigguret-cli finds it, ../lib/zigguret/modules.
+# modules stay where the programs find them, ../lib/zigguret/modules.
 set(staged ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 if(CPACK_GENERATOR STREQUAL "DEB" AND IS_DIRECTORY ${staged}/bin)
   file(RENAME ${staged}/bin ${staged}/games)

@@ -439,6 +439,21 @@ TEST_F(CliTest, ExportPrintAndRenderWriteTheirFiles) {
   EXPECT_EQ(ReadBytes(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// The SAT engine is not linked into zigguret-cli but loaded from its module
+// when the own search hands a clue set over: this 12x12 set is decided by it
+// in well under a second, and is unknown without it.
+TEST_F(CliTest, CheckLoadsTheSatEngineForTheHardestSets) {
+  const std::string in = File("hard.zgt");
+  ASSERT_EQ(
+      Run({"new", "12", "--top", "3,3,3,0,3,2,5,0,4,0,0,3", "--bottom", "2,4,0,0,5,0,2,0,3,4,2,3",
+           "--left", "2,4,0,0,0,0,2,4,1,4,3,0", "--right", "3,2,5,3,7,0,6,0,0,2,4,4", "-o", in})
+          .exitCode,
+      0);
+  const Outcome o = Run({"check", in, "--time", "30"});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_TRUE(Contains(o.out, "verdict: several")) << o.out;
+}
+
 // The command line's conventions: --help and --version, "--" before a file
 // name that starts with "-", "-" for standard input and output, and a failed
 // write to standard output.

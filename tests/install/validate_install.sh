@@ -37,7 +37,7 @@ desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
 mime=$share/mime/packages/zigguret.xml
 
-for file in bin/zigguret bin/zigguret-cli lib/zigguret/modules/drawing.so \
+for file in bin/zigguret bin/zigguret-cli lib/zigguret/modules/drawing.so lib/zigguret/modules/sat.so \
   share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
   share/mime/packages/zigguret.xml share/man/man6/zigguret.6.gz \
   share/man/man6/zigguret-cli.6.gz share/bash-completion/completions/zigguret-cli \
@@ -110,6 +110,12 @@ cli=$prefix/bin/zigguret-cli
 png=$("$cli" new 4 -o - | QT_QPA_PLATFORM=offscreen "$cli" render - -o - --format png |
   head -c 4 | od -An -c | tr -d ' ')
 [ "$png" = '211PNG' ] || fail "installed zigguret-cli render: $png"
+# A clue set that only the SAT engine decides in time: the installed module
+# is found and loaded.
+verdict=$("$cli" new 12 --top 3,3,3,0,3,2,5,0,4,0,0,3 --bottom 2,4,0,0,5,0,2,0,3,4,2,3 \
+  --left 2,4,0,0,0,0,2,4,1,4,3,0 --right 3,2,5,3,7,0,6,0,0,2,4,4 -o - |
+  "$cli" check - --time 30 | head -1)
+[ "$verdict" = 'verdict: several' ] || fail "installed zigguret-cli check: $verdict"
 
 # The Debian package: no maintainer scripts (the drawing module is private,
 # so no ldconfig), and lintian finds nothing to warn about.
@@ -118,6 +124,8 @@ if have cpack && have dpkg-deb; then
     deb=$(ls "$prefix"/package/*.deb)
     scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Ev '^\./(control|md5sums)?$')
     [ -z "$scripts" ] || fail "package control files: $scripts"
+    # The SAT module is loaded at run time, so only its own link names libz3.
+    dpkg-deb -f "$deb" Depends | grep -q 'libz3-4' || fail "package Depends lacks libz3-4"
     if have lintian; then
       out=$(lintian --pedantic --fail-on error,warning "$deb" 2>&1) || fail "lintian: $out"
     fi

@@ -1,0 +1,232 @@
+#include <z3++.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "compose/sat_search.h"
+
+namespace zig::compose {
+namespace {
+
+bool CluesAdmitSearch(const PuzzleState& puzzle) {
+  const int n = puzzle.boardSize;
+  if (n < kMinBoard || n > kMaxBoard) return false;
+  for (Side side : kSides) {
+    const LineRecord* lines = SideLines(puzzle, side);
+    for (int i = 0; i < n; ++i) {
+      if (lines[i].clue > n) return false;
+    }
+  }
+  return true;
+}
+
+// Interrupts the SAT solver from a thread of its own once the deadline
+// passes, as long as the watch lives: the solver looks at no clock of ours,
+// and a deadline may also end early by its stop flag.
+class Watch {
+ public:
+  Watch(z3::context& context, const Deadline& deadline)
+      : thread_([this, &context, deadline] { Run(context, deadline); }) {}
+  ~Watch() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+ private:
+  void Run(z3::context& context, const Deadline& deadline) {
+    std::unique_lock lock(mutex_);
+    while (!done_) {
+      if (deadline.Passed()) {
+        context.interrupt();
+        return;
+      }
+      wake_.wait_for(lock, std::chrono::milliseconds(10));
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;  // last: starts once the rest is ready
+};
+
+// The clauses of one puzzle, and the flags whose model is a field.
+class SatModel {
+ public:
+  explicit SatModel(const PuzzleState& puzzle)
+      : n_(puzzle.boardSize), solver_(context_, "QF_FD"), flags_(context_) {
+    for (int c = 0; c < n_; ++c) {
+      for (int r = 0; r < n_; ++r) {
+        for (int v = 1; v <= n_; ++v) {
+          const std::string name =
+              "h" + std::to_string(c) + "_" + std::to_string(r) + "_" + std::to_string(v);
+          flags_.push_back(context_.bool_const(name.c_str()));
+        }
+      }
+    }
+    AddLatinRules();
+    for (Side side : kSides) {
+      const LineRecord* lines = SideLines(puzzle, side);
+      for (int i = 0; i < n_; ++i) {
+        if (lines[i].clue > 0) AddClue(side, i, lines[i].clue);
+      }
+    }
+  }
+
+  // Rules out the field, so that the next check finds another.
+  void Exclude(const Field& field) {
+    z3::expr_vector differs(context_);
+    for (int c = 0; c < n_; ++c) {
+      for (int r = 0; r < n_; ++r) differs.push_back(!Flag(c, r, field.height[c][r]));
+    }
+    solver_.add(z3::mk_or(differs));
+  }
+
+  // The next field, or nothing: `decided` is false when the deadline came
+  // first.
+  bool Next(const Deadline& deadline, Field& field, bool& decided) {
+    decided = false;
+    if (deadline.Passed()) return false;
+    z3::check_result answer = z3::unknown;
+    {
+      const Watch watch(context_, deadline);
+      answer = solver_.check();
+    }
+    if (answer == z3::unknown) return false;
+    decided = true;
+    if (answer == z3::unsat) return false;
+    const z3::model model = solver_.get_model();
+    field = Field{};
+    field.n = n_;
+    for (int c = 0; c < n_; ++c) {
+      for (int r = 0; r < n_; ++r) {
+        for (int v = 1; v <= n_; ++v) {
+          if (model.eval(Flag(c, r, v), true).is_true())
+            field.height[c][r] = static_cast<std::int8_t>(v);
+        }
+      }
+    }
+    return true;
+  }
+
+ private:
+  z3::expr Flag(int column, int row, int height) const {
+    return flags_[static_cast<unsigned>((column * n_ + row) * n_ + height - 1)];
+  }
+
+  void ExactlyOne(const z3::expr_vector& flags) {
+    solver_.add(z3::atleast(flags, 1));
+    solver_.add(z3::atmost(flags, 1));
+  }
+
+  // One height per cell; each height once per column and once per row.
+  void AddLatinRules() {
+    for (int c = 0; c < n_; ++c) {
+      for (int r = 0; r < n_; ++r) {
+        z3::expr_vector heights(context_);
+        for (int v = 1; v <= n_; ++v) heights.push_back(Flag(c, r, v));
+        ExactlyOne(heights);
+      }
+    }
+    for (int i = 0; i < n_; ++i) {
+      for (int v = 1; v <= n_; ++v) {
+        z3::expr_vector inColumn(context_);
+        z3::expr_vector inRow(context_);
+        for (int j = 0; j < n_; ++j) {
+          inColumn.push_back(Flag(i, j, v));
+          inRow.push_back(Flag(j, i, v));
+        }
+        ExactlyOne(inColumn);
+        ExactlyOne(inRow);
+      }
+    }
+  }
+
+  // The tower at position p is seen when no tower before it is as tall.
+  // reach[v] stands for "some tower up to the current position is at least
+  // v", one fresh flag per position and height, so that the count stays
+  // linear in the size of the line.
+  void AddClue(Side side, int line, int clue) {
+    const std::string prefix =
+        "s" + std::to_string(SideIndex(side)) + "_" + std::to_string(line) + "_";
+    z3::expr_vector seen(context_);
+    std::vector<z3::expr> reach;
+    for (int p = 1; p <= n_; ++p) {
+      const CellAt cell = CellFromSide(n_, side, line, p);
+      if (p > 1) {
+        z3::expr_vector shows(context_);
+        for (int v = 1; v <= n_; ++v)
+          shows.push_back(Flag(cell.column, cell.row, v) && !reach[static_cast<unsigned>(v - 1)]);
+        seen.push_back(z3::mk_or(shows));
+      }
+      if (p == n_) break;
+      std::vector<z3::expr> next;
+      for (int v = 1; v <= n_; ++v) {
+        z3::expr_vector atLeast(context_);
+        for (int w = v; w <= n_; ++w) atLeast.push_back(Flag(cell.column, cell.row, w));
+        if (p > 1) atLeast.push_back(reach[static_cast<unsigned>(v - 1)]);
+        const std::string name = prefix + std::to_string(p) + "_" + std::to_string(v);
+        next.push_back(context_.bool_const(name.c_str()));
+        solver_.add(next.back() == z3::mk_or(atLeast));
+      }
+      reach = std::move(next);
+    }
+    // The first tower is always seen.
+    std::vector<int> ones(seen.size(), 1);
+    solver_.add(z3::pbeq(seen, ones.data(), clue - 1));
+  }
+
+  int n_;
+  z3::context context_;
+  z3::solver solver_;
+  z3::expr_vector flags_;  // [column][row][height - 1]
+};
+
+SearchResult SolveBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
+                        const std::vector<Field>& known) {
+  SearchResult result;
+  for (const Field& field : known) {
+    if (static_cast<int>(result.solutions.size()) < limit) result.solutions.push_back(field);
+  }
+  if (!CluesAdmitSearch(puzzle) || static_cast<int>(result.solutions.size()) >= limit)
+    return result;
+  try {
+    SatModel model(puzzle);
+    for (const Field& field : known) model.Exclude(field);
+    while (static_cast<int>(result.solutions.size()) < limit) {
+      Field field;
+      bool decided = false;
+      const bool found = model.Next(deadline, field, decided);
+      if (!decided) {
+        result.finished = false;
+        break;
+      }
+      if (!found) break;
+      result.solutions.push_back(field);
+      model.Exclude(field);
+    }
+  } catch (const z3::exception&) {
+    // Only exhausted memory or an interrupted solver end up here: the
+    // question stays open.
+    result.finished = false;
+  }
+  return result;
+}
+
+}  // namespace
+}  // namespace zig::compose
+
+extern "C" __attribute__((visibility("default"))) void zig_sat_find_solutions(
+    const zig::PuzzleState& puzzle, int limit, const zig::compose::Deadline& deadline,
+    const std::vector<zig::compose::Field>& known, zig::compose::SearchResult& result) {
+  result = zig::compose::SolveBySat(puzzle, limit, deadline, known);
+}
