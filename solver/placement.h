@@ -111,14 +111,16 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
                             kFilled,
                             kFilled,
                             kFilled};
-#pragma GCC unroll 12
-  for (int c = 0; c < kMaxBoard; ++c) rowCells[c * kCellStride] &= keep;
   const Lanes acrossNow = across & keep;
   const Lanes acrossHighNow = acrossHigh & keep;
   const Lanes acrossLost = across ^ acrossNow;
   const Lanes acrossHighLost = acrossHigh ^ acrossHighNow;
   const ByteLanes lostColumnFlags = ByteFlags(acrossLost != 0, acrossHighLost != 0);
   const std::uint32_t lostColumns = FlagBits(lostColumnFlags);
+  // Only the few cells that had the height are written back.
+  for (std::uint32_t rest = lostColumns; rest != 0; rest &= rest - 1) {
+    rowCells[std::countr_zero(rest) * kCellStride] &= keep;
+  }
   const std::uint32_t pairColumns = NonZeroLanes(acrossLost & ExactlyTwoBits(acrossNow),
                                                  acrossHighLost & ExactlyTwoBits(acrossHighNow));
   const std::uint32_t singleColumns = NonZeroLanes(acrossLost & AtMostOneBit(acrossNow),
