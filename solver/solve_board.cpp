@@ -90,6 +90,22 @@ void WriteGrid(const SolveGrid& grid, int n, Holder& holder) {
   holder.emptyCount = grid.emptyCount;
 }
 
+// A tower at position p of a side's line starts a walk toward its clue k
+// when it stands N + p - k high.
+void NoteWalkStarts(SolveBoard& board) {
+  const int n = board.n;
+  for (const auto& sidesOfKind : board.sides) {
+    for (int i = 0; i < n; ++i) {
+      const SideRef& side = sidesOfKind[i];
+      for (int p = 1; p <= n; ++p) {
+        const int height = side.clue > 0 ? n + p - side.clue : 0;
+        board.walkStartHeights[side.CellAt(p)][side.side] =
+            static_cast<std::int8_t>(height >= 1 && height <= n ? height : 0);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
@@ -155,6 +171,7 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
     }
   }
 
+  NoteWalkStarts(board);
   ReadGrid(board.grid, n, puzzle);
   ReadGrid(board.slots[0], n, puzzle.saveSlot1);
   ReadGrid(board.slots[1], n, puzzle.saveSlot2);

@@ -154,6 +154,9 @@ struct SolveBoard {
   std::uint32_t clueLines;
   std::uint32_t clueTwoLines;
   std::uint32_t clueAboveTwoLines;
+  // For each cell and side, the height of a tower there that starts a
+  // staircase walk toward that side's clue (pass 4); 0 where none can.
+  std::int8_t walkStartHeights[kMaxBoard * kCellStride][kSideCount];
 
   SolveGrid slots[2];
   bool slotSaved[2];
@@ -180,32 +183,24 @@ inline int TowersSeen(const SolveBoard& board, const SideRef& side) {
   return count;
 }
 
-// True when a tower of this height stands at a position p of a side's line
-// with height N + p - k for the side's clue k, which is where a staircase
-// walk toward that clue starts (pass 4).
-inline bool StartsStaircase(const SolveBoard& board, Side side, int lineNumber, int position,
-                            int height) {
-  return board.sides[SideIndex(side)][lineNumber].clue + height == board.n + position;
-}
-
 // Records a tower of this height at (column, row) among its lines' towers,
 // and where it starts a staircase walk, among the starts of that side and
 // the lines of grid.staircaseStarts.
 inline void NoteTower(const SolveBoard& board, SolveGrid& grid, int column, int row, int height) {
-  const int n = board.n;
   const std::uint16_t inColumn = static_cast<std::uint16_t>(1u << row);
   const std::uint16_t inRow = static_cast<std::uint16_t>(1u << column);
   grid.towerIndexes[ColumnLine(column)] |= inColumn;
   grid.towerIndexes[RowLine(row)] |= inRow;
-  auto startsAt = [&](Side side, int lineNumber, int position, std::uint16_t index) {
-    if (!StartsStaircase(board, side, lineNumber, position, height)) return false;
+  const std::int8_t* starts = board.walkStartHeights[CellIndex(column, row)];
+  auto startsAt = [&](Side side, int lineNumber, std::uint16_t index) {
+    if (starts[SideIndex(side)] != height) return false;
     grid.staircaseStartIndexes[SideIndex(side)][lineNumber] |= index;
     return true;
   };
-  const bool fromTop = startsAt(Side::kTop, column, row + 1, inColumn);
-  const bool fromBottom = startsAt(Side::kBottom, column, n - row, inColumn);
-  const bool fromLeft = startsAt(Side::kLeft, row, column + 1, inRow);
-  const bool fromRight = startsAt(Side::kRight, row, n - column, inRow);
+  const bool fromTop = startsAt(Side::kTop, column, inColumn);
+  const bool fromBottom = startsAt(Side::kBottom, column, inColumn);
+  const bool fromLeft = startsAt(Side::kLeft, row, inRow);
+  const bool fromRight = startsAt(Side::kRight, row, inRow);
   if (fromTop || fromBottom) grid.staircaseStarts |= ColumnBit(column);
   if (fromLeft || fromRight) grid.staircaseStarts |= RowBit(row);
 }
