@@ -50,6 +50,7 @@ void AskForSolution(SolveBoard& board) {
 }  // namespace
 
 void AutoSolve(SolveBoard& board) {
+  OuterTrialMemo memo;
   PrepareSolve(board);
   for (;;) {
     RunSweep(board);
@@ -60,7 +61,7 @@ void AutoSolve(SolveBoard& board) {
     }
     if (board.changeCount != 0) continue;
     AskForSolution(board);
-    TryCandidates(board);
+    TryCandidates(board, memo);
     if (board.status == STATUS_CANNOT_SOLVE) return;
   }
 }
@@ -74,7 +75,8 @@ void SolveInPlace(PuzzleState& puzzle, const KnownSolution* known, const Solutio
     puzzle.status = STATUS_CANNOT_SOLVE;
     return;
   }
-  // The working form lives on the stack for the one solve; nothing allocates.
+  // The working form lives on the stack for the one solve; only the memo of
+  // the second trial level asks for memory.
   SolveBoard board;
   LoadBoard(board, puzzle);
   if (known != nullptr) AdoptKnownSolution(board, *known);

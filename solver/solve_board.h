@@ -142,6 +142,9 @@ struct SolveBoard {
   std::uint32_t propagationCount;  // PlaceAndPropagate calls since LoadBoard
   // Trials that a known solution proved and that were therefore not made.
   std::uint32_t provenTrials;
+  // Outer trials of the second level whose inner trials were not made again
+  // because they left the very field they left in an earlier round.
+  std::uint32_t repeatedTrials;
   // False when no tower can break a clue's height limits: every placement of
   // a solve is a candidate, and the start rules took the heights above the
   // limits from the candidates, so only a clue-1 tower placed by the start

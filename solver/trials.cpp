@@ -1,6 +1,8 @@
 #include "solver/trials.h"
 
 #include <bit>
+#include <cstring>
+#include <new>
 
 #include "solver/known_solution.h"
 #include "solver/placement.h"
@@ -69,6 +71,29 @@ bool SomeCellFailsEverywhere(SolveBoard& board) {
   return false;
 }
 
+// The last candidate of the field in trial order, as the cell and height;
+// height 0 when the field has none.
+struct LastCandidate {
+  int cell = -1;
+  int height = 0;
+
+  LastCandidate(const SolveGrid& field, int n) {
+    for (int column = n - 1; column >= 0 && height == 0; --column) {
+      for (int row = n - 1; row >= 0; --row) {
+        const int at = CellIndex(column, row);
+        if (field.value[at] > 0 || field.candidates[at] == 0) continue;
+        cell = at;
+        height = std::bit_width(static_cast<unsigned>(field.candidates[at]));
+        break;
+      }
+    }
+  }
+
+  bool Is(int column, int row, int h) const {
+    return CellIndex(column, row) == cell && h == height;
+  }
+};
+
 // Trials that a known solution proves.
 //
 // Every rule of the start and of the passes is sound: it takes from a cell
@@ -96,38 +121,84 @@ bool SomeCellFailsEverywhere(SolveBoard& board) {
 class ProvenTrials {
  public:
   ProvenTrials(const SolveBoard& board, const SolveGrid& saved)
-      : bits_(board.knowsSolution && FieldAllowsSolution(board) ? board.solutionBits : nullptr) {
-    if (bits_ == nullptr) return;
-    // The last candidate of the field in trial order.
-    for (int column = board.n - 1; column >= 0 && lastHeight_ == 0; --column) {
-      for (int row = board.n - 1; row >= 0; --row) {
-        const int cell = CellIndex(column, row);
-        if (saved.value[cell] > 0 || saved.candidates[cell] == 0) continue;
-        lastCell_ = cell;
-        lastHeight_ = std::bit_width(static_cast<unsigned>(saved.candidates[cell]));
-        break;
-      }
-    }
-  }
+      : bits_(board.knowsSolution && FieldAllowsSolution(board) ? board.solutionBits : nullptr),
+        last_(saved, board.n) {}
 
   bool AtLevelOne(int column, int row, int height) const {
     return bits_ != nullptr && bits_[CellIndex(column, row)] == HeightBit(height);
   }
 
   bool AtLevelTwo(int column, int row, int height) const {
-    return AtLevelOne(column, row, height) &&
-           !(CellIndex(column, row) == lastCell_ && height == lastHeight_);
+    return AtLevelOne(column, row, height) && !last_.Is(column, row, height);
   }
 
  private:
   const std::uint16_t* bits_;
-  int lastCell_ = -1;
-  int lastHeight_ = 0;
+  LastCandidate last_;
 };
 
 }  // namespace
 
+OuterTrialMemo::OuterTrialMemo() {
+  for (auto& heights : slotOf_) {
+    for (std::int16_t& slot : heights) slot = -1;
+  }
+}
+
+OuterTrialMemo::~OuterTrialMemo() {
+  delete[] fields_;
+}
+
+bool OuterTrialMemo::Repeats(int cell, int height, const SolveGrid& field) const {
+  const int slot = slotOf_[cell][height - 1];
+  return slot >= 0 && std::memcmp(&fields_[slot], &field, sizeof(SolveGrid)) == 0;
+}
+
+void OuterTrialMemo::Keep(int cell, int height, const SolveGrid& field, int candidates) {
+  if (fields_ == nullptr && capacity_ == 0) {
+    // The first round of the second level has the most candidates of all:
+    // later fields only lose some. A solve without the memory goes on
+    // without the memo.
+    fields_ = new (std::nothrow) SolveGrid[candidates];
+    capacity_ = fields_ != nullptr ? candidates : -1;
+  }
+  std::int16_t& slot = slotOf_[cell][height - 1];
+  if (slot < 0) {
+    if (used_ >= capacity_) return;
+    slot = static_cast<std::int16_t>(used_++);
+  }
+  std::memcpy(&fields_[slot], &field, sizeof(SolveGrid));
+}
+
+namespace {
+
+int CandidateCount(const SolveGrid& field, int n) {
+  int count = 0;
+  for (int column = 0; column < n; ++column) {
+    for (int row = 0; row < n; ++row) {
+      const int cell = CellIndex(column, row);
+      if (field.value[cell] <= 0)
+        count += std::popcount(static_cast<unsigned>(field.candidates[cell]));
+    }
+  }
+  return count;
+}
+
+void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo);
+
+}  // namespace
+
 void TryCandidates(SolveBoard& board) {
+  TryCandidatesWith(board, nullptr);
+}
+
+void TryCandidates(SolveBoard& board, OuterTrialMemo& memo) {
+  TryCandidatesWith(board, &memo);
+}
+
+namespace {
+
+void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo) {
   const int n = board.n;
   SaveSlot(board, 1);
   // Every trial is undone, so the candidates read from the saved field stay
@@ -150,6 +221,8 @@ void TryCandidates(SolveBoard& board) {
   });
   if (ruledOutAlone) return;
 
+  const LastCandidate last(saved, n);
+  int candidates = 0;
   const bool ruledOutWithAnother = TryEachCandidate(saved, n, [&](int column, int row, int height) {
     if (proven.AtLevelTwo(column, row, height)) {
       ++board.provenTrials;
@@ -157,9 +230,19 @@ void TryCandidates(SolveBoard& board) {
     }
     PlaceAndPropagate(board, column, row, height);
     SaveSlot(board, 2);
-    if (SomeCellFailsEverywhere(board)) {
+    // The last outer trial is always made in full: what its last inner trial
+    // leaves in changeCount outlives the round.
+    const int cell = CellIndex(column, row);
+    const bool repeats = memo != nullptr && !last.Is(column, row, height) &&
+                         memo->Repeats(cell, height, board.slots[1]);
+    if (repeats) {
+      ++board.repeatedTrials;
+    } else if (SomeCellFailsEverywhere(board)) {
       RuleOut(board, column, row, height);
       return true;
+    } else if (memo != nullptr) {
+      if (candidates == 0) candidates = CandidateCount(saved, n);
+      memo->Keep(cell, height, board.slots[1], candidates);
     }
     RestoreSlot(board, 1);
     return false;
@@ -168,6 +251,8 @@ void TryCandidates(SolveBoard& board) {
 
   board.status = STATUS_CANNOT_SOLVE;
 }
+
+}  // namespace
 
 int DeepestTrialLevel(const SolveBoard& board) {
   // LoadBoard clears the slot marks; slot 1 is written by every trial round,

@@ -310,6 +310,28 @@ TEST(SolverForms, KnownSolutionSkipsTrialsWithoutChangingAByte) {
   EXPECT_LT(withIt, withoutIt - withoutIt / 10);
 }
 
+// An outer trial of the second level that leaves exactly the field it left in
+// an earlier round has its inner trials skipped. The solves where that
+// happens must still leave the reference's bytes, and it must happen.
+TEST(SolverForms, RepeatedOuterTrialsLeaveTheReferencesBytes) {
+  std::mt19937 rng(4242);
+  int checked = 0;
+  for (int round = 0; round < 400 && checked < 3; ++round) {
+    const PuzzleState puzzle = RandomPuzzle(7, 100, ClueSource::kTrue, rng);
+    SolveBoard board;
+    LoadBoard(board, puzzle);
+    AutoSolve(board);
+    if (board.repeatedTrials == 0) continue;
+    PuzzleState fast = puzzle;
+    StoreBoard(board, fast);
+    PuzzleState reference = puzzle;
+    reference::AutoSolve(reference);
+    ASSERT_EQ(FirstDifference(reference, fast), "") << "round " << round;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3);
+}
+
 // The ground the skipping stands on, tested on its own on every board size:
 // from a stuck field of a solve, a trial of the height the square has in a
 // cell never contradicts and leaves a field that still allows the whole
