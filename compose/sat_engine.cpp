@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "compose/sat_search.h"
+#include "compose/sat_engine.h"
 
 namespace zig::compose {
 namespace {
@@ -193,10 +193,7 @@ class SatModel {
 
 SearchResult SolveBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
                         const std::vector<Field>& known) {
-  SearchResult result;
-  for (const Field& field : known) {
-    if (static_cast<int>(result.solutions.size()) < limit) result.solutions.push_back(field);
-  }
+  SearchResult result = KnownSolutionsUpTo(known, limit);
   if (!CluesAdmitSearch(puzzle) || static_cast<int>(result.solutions.size()) >= limit)
     return result;
   try {

@@ -14,6 +14,9 @@
 
 namespace zig::compose {
 
+// The result both begin with: the known solutions, up to the limit.
+SearchResult KnownSolutionsUpTo(const std::vector<Field>& known, int limit);
+
 // The engine's one entry point, zig_sat_find_solutions, looked up by name.
 inline constexpr const char* kSatEntryName = "zig_sat_find_solutions";
 inline constexpr const char* kSatModuleFile = "sat.so";

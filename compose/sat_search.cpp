@@ -24,6 +24,14 @@ SatEntry LoadEngine() {
 
 }  // namespace
 
+SearchResult KnownSolutionsUpTo(const std::vector<Field>& known, int limit) {
+  SearchResult result;
+  for (const Field& field : known) {
+    if (static_cast<int>(result.solutions.size()) < limit) result.solutions.push_back(field);
+  }
+  return result;
+}
+
 SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
                                 const std::vector<Field>& known) {
   static const SatEntry engine = LoadEngine();
@@ -31,9 +39,7 @@ SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit, const Dead
   if (engine == nullptr) {
     // An installation without the module: the question stays open, as when
     // the time runs out, with the solutions already known kept.
-    for (const Field& field : known) {
-      if (static_cast<int>(result.solutions.size()) < limit) result.solutions.push_back(field);
-    }
+    result = KnownSolutionsUpTo(known, limit);
     result.finished = static_cast<int>(result.solutions.size()) >= limit;
     return result;
   }

@@ -15,31 +15,9 @@ inline Lanes PairLanes(Lanes words) {
   return ExactlyTwoBits(words) & LanesWhere((words & kFilled) == 0);
 }
 
-// A line's words, lane i for position i; the lanes beyond the field hold
-// kFilled.
-struct LineLanes {
-  Lanes low;
-  Lanes high;
-};
-
 LineLanes LoadLine(const SolveGrid& grid, bool isRow, int index) {
-  if (!isRow) {
-    const std::uint16_t* column = &grid.candidates[CellIndex(index, 0)];
-    return {LoadLanes(column), LoadLanes(column + kLaneCount)};
-  }
-  const std::uint16_t* row = &grid.candidates[CellIndex(0, index)];
-  const Lanes low = {row[0 * kCellStride], row[1 * kCellStride], row[2 * kCellStride],
-                     row[3 * kCellStride], row[4 * kCellStride], row[5 * kCellStride],
-                     row[6 * kCellStride], row[7 * kCellStride]};
-  const Lanes high = {row[8 * kCellStride],
-                      row[9 * kCellStride],
-                      row[10 * kCellStride],
-                      row[11 * kCellStride],
-                      kFilled,
-                      kFilled,
-                      kFilled,
-                      kFilled};
-  return {low, high};
+  return isRow ? LoadRowLanes(&grid.candidates[CellIndex(0, index)])
+               : LoadColumnLanes(&grid.candidates[CellIndex(index, 0)]);
 }
 
 // The line's cells are first + i * step for i in 0..n-1. The pairs are taken

@@ -9,10 +9,10 @@ namespace {
 void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side) {
   const int n = board.n;
   const SolveGrid& grid = board.grid;
-  const std::uint16_t topTwo = HeightBit(n) | HeightBit(n - 1);
   const std::uint16_t used = grid.used[side.line];
-  if (side.clue <= 2 || (used & topTwo) != topTwo) return;
-  // Heights lowest..N all stand in the line.
+  if (side.clue <= 2) return;
+  // N and N-1 stand in the line (ApplyHiddenTallest); heights lowest..N all
+  // do.
   int lowest = n - 1;
   while (lowest - 1 >= 2 && (used & HeightBit(lowest - 1)) != 0) --lowest;
   int hidden = 0;

@@ -86,6 +86,34 @@ inline unsigned NonZeroLanes(Lanes low, Lanes high) {
   return FlagBits(ByteFlags(low != 0, high != 0));
 }
 
+// A column's or a row's words, lane i for position i; the lanes beyond the
+// field hold kFilled.
+struct LineLanes {
+  Lanes low;
+  Lanes high;
+};
+
+inline LineLanes LoadColumnLanes(const std::uint16_t* column) {
+  return {LoadLanes(column), LoadLanes(column + kLaneCount)};
+}
+
+// A row's words lie kCellStride apart; the four lanes past column 11 are
+// padding.
+inline LineLanes LoadRowLanes(const std::uint16_t* row) {
+  const Lanes low = {row[0 * kCellStride], row[1 * kCellStride], row[2 * kCellStride],
+                     row[3 * kCellStride], row[4 * kCellStride], row[5 * kCellStride],
+                     row[6 * kCellStride], row[7 * kCellStride]};
+  const Lanes high = {row[8 * kCellStride],
+                      row[9 * kCellStride],
+                      row[10 * kCellStride],
+                      row[11 * kCellStride],
+                      kFilled,
+                      kFilled,
+                      kFilled,
+                      kFilled};
+  return {low, high};
+}
+
 // Lanes holding exactly one bit or none.
 inline Lanes AtMostOneBit(Lanes words) {
   return LanesWhere((words & (words - 1)) == 0);

@@ -99,18 +99,7 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   // The row, gathered into lanes the same way, one lane per column; the
   // columns beyond the field hold kFilled like the padding rows.
   std::uint16_t* rowCells = &grid.candidates[CellIndex(0, row)];
-  const Lanes across = {rowCells[0 * kCellStride], rowCells[1 * kCellStride],
-                        rowCells[2 * kCellStride], rowCells[3 * kCellStride],
-                        rowCells[4 * kCellStride], rowCells[5 * kCellStride],
-                        rowCells[6 * kCellStride], rowCells[7 * kCellStride]};
-  const Lanes acrossHigh = {rowCells[8 * kCellStride],
-                            rowCells[9 * kCellStride],
-                            rowCells[10 * kCellStride],
-                            rowCells[11 * kCellStride],
-                            kFilled,
-                            kFilled,
-                            kFilled,
-                            kFilled};
+  const auto [across, acrossHigh] = LoadRowLanes(rowCells);
   const Lanes acrossNow = across & keep;
   const Lanes acrossHighNow = acrossHigh & keep;
   const Lanes acrossLost = across ^ acrossNow;
