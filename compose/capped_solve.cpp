@@ -5,6 +5,7 @@
 
 #include "solver/placement.h"
 #include "solver/solve_board.h"
+#include "solver/survivor_guesses.h"
 #include "solver/sweep.h"
 #include "solver/trials.h"
 
@@ -52,13 +53,16 @@ class Solve {
       return Round::kNothing;
     });
     if (round != Round::kNothing || cap_ == Grade::kTrials) return Finish(round);
+    const LastCandidate last(saved, board_.n);
     round = EachCandidate(saved, [&](int column, int row, int height) {
       PlaceAndPropagate(board_, column, row, height);
       SaveSlot(board_, 2);
-      const Round inner = SomeCellFailsEverywhere();
-      if (inner == Round::kRuledOut) return RuleOut(column, row, height, Grade::kDeep);
+      // In AutoSolve's order, the last outer trial's inner trials included.
+      SurvivorGuesses* guesses = last.Is(column, row, height) ? nullptr : &guesses_;
+      const InnerRound inner = RunInnerTrials(board_, guesses, budget_);
+      if (inner == InnerRound::kSomeCellFails) return RuleOut(column, row, height, Grade::kDeep);
       RestoreSlot(board_, 1);
-      return inner;
+      return inner == InnerRound::kBudgetSpent ? Round::kBudgetSpent : Round::kNothing;
     });
     return Finish(round);
   }
@@ -76,29 +80,6 @@ class Solve {
     ExcludeCandidate(board_, column, row, height);
     if (level_ < level) level_ = level;
     return Round::kRuledOut;
-  }
-
-  Round SomeCellFailsEverywhere() {
-    const int n = board_.n;
-    const SolveGrid& inner = board_.slots[1];
-    for (int column = 0; column < n; ++column) {
-      for (int row = 0; row < n; ++row) {
-        const int cell = CellIndex(column, row);
-        if (inner.value[cell] > 0) continue;
-        bool everyFails = true;
-        for (unsigned rest = board_.grid.candidates[cell]; rest != 0; rest &= rest - 1) {
-          if (board_.propagationCount >= budget_) return Round::kBudgetSpent;
-          PlaceAndPropagate(board_, column, row, std::countr_zero(rest) + 1);
-          RestoreSlot(board_, 2);
-          if (board_.status != STATUS_NO_SOLUTION) {
-            everyFails = false;
-            break;
-          }
-        }
-        if (everyFails) return Round::kRuledOut;
-      }
-    }
-    return Round::kNothing;
   }
 
   template <class Trial>
@@ -135,6 +116,7 @@ class Solve {
   Grade cap_;
   std::uint32_t budget_;
   Grade level_ = Grade::kSweeps;
+  SurvivorGuesses guesses_;
 };
 
 }  // namespace

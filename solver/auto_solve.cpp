@@ -50,7 +50,7 @@ void AskForSolution(SolveBoard& board) {
 }  // namespace
 
 void AutoSolve(SolveBoard& board) {
-  OuterTrialMemo memo;
+  TrialRecall recall;
   PrepareSolve(board);
   for (;;) {
     RunSweep(board);
@@ -61,7 +61,7 @@ void AutoSolve(SolveBoard& board) {
     }
     if (board.changeCount != 0) continue;
     AskForSolution(board);
-    TryCandidates(board, memo);
+    TryCandidates(board, recall);
     if (board.status == STATUS_CANNOT_SOLVE) return;
   }
 }

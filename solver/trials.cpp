@@ -47,52 +47,63 @@ void RuleOut(SolveBoard& board, int column, int row, int height) {
 }
 
 // True when every candidate of the cell (or its lack of any) leads to a
-// contradiction; each trial starts from slot 2 and is undone there.
-bool EveryCandidateFails(SolveBoard& board, int column, int row) {
-  for (unsigned rest = board.grid.candidates[CellIndex(column, row)]; rest != 0; rest &= rest - 1) {
-    PlaceAndPropagate(board, column, row, std::countr_zero(rest) + 1);
+// contradiction; each trial starts from slot 2 and is undone there. With
+// guesses, a height likely to survive is tried first; the answer is the same.
+// A trial is made only while board.propagationCount is below `budget`.
+InnerRound EveryCandidateFails(SolveBoard& board, int column, int row, SurvivorGuesses* guesses,
+                               std::uint32_t budget) {
+  const int cell = CellIndex(column, row);
+  const std::uint16_t candidates = board.grid.candidates[cell];
+  const int guess = guesses != nullptr ? guesses->FirstHeight(cell, candidates) : 0;
+  auto survives = [&](int height) {
+    PlaceAndPropagate(board, column, row, height);
+    const bool survived = board.status != STATUS_NO_SOLUTION;
+    if (survived && guesses != nullptr)
+      guesses->NoteSurvivor(board.slots[1], board.grid, cell, height);
     RestoreSlot(board, 2);
-    if (board.status != STATUS_NO_SOLUTION) return false;
+    return survived;
+  };
+  const std::uint16_t guessBit = guess > 0 ? HeightBit(guess) : 0;
+  for (unsigned rest = candidates; rest != 0;) {
+    if (board.propagationCount >= budget) return InnerRound::kBudgetSpent;
+    const unsigned next = guessBit != 0 && (rest & guessBit) != 0 ? guessBit : rest & -rest;
+    rest &= ~next;
+    if (survives(std::countr_zero(next) + 1)) return InnerRound::kNoCellFails;
   }
-  return true;
+  return InnerRound::kSomeCellFails;
 }
 
-// True when some empty cell of the field in slot 2 has no candidate that
-// survives its trial.
-bool SomeCellFailsEverywhere(SolveBoard& board) {
+}  // namespace
+
+// The order is free with guesses: the round asks only whether such a cell
+// exists (not which), and every inner trial is undone.
+InnerRound RunInnerTrials(SolveBoard& board, SurvivorGuesses* guesses, std::uint32_t budget) {
   const int n = board.n;
   const SolveGrid& inner = board.slots[1];
+  if (guesses != nullptr) guesses->StartOuterField();
   for (int column = 0; column < n; ++column) {
     for (int row = 0; row < n; ++row) {
       if (inner.value[CellIndex(column, row)] > 0) continue;
-      if (EveryCandidateFails(board, column, row)) return true;
+      const InnerRound cell = EveryCandidateFails(board, column, row, guesses, budget);
+      if (cell != InnerRound::kNoCellFails) return cell;
     }
   }
-  return false;
+  return InnerRound::kNoCellFails;
 }
 
-// The last candidate of the field in trial order, as the cell and height;
-// height 0 when the field has none.
-struct LastCandidate {
-  int cell = -1;
-  int height = 0;
-
-  LastCandidate(const SolveGrid& field, int n) {
-    for (int column = n - 1; column >= 0 && height == 0; --column) {
-      for (int row = n - 1; row >= 0; --row) {
-        const int at = CellIndex(column, row);
-        if (field.value[at] > 0 || field.candidates[at] == 0) continue;
-        cell = at;
-        height = std::bit_width(static_cast<unsigned>(field.candidates[at]));
-        break;
-      }
+LastCandidate::LastCandidate(const SolveGrid& field, int n) {
+  for (int column = n - 1; column >= 0 && height == 0; --column) {
+    for (int row = n - 1; row >= 0; --row) {
+      const int at = CellIndex(column, row);
+      if (field.value[at] > 0 || field.candidates[at] == 0) continue;
+      cell = at;
+      height = std::bit_width(static_cast<unsigned>(field.candidates[at]));
+      break;
     }
   }
+}
 
-  bool Is(int column, int row, int h) const {
-    return CellIndex(column, row) == cell && h == height;
-  }
-};
+namespace {
 
 // Trials that a known solution proves.
 //
@@ -184,21 +195,22 @@ int CandidateCount(const SolveGrid& field, int n) {
   return count;
 }
 
-void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo);
+void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo, SurvivorGuesses& guesses);
 
 }  // namespace
 
 void TryCandidates(SolveBoard& board) {
-  TryCandidatesWith(board, nullptr);
+  SurvivorGuesses guesses;
+  TryCandidatesWith(board, nullptr, guesses);
 }
 
-void TryCandidates(SolveBoard& board, OuterTrialMemo& memo) {
-  TryCandidatesWith(board, &memo);
+void TryCandidates(SolveBoard& board, TrialRecall& recall) {
+  TryCandidatesWith(board, &recall.repeats, recall.guesses);
 }
 
 namespace {
 
-void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo) {
+void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo, SurvivorGuesses& guesses) {
   const int n = board.n;
   SaveSlot(board, 1);
   // Every trial is undone, so the candidates read from the saved field stay
@@ -230,14 +242,14 @@ void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo) {
     }
     PlaceAndPropagate(board, column, row, height);
     SaveSlot(board, 2);
-    // The last outer trial is always made in full: what its last inner trial
-    // leaves in changeCount outlives the round.
+    // The last outer trial is always made in full and in the plain order:
+    // what its last inner trial leaves in changeCount outlives the round.
     const int cell = CellIndex(column, row);
-    const bool repeats = memo != nullptr && !last.Is(column, row, height) &&
-                         memo->Repeats(cell, height, board.slots[1]);
+    const bool isLast = last.Is(column, row, height);
+    const bool repeats = memo != nullptr && !isLast && memo->Repeats(cell, height, board.slots[1]);
     if (repeats) {
       ++board.repeatedTrials;
-    } else if (SomeCellFailsEverywhere(board)) {
+    } else if (RunInnerTrials(board, isLast ? nullptr : &guesses) == InnerRound::kSomeCellFails) {
       RuleOut(board, column, row, height);
       return true;
     } else if (memo != nullptr) {

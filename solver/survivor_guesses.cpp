@@ -1,0 +1,43 @@
+#include "solver/survivor_guesses.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "solver/lanes.h"
+
+namespace zig {
+
+SurvivorGuesses::SurvivorGuesses() {
+  std::memset(placedBySurvivor_, 0, sizeof placedBySurvivor_);
+  std::memset(lastSurvivor_, 0, sizeof lastSurvivor_);
+}
+
+void SurvivorGuesses::StartOuterField() {
+  std::memset(placedBySurvivor_, 0, sizeof placedBySurvivor_);
+}
+
+void SurvivorGuesses::NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int cell,
+                                   int height) {
+  lastSurvivor_[cell] = static_cast<std::int8_t>(height);
+  // A trial only adds towers, so a cell whose value changed got its tower in
+  // the trial. The first survivor to place a cell keeps its guess.
+  for (int first = 0; first < kMaxBoard * kCellStride; first += kCellStride) {
+    const ByteLanes now =
+        LoadByteLanes(reinterpret_cast<const std::uint8_t*>(&survivor.value[first]));
+    const ByteLanes before =
+        LoadByteLanes(reinterpret_cast<const std::uint8_t*>(&outerField.value[first]));
+    std::uint8_t* guesses = reinterpret_cast<std::uint8_t*>(&placedBySurvivor_[first]);
+    const ByteLanes guessed = LoadByteLanes(guesses);
+    const ByteLanes fresh = reinterpret_cast<ByteLanes>((now != before) & (guessed == 0));
+    StoreByteLanes(guesses, guessed | (now & fresh));
+  }
+}
+
+int SurvivorGuesses::FirstHeight(int cell, std::uint16_t candidates) const {
+  for (const int height : {placedBySurvivor_[cell], lastSurvivor_[cell]}) {
+    if (height > 0 && (candidates & HeightBit(height)) != 0) return height;
+  }
+  return 0;
+}
+
+}  // namespace zig
