@@ -16,12 +16,12 @@ void SurvivorGuesses::StartOuterField() {
   std::memset(placedBySurvivor_, 0, sizeof placedBySurvivor_);
 }
 
-void SurvivorGuesses::NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int cell,
-                                   int height) {
+void SurvivorGuesses::NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int n,
+                                   int cell, int height) {
   lastSurvivor_[cell] = static_cast<std::int8_t>(height);
   // A trial only adds towers, so a cell whose value changed got its tower in
   // the trial. The first survivor to place a cell keeps its guess.
-  for (int first = 0; first < kMaxBoard * kCellStride; first += kCellStride) {
+  for (int first = 0; first < n * kCellStride; first += kCellStride) {
     const ByteLanes now =
         LoadByteLanes(reinterpret_cast<const std::uint8_t*>(&survivor.value[first]));
     const ByteLanes before =

@@ -25,8 +25,9 @@ class SurvivorGuesses {
   // Forgets the towers of the last outer field's survivors.
   void StartOuterField();
   // Notes that the trial of `height` at `cell` survived from `outerField`
-  // and left `survivor`.
-  void NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int cell, int height);
+  // and left `survivor`, on a board of size `n`.
+  void NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int n, int cell,
+                    int height);
   // The height of `candidates` to try first at `cell`, or 0 for none.
   int FirstHeight(int cell, std::uint16_t candidates) const;
 
