@@ -843,6 +843,9 @@ TEST_F(CliTest, DrawnFormatsFollowTheNameOrFormat) {
   const std::string in = File("in.zgt");
   ASSERT_EQ(Run({"new", "5", "-o", in}).exitCode, 0);
   const std::string png = "\x89PNG\r\n\x1a\n", jpeg = "\xff\xd8\xff", bmp = "BM", pdf = "%PDF-";
+  // A RIFF file: its length comes between the two marks, so only the first
+  // is compared.
+  const std::string webp = "RIFF";
   struct Case {
     std::vector<std::string> args;
     std::string file;
@@ -852,6 +855,7 @@ TEST_F(CliTest, DrawnFormatsFollowTheNameOrFormat) {
       {{"render", in, "-o"}, "picture.jpg", jpeg},
       {{"render", in, "-o"}, "picture.JPEG", jpeg},
       {{"render", in, "-o"}, "picture.bmp", bmp},
+      {{"render", in, "-o"}, "picture.webp", webp},
       {{"render", in, "--format", "png", "-o"}, "picture.jpg", png},
       {{"render", in, "--format=jpeg", "-o"}, "picture", jpeg},
       {{"print", in, "-o"}, "page.pdf", pdf},
