@@ -46,10 +46,11 @@ void RuleOut(SolveBoard& board, int column, int row, int height) {
   ExcludeCandidate(board, column, row, height);
 }
 
-// True when every candidate of the cell (or its lack of any) leads to a
-// contradiction; each trial starts from slot 2 and is undone there. With
-// guesses, a height likely to survive is tried first; the answer is the same.
-// A trial is made only while board.propagationCount is below `budget`.
+// kSomeCellFails when every candidate of the cell (or its lack of any) leads
+// to a contradiction, kNoCellFails once one survives; each trial starts from
+// slot 2 and is undone there. With guesses, a height likely to survive is
+// tried first; the answer is the same. A trial is made only while
+// board.propagationCount is below `budget`.
 InnerRound EveryCandidateFails(SolveBoard& board, int column, int row, SurvivorGuesses* guesses,
                                std::uint32_t budget) {
   const int cell = CellIndex(column, row);
