@@ -9,51 +9,93 @@ namespace zig {
 
 namespace {
 
-// Lanes of empty cells with exactly two candidates (a tower's word holds
-// kFilled, so it never passes for a pair).
-inline Lanes PairLanes(Lanes words) {
-  return ExactlyTwoBits(words) & LanesWhere((words & kFilled) == 0);
+// A line's words as lanes, lane i for position i. On a field of at most eight
+// the low block holds the whole line (kWide false): the high block is left at
+// zero, which no pair and no height matches, and the compiler drops its work.
+template <bool kWide>
+LineLanes LoadLine(const SolveGrid& grid, bool isRow, int index) {
+  if (kWide) {
+    return isRow ? LoadRowLanes(&grid.candidates[CellIndex(0, index)])
+                 : LoadColumnLanes(&grid.candidates[CellIndex(index, 0)]);
+  }
+  if (!isRow) return {LoadLanes(&grid.candidates[CellIndex(index, 0)]), Lanes{}};
+  const std::uint16_t* row = &grid.candidates[CellIndex(0, index)];
+  const Lanes low = {row[0 * kCellStride], row[1 * kCellStride], row[2 * kCellStride],
+                     row[3 * kCellStride], row[4 * kCellStride], row[5 * kCellStride],
+                     row[6 * kCellStride], row[7 * kCellStride]};
+  return {low, Lanes{}};
 }
 
-LineLanes LoadLine(const SolveGrid& grid, bool isRow, int index) {
-  return isRow ? LoadRowLanes(&grid.candidates[CellIndex(0, index)])
-               : LoadColumnLanes(&grid.candidates[CellIndex(index, 0)]);
+// Lanes of empty cells with exactly two candidates (a tower's word holds
+// kFilled, so it never passes for a pair).
+inline LaneTest PairLanes(Lanes words) {
+  const Lanes rest = words & (words - 1);
+  const Lanes twoOrMore = ~LanesWhere(rest == 0);
+  return reinterpret_cast<LaneTest>(twoOrMore & AtMostOneBit(rest)) &
+         (reinterpret_cast<LaneTest>(words) >= 0);
+}
+
+// One bit per position (as NonZeroLanes) of the line's two-candidate cells.
+inline unsigned PairCells(const LineLanes& line) {
+  return FlagBits(ByteFlags(PairLanes(line.low), PairLanes(line.high)));
+}
+
+// One bit per position whose word is exactly `word`.
+template <bool kWide>
+unsigned CellsHolding(const LineLanes& line, std::uint16_t word) {
+  const Lanes wanted = Lanes{} + word;
+  return FlagBits(ByteFlags(line.low == wanted, kWide ? line.high == wanted : LaneTest{}));
+}
+
+// Applies the heights of one two-candidate word that `cells` (two or more
+// positions) hold. With two such cells the rest lose both heights; with more,
+// every cell of the line lies outside some pair of them and loses both. The
+// line's lanes are as they stood before the pass took anything from it: a
+// cell they show holding the heights either still does or gives nothing now.
+void TakePair(SolveBoard& board, const LineLanes& line, std::uint16_t heights, unsigned cells,
+              int first, int step) {
+  unsigned holding = NonZeroLanes(line.low & heights, line.high & heights);
+  if (std::popcount(cells) == 2) holding &= ~cells;
+  int added = 0;
+  for (unsigned rest = holding; rest != 0; rest &= rest - 1) {
+    added += ExcludeHeights(board, first + std::countr_zero(rest) * step, heights);
+  }
+  board.changeCount = static_cast<std::int16_t>(board.changeCount + added);
 }
 
 // The line's cells are first + i * step for i in 0..n-1. The pairs are taken
-// from the line as it stood before any of them was applied. Most lines hold
-// fewer than two pair cells and are done after one test; a pair found again
-// usually has nothing left to take, which one test tells as well.
+// from the line as it stood before any of them was applied; their heights
+// leave the other cells in any order with the same end and the same count.
+// Most lines hold fewer than two pair cells and are done after one test.
+// Each two-candidate word is looked up once, at its first cell, among the
+// whole line at once.
+template <bool kWide>
 void ExcludePairsInLine(SolveBoard& board, bool isRow, int index) {
-  SolveGrid& grid = board.grid;
-  const LineLanes line = LoadLine(grid, isRow, index);
-  const unsigned pairCells = NonZeroLanes(PairLanes(line.low), PairLanes(line.high));
+  const SolveGrid& grid = board.grid;
+  const LineLanes line = LoadLine<kWide>(grid, isRow, index);
+  unsigned pairCells = PairCells(line);
   if ((pairCells & (pairCells - 1)) == 0) return;
   const int first = isRow ? CellIndex(0, index) : CellIndex(index, 0);
   const int step = isRow ? kCellStride : 1;
-  int pairIndex[kMaxBoard];
-  std::uint16_t pairHeights[kMaxBoard];
-  int length = 0;
-  for (unsigned rest = pairCells; rest != 0; rest &= rest - 1) {
-    const int i = std::countr_zero(rest);
-    pairIndex[length] = i;
-    pairHeights[length] = grid.candidates[first + i * step];
-    ++length;
-  }
-  for (int i = 0; i + 1 < length; ++i) {
-    for (int j = i + 1; j < length; ++j) {
-      const std::uint16_t heights = pairHeights[i];
-      if (heights != pairHeights[j]) continue;
-      const LineLanes now = LoadLine(grid, isRow, index);
-      const unsigned holding = NonZeroLanes(now.low & heights, now.high & heights) &
-                               ~((1u << pairIndex[i]) | (1u << pairIndex[j]));
-      int added = 0;
-      for (unsigned rest = holding; rest != 0; rest &= rest - 1) {
-        added += ExcludeHeights(board, first + std::countr_zero(rest) * step, heights);
-      }
-      board.changeCount = static_cast<std::int16_t>(board.changeCount + added);
-    }
-  }
+  std::uint16_t words[2 * kLaneCount];
+  StoreLanes(words, line.low);
+  if (kWide) StoreLanes(words + kLaneCount, line.high);
+  do {
+    const std::uint16_t heights = words[std::countr_zero(pairCells)];
+    const unsigned same = CellsHolding<kWide>(line, heights);
+    pairCells &= ~same;
+    if ((same & (same - 1)) != 0) TakePair(board, line, heights, same, first, step);
+  } while ((pairCells & (pairCells - 1)) != 0);
+}
+
+template <bool kWide>
+void ExcludePairsIn(SolveBoard& board) {
+  std::uint32_t& pending = board.grid.pending.pairLines;
+  ForEachLineByKind([&] { return pending; },
+                    [&](bool isRow, int index) {
+                      pending &= ~LineBit(isRow, index);
+                      ExcludePairsInLine<kWide>(board, isRow, index);
+                    });
 }
 
 }  // namespace
@@ -62,12 +104,11 @@ void ExcludePairsInLine(SolveBoard& board, bool isRow, int index) {
 // losing candidates only ever removes pair cells there.
 void ExcludePairs(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
-  std::uint32_t& pending = board.grid.pending.pairLines;
-  ForEachLineByKind([&] { return pending; },
-                    [&](bool isRow, int index) {
-                      pending &= ~LineBit(isRow, index);
-                      ExcludePairsInLine(board, isRow, index);
-                    });
+  if (board.n <= kLaneCount) {
+    ExcludePairsIn<false>(board);
+  } else {
+    ExcludePairsIn<true>(board);
+  }
 }
 
 }  // namespace zig
