@@ -47,15 +47,21 @@ unsigned CellsHolding(const LineLanes& line, std::uint16_t word) {
   return FlagBits(ByteFlags(line.low == wanted, kWide ? line.high == wanted : LaneTest{}));
 }
 
+// Whether a set of two or more positions has exactly two.
+inline bool TwoBits(unsigned cells) {
+  const unsigned rest = cells & (cells - 1);
+  return (rest & (rest - 1)) == 0;
+}
+
 // Applies the heights of one two-candidate word that `cells` (two or more
 // positions) hold. With two such cells the rest lose both heights; with more,
 // every cell of the line lies outside some pair of them and loses both. The
 // line's lanes are as they stood before the pass took anything from it: a
 // cell they show holding the heights either still does or gives nothing now.
-void TakePair(SolveBoard& board, const LineLanes& line, std::uint16_t heights, unsigned cells,
+inline void TakePair(SolveBoard& board, const LineLanes& line, std::uint16_t heights, unsigned cells,
               int first, int step) {
   unsigned holding = NonZeroLanes(line.low & heights, line.high & heights);
-  if (std::popcount(cells) == 2) holding &= ~cells;
+  if (TwoBits(cells)) holding &= ~cells;
   int added = 0;
   for (unsigned rest = holding; rest != 0; rest &= rest - 1) {
     added += ExcludeHeights(board, first + std::countr_zero(rest) * step, heights);
