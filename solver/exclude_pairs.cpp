@@ -1,7 +1,6 @@
 #include <bit>
 
 #include "solver/lanes.h"
-#include "solver/line_order.h"
 #include "solver/placement.h"
 #include "solver/sweep.h"
 
@@ -58,8 +57,8 @@ inline bool TwoBits(unsigned cells) {
 // every cell of the line lies outside some pair of them and loses both. The
 // line's lanes are as they stood before the pass took anything from it: a
 // cell they show holding the heights either still does or gives nothing now.
-inline void TakePair(SolveBoard& board, const LineLanes& line, std::uint16_t heights, unsigned cells,
-              int first, int step) {
+inline void TakePair(SolveBoard& board, const LineLanes& line, std::uint16_t heights,
+                     unsigned cells, int first, int step) {
   unsigned holding = NonZeroLanes(line.low & heights, line.high & heights);
   if (TwoBits(cells)) holding &= ~cells;
   int added = 0;
@@ -75,14 +74,14 @@ inline void TakePair(SolveBoard& board, const LineLanes& line, std::uint16_t hei
 // Most lines hold fewer than two pair cells and are done after one test.
 // Each two-candidate word is looked up once, at its first cell, among the
 // whole line at once.
-template <bool kWide>
-void ExcludePairsInLine(SolveBoard& board, bool isRow, int index) {
+template <bool kWide, bool kRow>
+void ExcludePairsInLine(SolveBoard& board, int index) {
   const SolveGrid& grid = board.grid;
-  const LineLanes line = LoadLine<kWide>(grid, isRow, index);
+  const LineLanes line = LoadLine<kWide>(grid, kRow, index);
   unsigned pairCells = PairCells(line);
   if ((pairCells & (pairCells - 1)) == 0) return;
-  const int first = isRow ? CellIndex(0, index) : CellIndex(index, 0);
-  const int step = isRow ? kCellStride : 1;
+  const int first = kRow ? CellIndex(0, index) : CellIndex(index, 0);
+  const int step = kRow ? kCellStride : 1;
   std::uint16_t words[2 * kLaneCount];
   StoreLanes(words, line.low);
   if (kWide) StoreLanes(words + kLaneCount, line.high);
@@ -94,14 +93,26 @@ void ExcludePairsInLine(SolveBoard& board, bool isRow, int index) {
   } while ((pairCells & (pairCells - 1)) != 0);
 }
 
+// Visits the marked lines of one kind (columns, then rows, as the lines come
+// in a sweep). A visit takes heights only from cells of its own line, which
+// marks that line again and lines of the other kind: the marks of the kind
+// being visited can be read once, and a line marked again by its own visit
+// waits for the next sweep.
+template <bool kWide, bool kRow>
+void ExcludePairsInLines(SolveBoard& board) {
+  std::uint32_t& pending = board.grid.pending.pairLines;
+  const std::uint32_t kindBits = kRow ? ~kColumnBits : kColumnBits;
+  const std::uint32_t lines = pending & kindBits;
+  pending &= ~lines;
+  for (std::uint32_t rest = kRow ? lines >> 16 : lines; rest != 0; rest &= rest - 1) {
+    ExcludePairsInLine<kWide, kRow>(board, std::countr_zero(rest));
+  }
+}
+
 template <bool kWide>
 void ExcludePairsIn(SolveBoard& board) {
-  std::uint32_t& pending = board.grid.pending.pairLines;
-  ForEachLineByKind([&] { return pending; },
-                    [&](bool isRow, int index) {
-                      pending &= ~LineBit(isRow, index);
-                      ExcludePairsInLine<kWide>(board, isRow, index);
-                    });
+  ExcludePairsInLines<kWide, false>(board);
+  ExcludePairsInLines<kWide, true>(board);
 }
 
 }  // namespace
@@ -109,7 +120,7 @@ void ExcludePairsIn(SolveBoard& board) {
 // A line without a new two-candidate cell has had its pairs applied already:
 // losing candidates only ever removes pair cells there.
 void ExcludePairs(SolveBoard& board) {
-  if (board.status == STATUS_NO_SOLUTION) return;
+  if (board.status == STATUS_NO_SOLUTION || board.grid.pending.pairLines == 0) return;
   if (board.n <= kLaneCount) {
     ExcludePairsIn<false>(board);
   } else {
