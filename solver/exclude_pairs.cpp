@@ -25,13 +25,12 @@ LineLanes LoadLine(const SolveGrid& grid, bool isRow, int index) {
   return {low, Lanes{}};
 }
 
-// Lanes of empty cells with exactly two candidates (a tower's word holds
-// kFilled, so it never passes for a pair).
+// Lanes of empty cells with exactly two candidates: the word less its lowest
+// bit is one bit, and not kFilled (a tower's word holds kFilled, alone or
+// with candidates, and so never passes).
 inline LaneTest PairLanes(Lanes words) {
   const Lanes rest = words & (words - 1);
-  const Lanes twoOrMore = ~LanesWhere(rest == 0);
-  return reinterpret_cast<LaneTest>(twoOrMore & AtMostOneBit(rest)) &
-         (reinterpret_cast<LaneTest>(words) >= 0);
+  return ((rest & (rest - 1)) == 0) & (reinterpret_cast<LaneTest>(rest) > 0);
 }
 
 // One bit per position (as NonZeroLanes) of the line's two-candidate cells.
