@@ -119,10 +119,16 @@ void ExcludePairsInLines(SolveBoard& board) {
   }
 }
 
-template <bool kWide>
-void ExcludePairsIn(SolveBoard& board) {
-  ExcludePairsInLines<kWide, false>(board);
-  ExcludePairsInLines<kWide, true>(board);
+// Kept out of line: about half the sweeps find no line marked, and they
+// should not pay for the registers the visits need.
+[[gnu::noinline]] void ExcludePairsInMarkedLines(SolveBoard& board) {
+  if (board.n <= kLaneCount) {
+    ExcludePairsInLines<false, false>(board);
+    ExcludePairsInLines<false, true>(board);
+  } else {
+    ExcludePairsInLines<true, false>(board);
+    ExcludePairsInLines<true, true>(board);
+  }
 }
 
 }  // namespace
@@ -131,11 +137,7 @@ void ExcludePairsIn(SolveBoard& board) {
 // losing candidates only ever removes pair cells there.
 void ExcludePairs(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION || board.grid.pending.pairLines == 0) return;
-  if (board.n <= kLaneCount) {
-    ExcludePairsIn<false>(board);
-  } else {
-    ExcludePairsIn<true>(board);
-  }
+  ExcludePairsInMarkedLines(board);
 }
 
 }  // namespace zig
