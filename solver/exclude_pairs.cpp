@@ -79,11 +79,12 @@ inline void TakePair(SolveBoard& board, const LineLanes& line, std::uint16_t hei
 }
 
 // The line's cells are first + i * step for i in 0..n-1. The pairs are taken
-// from the line as it stood before any of them was applied; their heights
-// leave the other cells in any order with the same end and the same count.
-// Most lines hold fewer than two pair cells and are done after one test.
-// Each two-candidate word is looked up once, at its first cell, among the
-// whole line at once.
+// from the line as it stood before any of them was applied (hence the copy of
+// its words: a take can cut a later pair cell, whose word still counts);
+// their heights leave the other cells in any order with the same end and the
+// same count, and the marks left describe that end. Most lines hold fewer
+// than two pair cells and are done after one test. Each two-candidate word is
+// looked up once, at its first cell, among the whole line at once.
 template <bool kWide, bool kRow>
 void ExcludePairsInLine(SolveBoard& board, int index) {
   const SolveGrid& grid = board.grid;
