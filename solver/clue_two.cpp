@@ -21,6 +21,61 @@ bool WatchesCandidates(const SolveBoard& board, bool isRow, int index) {
          (far.clue == 2 && grid.value[far.CellAt(1)] <= 0);
 }
 
+// Whether ApplyClueTwoAt would take a candidate or find a contradiction on
+// this side. Almost every side the pass visits was applied already and has
+// nothing left; reading the line without the rule's writes costs far less
+// than the rule. Each case mirrors the rule below: an exclusion changes
+// nothing exactly when the cell has none of those heights (a tower's word
+// has no height bits at all), so the test asks that of every cell the rule
+// would exclude from, and of the first cell with the bound the rule would
+// compute.
+bool ClueTwoHasWork(const SolveBoard& board, const SideRef& side, bool tallestPlaced) {
+  const int n = board.n;
+  const SolveGrid& grid = board.grid;
+  const std::uint16_t* candidates = grid.candidates;
+  const std::int8_t* value = grid.value;
+  const int h = value[side.first];
+  if (h > 0) {
+    if (h == n) return true;
+    if (tallestPlaced) {
+      // N stands behind the first cell, so the walk ends there.
+      const std::uint16_t tooTall = HeightRange(n, h, n);
+      for (int cell = side.first + side.step; value[cell] != n; cell += side.step) {
+        if ((candidates[cell] & tooTall) != 0) return true;
+      }
+      return false;
+    }
+    const std::uint16_t tallest = HeightBit(n);
+    int p = 2;
+    while (p <= n - 1 && value[side.CellAt(p)] <= h) ++p;
+    for (++p; p <= n - 1; ++p) {
+      if ((candidates[side.CellAt(p)] & tallest) != 0) return true;
+    }
+    return false;
+  }
+  if (tallestPlaced) {
+    // An empty cell without candidates makes SmallestCandidate report.
+    int count = 0;
+    int top = 0;
+    for (int cell = side.first + side.step; value[cell] != n; cell += side.step) {
+      ++count;
+      const int height = value[cell];
+      const unsigned heights = candidates[cell] & board.allHeights;
+      if (height <= 0 && heights == 0) return true;
+      const int least = height > 0 ? height : std::countr_zero(heights) + 1;
+      if (least > top) top = least;
+    }
+    return (candidates[side.first] & HeightRange(n, 1, count > top ? count : top)) != 0;
+  }
+  int largest = 0;
+  for (int p = 2; p <= n - 1; ++p) {
+    const int height = value[side.CellAt(p)];
+    if (height <= 0) break;
+    if (height > largest) largest = height;
+  }
+  return (candidates[side.first] & HeightRange(n, 1, largest)) != 0;
+}
+
 }  // namespace
 
 void ApplyClueTwo(SolveBoard& board) {
@@ -37,9 +92,13 @@ void ApplyClueTwo(SolveBoard& board) {
         pending.clueTwoPlacedLines &= ~line;
         pending.clueTwoChangedLines &= ~line;
         const int kind = FirstSideOf(isRow);
-        for (const SideRef& side : {board.sides[kind][index], board.sides[kind + 1][index]}) {
-          if (side.clue == 2 && grid.placedCount[side.line] < n) {
-            ApplyClueTwoAt(board, side, (grid.used[side.line] & HeightBit(n)) != 0);
+        const int lineIndex = board.sides[kind][index].line;
+        if (grid.placedCount[lineIndex] < n) {
+          const bool tallestPlaced = (grid.used[lineIndex] & HeightBit(n)) != 0;
+          for (const SideRef* side : {&board.sides[kind][index], &board.sides[kind + 1][index]}) {
+            if (side->clue == 2 && ClueTwoHasWork(board, *side, tallestPlaced)) {
+              ApplyClueTwoAt(board, *side, tallestPlaced);
+            }
           }
         }
         if (board.status == STATUS_NO_SOLUTION) pending.clueTwoPlacedLines |= line;
