@@ -8,8 +8,8 @@ namespace zig {
 namespace {
 
 // How many towers stand in an unbroken run from the side's clue, read from
-// the line's tower bits: position p is index p - 1 from the first side of a
-// line and index N - p from the second.
+// the line's tower bits (set exactly where a tower stands): position p is
+// index p - 1 from the first side of a line and index N - p from the second.
 int TowersFromClue(const SolveBoard& board, const SideRef& side) {
   const unsigned towers = board.grid.towerIndexes[side.line];
   if (side.step > 0) return std::countr_one(towers);
@@ -53,7 +53,9 @@ bool HeightBoundsHold(const SolveBoard& board, const SideRef& side) {
   return true;
 }
 
-// False when the towers of the line break one of its clues.
+// False when the towers of the line break one of its clues. The count seen
+// can only be judged where N stands, and during a solve `used` holds exactly
+// the heights of the line's towers.
 inline bool LineHolds(const SolveBoard& board, bool isRow, int index) {
   const int kind = FirstSideOf(isRow);
   const SideRef& near = board.sides[kind][index];
