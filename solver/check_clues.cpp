@@ -7,29 +7,19 @@ namespace zig {
 
 namespace {
 
-// How many towers stand in an unbroken run from the side's clue, read from
-// the line's tower bits (set exactly where a tower stands): position p is
-// index p - 1 from the first side of a line and index N - p from the second.
-int TowersFromClue(const SolveBoard& board, const SideRef& side) {
-  const unsigned towers = board.grid.towerIndexes[side.line];
-  if (side.step > 0) return std::countr_one(towers);
-  return std::countl_one(towers << (32 - board.n));
-}
-
-// False when the run of towers from the clue reaches N and shows other than
-// k towers. Only such a run is judged; N counts as one more tower seen even
-// where it stands next to the clue.
-inline bool VisibleCountHolds(const SolveBoard& board, const SideRef& side) {
-  const int k = side.clue;
-  if (k < 2) return true;
-  const int run = TowersFromClue(board, side);
-  if (run == 0) return true;
+// False when the `run` towers standing in an unbroken run from the clue
+// reach N and show other than k towers. Only such a run is judged; N counts
+// as one more tower seen even where it stands next to the clue.
+bool RunHolds(const SolveBoard& board, const SideRef& side, int run) {
   const int n = board.n;
+  const int k = side.clue;
   const std::int8_t* value = board.grid.value;
   int cell = side.first;
   int tallest = value[cell];
+  if (tallest == n) return k == 2;
   int count = 1;
-  for (int p = 1; p <= run; ++p, cell += side.step) {
+  for (int p = 2; p <= run; ++p) {
+    cell += side.step;
     const int height = value[cell];
     if (height == n) return count + 1 == k;
     if (height > tallest) {
@@ -38,6 +28,18 @@ inline bool VisibleCountHolds(const SolveBoard& board, const SideRef& side) {
     }
   }
   return true;
+}
+
+// The count seen judged from both sides of a line. The runs of towers from
+// the clues are read from the line's tower bits (set exactly where a tower
+// stands): position p is index p - 1 from the first side and index N - p
+// from the second. A clue 1 is never counted.
+inline bool VisibleCountsHold(const SolveBoard& board, const SideRef& near, const SideRef& far) {
+  const unsigned towers = board.grid.towerIndexes[near.line];
+  const int nearRun = std::countr_one(towers);
+  const int farRun = std::countl_one(towers << (32 - board.n));
+  return (nearRun == 0 || near.clue < 2 || RunHolds(board, near, nearRun)) &&
+         (farRun == 0 || far.clue < 2 || RunHolds(board, far, farRun));
 }
 
 // False when a tower stands above its clue's height limit.
@@ -61,7 +63,7 @@ inline bool LineHolds(const SolveBoard& board, bool isRow, int index) {
   const SideRef& near = board.sides[kind][index];
   const SideRef& far = board.sides[kind + 1][index];
   if ((board.grid.used[near.line] & HeightBit(board.n)) != 0 &&
-      (!VisibleCountHolds(board, near) || !VisibleCountHolds(board, far))) {
+      !VisibleCountsHold(board, near, far)) {
     return false;
   }
   if (!board.heightLimitsAtRisk) return true;
@@ -126,7 +128,12 @@ void CheckClues(SolveBoard& board) {
 }
 
 void CheckVisibleCount(SolveBoard& board, const SideRef& side) {
-  if (!VisibleCountHolds(board, side)) board.status = STATUS_NO_SOLUTION;
+  const unsigned towers = board.grid.towerIndexes[side.line];
+  const int run =
+      side.step > 0 ? std::countr_one(towers) : std::countl_one(towers << (32 - board.n));
+  if (run > 0 && side.clue >= 2 && !RunHolds(board, side, run)) {
+    board.status = STATUS_NO_SOLUTION;
+  }
 }
 
 void CheckHeightBounds(SolveBoard& board, const SideRef& side) {
