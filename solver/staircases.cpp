@@ -1,5 +1,8 @@
 #include <bit>
+#include <cstring>
+#include <utility>
 
+#include "solver/lanes.h"
 #include "solver/line_order.h"
 #include "solver/placement.h"
 #include "solver/sweep.h"
@@ -8,36 +11,107 @@ namespace zig {
 
 namespace {
 
-// Returns whether a walk started. Walks go in the order of their starts
-// from the clue; one starts only behind an empty cell. A walk takes
-// candidates alone, so the towers read here stay as they are.
-bool ApplyStaircaseOnSide(SolveBoard& board, const SideRef& side) {
-  const int n = board.n;
+// The empty cells of a line, as bits of their index along it, in which a
+// walk would take nothing: for walks toward the clue at index 0 (top, left)
+// and toward the clue at index N - 1 (bottom, right).
+struct QuietCells {
+  unsigned towardLow;
+  unsigned towardHigh;
+};
+
+LaneTest LoadLaneTest(const std::int16_t* words) {
+  LaneTest lanes;
+  std::memcpy(&lanes, words, sizeof lanes);
+  return lanes;
+}
+
+void StoreLaneTest(std::int16_t* words, LaneTest lanes) {
+  std::memcpy(words, &lanes, sizeof lanes);
+}
+
+// Highest set bit of a below that of b (both nonnegative).
+LaneTest TopBitBelow(LaneTest a, LaneTest b) {
+  return (a < b) & (a < (a ^ b));
+}
+
+LaneTest LowestBit(LaneTest a) {
+  return a & -a;
+}
+
+// One block of eight lanes: here at index i, before at i - 1, after at i + 1.
+// Returns the lanes quiet toward the low clue and toward the high one.
+std::pair<LaneTest, LaneTest> QuietBlock(const std::int16_t* heights) {
+  const LaneTest before = LoadLaneTest(heights);
+  const LaneTest here = LoadLaneTest(heights + 1);
+  const LaneTest after = LoadLaneTest(heights + 2);
+  const LaneTest lowHere = LowestBit(here);
+  return {TopBitBelow(here, after) & (lowHere > LowestBit(before)),
+          TopBitBelow(here, before) & (lowHere > LowestBit(after))};
+}
+
+// A walk that takes nothing meets each empty cell with the ceiling of the
+// cell behind it (a tower's height, an empty cell's tallest candidate) and
+// the floor of the cell in front (a tower's height, an empty cell's shortest
+// candidate, 0 before the first cell). So it takes nothing exactly when each
+// empty cell in front of its start lies wholly below its neighbour toward
+// the start and wholly above its neighbour toward the clue: a test of
+// neighbours alone, made here for the whole line at once. An empty cell
+// without candidates is never quiet (its lowest bit, 0, lies above nothing);
+// the walk decides there.
+QuietCells FindQuietCells(const SolveBoard& board, const SideRef& low) {
   const SolveGrid& grid = board.grid;
-  if (side.clue <= 0 || grid.placedCount[side.line] >= n) return false;
-  const unsigned starts = grid.staircaseStartIndexes[side.side][side.lineNumber];
-  if (starts == 0) return false;
-  const unsigned empty = ~static_cast<unsigned>(grid.towerIndexes[side.line]) & ((1u << n) - 1u);
-  bool walked = false;
-  if (side.step > 0) {
-    // Position p is index p - 1; the cells nearer the clue have lower indexes.
-    for (unsigned rest = starts; rest != 0; rest &= rest - 1) {
-      const int index = std::countr_zero(rest);
-      if ((empty & ((1u << index) - 1u)) == 0) continue;
-      WalkStaircase(board, side, index + 1);
-      walked = true;
-    }
-  } else {
-    // Position p is index n - p; the cells nearer the clue have higher ones.
-    for (unsigned rest = starts; rest != 0;) {
-      const int index = std::bit_width(rest) - 1;
-      rest ^= 1u << index;
-      if ((empty & ~((2u << index) - 1u)) == 0) continue;
-      WalkStaircase(board, side, n - index);
-      walked = true;
-    }
+  const std::uint16_t* words = &grid.candidates[low.first];
+  const LineLanes lanes = low.step == 1 ? LoadColumnLanes(words) : LoadRowLanes(words);
+  // Index i at heights[i + 1]; the ends and the padding (kFilled) hold 0.
+  std::int16_t heights[2 * kLaneCount + 2];
+  heights[0] = 0;
+  heights[2 * kLaneCount + 1] = 0;
+  StoreLaneTest(heights + 1, reinterpret_cast<LaneTest>(lanes.low & board.allHeights));
+  StoreLaneTest(heights + 1 + kLaneCount,
+                reinterpret_cast<LaneTest>(lanes.high & board.allHeights));
+  for (unsigned rest = grid.towerIndexes[low.line]; rest != 0; rest &= rest - 1) {
+    const int index = std::countr_zero(rest);
+    heights[index + 1] =
+        static_cast<std::int16_t>(HeightBit(grid.value[low.first + index * low.step]));
   }
-  return walked;
+  const auto [lowBlock, highBlockLow] = QuietBlock(heights);
+  if (board.n <= kLaneCount) {
+    const LaneTest none = {};
+    return {FlagBits(ByteFlags(lowBlock, none)), FlagBits(ByteFlags(highBlockLow, none))};
+  }
+  const auto [lowBlock2, highBlock2] = QuietBlock(heights + kLaneCount);
+  return {FlagBits(ByteFlags(lowBlock, lowBlock2)), FlagBits(ByteFlags(highBlockLow, highBlock2))};
+}
+
+// The starts of a side's walks that have an empty cell in front, as indexes
+// along the line; empty is not 0.
+unsigned LiveStarts(const SolveGrid& grid, const SideRef& side, unsigned empty) {
+  const unsigned starts = grid.staircaseStartIndexes[side.side][side.lineNumber];
+  if (side.step > 0) return starts & ~((2u << std::countr_zero(empty)) - 1u);
+  return starts & ((1u << (std::bit_width(empty) - 1)) - 1u);
+}
+
+// Walks the live starts of both sides of a line in order: from the low clue
+// outward, then from the high clue outward. A walk that would take nothing
+// is skipped; the quiet cells hold until a walk takes something.
+void WalkLine(SolveBoard& board, const SideRef& low, const SideRef& high, unsigned lowStarts,
+              unsigned highStarts, unsigned empty) {
+  const int n = board.n;
+  QuietCells quiet = FindQuietCells(board, low);
+  auto walk = [&](const SideRef& side, int position) {
+    const int before = board.changeCount;
+    WalkStaircase(board, side, position);
+    if (board.changeCount != before) quiet = FindQuietCells(board, low);
+  };
+  for (unsigned rest = lowStarts; rest != 0; rest &= rest - 1) {
+    const int index = std::countr_zero(rest);
+    if ((empty & ~quiet.towardLow & ((1u << index) - 1u)) != 0) walk(low, index + 1);
+  }
+  for (unsigned rest = highStarts; rest != 0;) {
+    const int index = std::bit_width(rest) - 1;
+    rest ^= 1u << index;
+    if ((empty & ~quiet.towardHigh & ~((2u << index) - 1u)) != 0) walk(high, n - index);
+  }
 }
 
 }  // namespace
@@ -46,19 +120,29 @@ bool ApplyStaircaseOnSide(SolveBoard& board, const SideRef& side) {
 // those only lines whose field changed since the pass last found nothing.
 // Whether a walk starts depends on the towers alone: once no walk starts in
 // a line, none will before a new tower that can start one is placed there.
+// A walk starts only behind an empty cell and takes candidates alone, so the
+// starts found before the first walk stand for the whole line.
 void ApplyStaircases(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   SolveGrid& grid = board.grid;
+  const unsigned field = (1u << board.n) - 1u;
   std::uint32_t& pending = grid.pending.staircaseLines;
   ForEachLineByKind([&] { return pending & grid.staircaseStarts; },
                     [&](bool isRow, int index) {
                       const std::uint32_t line = LineBit(isRow, index);
                       pending &= ~line;
                       const int kind = FirstSideOf(isRow);
-                      const bool nearWalked = ApplyStaircaseOnSide(board, board.sides[kind][index]);
-                      const bool farWalked =
-                          ApplyStaircaseOnSide(board, board.sides[kind + 1][index]);
-                      if (!nearWalked && !farWalked) grid.staircaseStarts &= ~line;
+                      const SideRef& low = board.sides[kind][index];
+                      const SideRef& high = board.sides[kind + 1][index];
+                      const unsigned empty =
+                          ~static_cast<unsigned>(grid.towerIndexes[low.line]) & field;
+                      const unsigned lowStarts = empty != 0 ? LiveStarts(grid, low, empty) : 0;
+                      const unsigned highStarts = empty != 0 ? LiveStarts(grid, high, empty) : 0;
+                      if ((lowStarts | highStarts) == 0) {
+                        grid.staircaseStarts &= ~line;
+                        return;
+                      }
+                      WalkLine(board, low, high, lowStarts, highStarts, empty);
                     });
 }
 
