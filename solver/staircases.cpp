@@ -49,6 +49,14 @@ std::pair<LaneTest, LaneTest> QuietBlock(const std::int16_t* heights) {
           TopBitBelow(here, before) & (lowHere > LowestBit(after))};
 }
 
+// A line's first eight words; a row's lie kCellStride apart.
+Lanes FirstEightWords(const std::uint16_t* words, bool isColumn) {
+  if (isColumn) return LoadLanes(words);
+  return Lanes{words[0 * kCellStride], words[1 * kCellStride], words[2 * kCellStride],
+               words[3 * kCellStride], words[4 * kCellStride], words[5 * kCellStride],
+               words[6 * kCellStride], words[7 * kCellStride]};
+}
+
 // A walk that takes nothing meets each empty cell with the ceiling of the
 // cell behind it (a tower's height, an empty cell's tallest candidate) and
 // the floor of the cell in front (a tower's height, an empty cell's shortest
@@ -61,26 +69,36 @@ std::pair<LaneTest, LaneTest> QuietBlock(const std::int16_t* heights) {
 QuietCells FindQuietCells(const SolveBoard& board, const SideRef& low) {
   const SolveGrid& grid = board.grid;
   const std::uint16_t* words = &grid.candidates[low.first];
-  const LineLanes lanes = low.step == 1 ? LoadColumnLanes(words) : LoadRowLanes(words);
-  // Index i at heights[i + 1]; the ends and the padding (kFilled) hold 0.
+  const bool isColumn = low.step == 1;
+  const bool wide = board.n > kLaneCount;
+  const std::uint16_t all = board.allHeights;
+  // Index i at heights[i + 1]: an empty cell's candidates, then a tower's
+  // height over its word. The ends and the cells past N (kFilled) hold 0.
+  // A board of at most eight reads heights[0..9] alone.
   std::int16_t heights[2 * kLaneCount + 2];
   heights[0] = 0;
-  heights[2 * kLaneCount + 1] = 0;
-  StoreLaneTest(heights + 1, reinterpret_cast<LaneTest>(lanes.low & board.allHeights));
-  StoreLaneTest(heights + 1 + kLaneCount,
-                reinterpret_cast<LaneTest>(lanes.high & board.allHeights));
+  if (wide) {
+    const LineLanes lanes = isColumn ? LoadColumnLanes(words) : LoadRowLanes(words);
+    StoreLaneTest(heights + 1, reinterpret_cast<LaneTest>(lanes.low & all));
+    StoreLaneTest(heights + 1 + kLaneCount, reinterpret_cast<LaneTest>(lanes.high & all));
+    heights[2 * kLaneCount + 1] = 0;
+  } else {
+    StoreLaneTest(heights + 1, reinterpret_cast<LaneTest>(FirstEightWords(words, isColumn) & all));
+    heights[kLaneCount + 1] = 0;
+  }
   for (unsigned rest = grid.towerIndexes[low.line]; rest != 0; rest &= rest - 1) {
     const int index = std::countr_zero(rest);
     heights[index + 1] =
         static_cast<std::int16_t>(HeightBit(grid.value[low.first + index * low.step]));
   }
-  const auto [lowBlock, highBlockLow] = QuietBlock(heights);
-  if (board.n <= kLaneCount) {
+  const auto [towardLow, towardHigh] = QuietBlock(heights);
+  if (!wide) {
     const LaneTest none = {};
-    return {FlagBits(ByteFlags(lowBlock, none)), FlagBits(ByteFlags(highBlockLow, none))};
+    return {FlagBits(ByteFlags(towardLow, none)), FlagBits(ByteFlags(towardHigh, none))};
   }
-  const auto [lowBlock2, highBlock2] = QuietBlock(heights + kLaneCount);
-  return {FlagBits(ByteFlags(lowBlock, lowBlock2)), FlagBits(ByteFlags(highBlockLow, highBlock2))};
+  const auto [towardLowOn, towardHighOn] = QuietBlock(heights + kLaneCount);
+  return {FlagBits(ByteFlags(towardLow, towardLowOn)),
+          FlagBits(ByteFlags(towardHigh, towardHighOn))};
 }
 
 // The starts of a side's walks that have an empty cell in front, as indexes
@@ -97,20 +115,27 @@ unsigned LiveStarts(const SolveGrid& grid, const SideRef& side, unsigned empty) 
 void WalkLine(SolveBoard& board, const SideRef& low, const SideRef& high, unsigned lowStarts,
               unsigned highStarts, unsigned empty) {
   const int n = board.n;
-  QuietCells quiet = FindQuietCells(board, low);
+  // Found again only when a walk took something and another start follows.
+  QuietCells quiet{};
+  bool known = false;
+  auto quietNow = [&]() -> const QuietCells& {
+    if (!known) quiet = FindQuietCells(board, low);
+    known = true;
+    return quiet;
+  };
   auto walk = [&](const SideRef& side, int position) {
     const int before = board.changeCount;
     WalkStaircase(board, side, position);
-    if (board.changeCount != before) quiet = FindQuietCells(board, low);
+    if (board.changeCount != before) known = false;
   };
   for (unsigned rest = lowStarts; rest != 0; rest &= rest - 1) {
     const int index = std::countr_zero(rest);
-    if ((empty & ~quiet.towardLow & ((1u << index) - 1u)) != 0) walk(low, index + 1);
+    if ((empty & ~quietNow().towardLow & ((1u << index) - 1u)) != 0) walk(low, index + 1);
   }
   for (unsigned rest = highStarts; rest != 0;) {
     const int index = std::bit_width(rest) - 1;
     rest ^= 1u << index;
-    if ((empty & ~quiet.towardHigh & ~((2u << index) - 1u)) != 0) walk(high, n - index);
+    if ((empty & ~quietNow().towardHigh & ~((2u << index) - 1u)) != 0) walk(high, n - index);
   }
 }
 
