@@ -38,12 +38,9 @@ LaneTest LowestBit(LaneTest a) {
   return a & -a;
 }
 
-// One block of eight lanes: here at index i, before at i - 1, after at i + 1.
+// One block of eight lanes and their neighbours at index i - 1 and i + 1.
 // Returns the lanes quiet toward the low clue and toward the high one.
-std::pair<LaneTest, LaneTest> QuietBlock(const std::int16_t* heights) {
-  const LaneTest before = LoadLaneTest(heights);
-  const LaneTest here = LoadLaneTest(heights + 1);
-  const LaneTest after = LoadLaneTest(heights + 2);
+std::pair<LaneTest, LaneTest> QuietBlock(LaneTest before, LaneTest here, LaneTest after) {
   const LaneTest lowHere = LowestBit(here);
   return {TopBitBelow(here, after) & (lowHere > LowestBit(before)),
           TopBitBelow(here, before) & (lowHere > LowestBit(after))};
@@ -57,6 +54,59 @@ Lanes FirstEightWords(const std::uint16_t* words, bool isColumn) {
                words[6 * kCellStride], words[7 * kCellStride]};
 }
 
+// Each lane's HeightBit of a tower's height, 0 for an empty cell (0). SSE2
+// shifts all lanes by one count, so the bit is read off a float built with
+// exponent height - 1: 0 builds 0.5, which truncates to 0.
+LaneTest TowerBits(LaneTest values) {
+#if defined(__SSE2__)
+  const __m128i lanes = reinterpret_cast<__m128i>(values);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bias = _mm_set1_epi32(126);
+  auto bits = [&](__m128i wide) {
+    return _mm_cvttps_epi32(_mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(wide, bias), 23)));
+  };
+  return reinterpret_cast<LaneTest>(_mm_packs_epi32(bits(_mm_unpacklo_epi16(lanes, zero)),
+                                                    bits(_mm_unpackhi_epi16(lanes, zero))));
+#else
+  LaneTest bits = {};
+  for (int i = 0; i < kLaneCount; ++i) {
+    if (values[i] > 0) bits[i] = static_cast<std::int16_t>(HeightBit(values[i]));
+  }
+  return bits;
+#endif
+}
+
+// A line's first eight towers' heights, 0 where empty.
+LaneTest FirstEightValues(const std::int8_t* values, bool isColumn) {
+  if (isColumn) {
+    using EightBytes = std::int8_t __attribute__((vector_size(8)));
+    EightBytes bytes;
+    std::memcpy(&bytes, values, sizeof bytes);
+    return __builtin_convertvector(bytes, LaneTest);
+  }
+  return LaneTest{values[0 * kCellStride], values[1 * kCellStride], values[2 * kCellStride],
+                  values[3 * kCellStride], values[4 * kCellStride], values[5 * kCellStride],
+                  values[6 * kCellStride], values[7 * kCellStride]};
+}
+
+// A board of at most eight: one block of lanes, the neighbours shifted in
+// by a lane. The cells past N hold no candidate and no tower, so 0.
+QuietCells FindQuietCellsInBlock(const SolveBoard& board, const SideRef& low) {
+  const SolveGrid& grid = board.grid;
+  const bool isColumn = low.step == 1;
+  // A tower's word (kFilled, the sign bit) counts for nothing: a loaded
+  // field may leave candidates beside it, which no walk reads.
+  const LaneTest words =
+      reinterpret_cast<LaneTest>(FirstEightWords(&grid.candidates[low.first], isColumn));
+  const LaneTest candidates = words & static_cast<std::int16_t>(board.allHeights) & (words >= 0);
+  const LaneTest here = candidates | TowerBits(FirstEightValues(&grid.value[low.first], isColumn));
+  const LaneTest none = {};
+  const LaneTest before = __builtin_shufflevector(none, here, 0, 8, 9, 10, 11, 12, 13, 14);
+  const LaneTest after = __builtin_shufflevector(here, none, 1, 2, 3, 4, 5, 6, 7, 8);
+  const auto [towardLow, towardHigh] = QuietBlock(before, here, after);
+  return {FlagBits(ByteFlags(towardLow, none)), FlagBits(ByteFlags(towardHigh, none))};
+}
+
 // A walk that takes nothing meets each empty cell with the ceiling of the
 // cell behind it (a tower's height, an empty cell's tallest candidate) and
 // the floor of the cell in front (a tower's height, an empty cell's shortest
@@ -67,36 +117,29 @@ Lanes FirstEightWords(const std::uint16_t* words, bool isColumn) {
 // without candidates is never quiet (its lowest bit, 0, lies above nothing);
 // the walk decides there.
 QuietCells FindQuietCells(const SolveBoard& board, const SideRef& low) {
+  if (board.n <= kLaneCount) return FindQuietCellsInBlock(board, low);
   const SolveGrid& grid = board.grid;
   const std::uint16_t* words = &grid.candidates[low.first];
   const bool isColumn = low.step == 1;
-  const bool wide = board.n > kLaneCount;
   const std::uint16_t all = board.allHeights;
   // Index i at heights[i + 1]: an empty cell's candidates, then a tower's
   // height over its word. The ends and the cells past N (kFilled) hold 0.
-  // A board of at most eight reads heights[0..9] alone.
   std::int16_t heights[2 * kLaneCount + 2];
   heights[0] = 0;
-  if (wide) {
-    const LineLanes lanes = isColumn ? LoadColumnLanes(words) : LoadRowLanes(words);
-    StoreLaneTest(heights + 1, reinterpret_cast<LaneTest>(lanes.low & all));
-    StoreLaneTest(heights + 1 + kLaneCount, reinterpret_cast<LaneTest>(lanes.high & all));
-    heights[2 * kLaneCount + 1] = 0;
-  } else {
-    StoreLaneTest(heights + 1, reinterpret_cast<LaneTest>(FirstEightWords(words, isColumn) & all));
-    heights[kLaneCount + 1] = 0;
-  }
+  const LineLanes lanes = isColumn ? LoadColumnLanes(words) : LoadRowLanes(words);
+  StoreLaneTest(heights + 1, reinterpret_cast<LaneTest>(lanes.low & all));
+  StoreLaneTest(heights + 1 + kLaneCount, reinterpret_cast<LaneTest>(lanes.high & all));
+  heights[2 * kLaneCount + 1] = 0;
   for (unsigned rest = grid.towerIndexes[low.line]; rest != 0; rest &= rest - 1) {
     const int index = std::countr_zero(rest);
     heights[index + 1] =
         static_cast<std::int16_t>(HeightBit(grid.value[low.first + index * low.step]));
   }
-  const auto [towardLow, towardHigh] = QuietBlock(heights);
-  if (!wide) {
-    const LaneTest none = {};
-    return {FlagBits(ByteFlags(towardLow, none)), FlagBits(ByteFlags(towardHigh, none))};
-  }
-  const auto [towardLowOn, towardHighOn] = QuietBlock(heights + kLaneCount);
+  const auto [towardLow, towardHigh] =
+      QuietBlock(LoadLaneTest(heights), LoadLaneTest(heights + 1), LoadLaneTest(heights + 2));
+  const auto [towardLowOn, towardHighOn] =
+      QuietBlock(LoadLaneTest(heights + kLaneCount), LoadLaneTest(heights + kLaneCount + 1),
+                 LoadLaneTest(heights + kLaneCount + 2));
   return {FlagBits(ByteFlags(towardLow, towardLowOn)),
           FlagBits(ByteFlags(towardHigh, towardHighOn))};
 }
