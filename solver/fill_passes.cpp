@@ -7,24 +7,39 @@
 
 namespace zig {
 
+namespace {
+
+// Rows at or below `from` of a column whose cell is empty with one candidate
+// or none; towers and the padding rows hold kFilled and never count.
+unsigned SingleOrNoCandidateRows(const std::uint16_t* column, int from) {
+  const LineLanes lanes = LoadColumnLanes(column);
+  auto pick = [](Lanes words) { return AtMostOneBit(words) & LanesWhere((words & kFilled) == 0); };
+  return NonZeroLanes(pick(lanes.low), pick(lanes.high)) & ~((1u << from) - 1u);
+}
+
+}  // namespace
+
+// A placement takes its height from the rest of the column, so the column is
+// read again below each cell placed: a cell further down may be left with one
+// candidate or none by it.
 void FillSingleCandidates(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
-  const int n = board.n;
   SolveGrid& grid = board.grid;
   std::uint32_t& pendingColumns = grid.pending.singleCellColumns;
   for (std::uint32_t rest = pendingColumns; rest != 0;) {
     const int c = std::countr_zero(rest);
     pendingColumns &= ~ColumnBit(c);
     const std::uint16_t* column = &grid.candidates[CellIndex(c, 0)];
-    for (int r = 0; r < n; ++r) {
+    for (unsigned rows = SingleOrNoCandidateRows(column, 0); rows != 0;) {
+      const int r = std::countr_zero(rows);
       const std::uint16_t word = column[r];
-      if ((word & kFilled) != 0 || !AtMostOneHeight(word)) continue;
       if (word == 0) {
         pendingColumns |= ColumnBit(c);
         board.status = STATUS_NO_SOLUTION;
         return;
       }
       PlaceValue(board, c, r, std::countr_zero(word) + 1);
+      rows = SingleOrNoCandidateRows(column, r + 1);
     }
     rest = pendingColumns & ~((2u << c) - 1u);
   }

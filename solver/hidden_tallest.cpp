@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "solver/line_order.h"
 #include "solver/placement.h"
 #include "solver/sweep.h"
@@ -12,9 +14,10 @@ void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side) {
   const std::uint16_t used = grid.used[side.line];
   if (side.clue <= 2) return;
   // N and N-1 stand in the line (ApplyHiddenTallest); heights lowest..N all
-  // do.
-  int lowest = n - 1;
-  while (lowest - 1 >= 2 && (used & HeightBit(lowest - 1)) != 0) --lowest;
+  // do: lowest is one above the tallest height below N-1 missing from the
+  // line, and 2 at the least.
+  const int lowest =
+      std::bit_width((~static_cast<unsigned>(used) & ((1u << (n - 2)) - 1u)) | 1u) + 1;
   int hidden = 0;
   for (int p = n; p >= 1; --p) {
     const int height = grid.value[side.CellAt(p)];
