@@ -51,17 +51,6 @@ inline bool TwoBits(unsigned cells) {
   return (rest & (rest - 1)) == 0;
 }
 
-// ExcludeHeights for the two heights of a pair, which counts what the cell
-// lost without a bit count (a library call on the plainest processors).
-inline int ExcludePairHeights(SolveBoard& board, int cellIndex, std::uint16_t heights) {
-  std::uint16_t& word = board.grid.candidates[cellIndex];
-  const std::uint16_t lost = word & heights;
-  if (lost == 0) return 0;
-  word = static_cast<std::uint16_t>(word ^ lost);
-  NoteLoss(board.grid, cellIndex / kCellStride, cellIndex % kCellStride, lost, word);
-  return lost == heights ? 2 : 1;
-}
-
 // Applies the heights of one two-candidate word that `cells` (two or more
 // positions) hold. With two such cells the rest lose both heights; with more,
 // every cell of the line lies outside some pair of them and loses both. The
@@ -73,7 +62,7 @@ inline void TakePair(SolveBoard& board, const LineLanes& line, std::uint16_t hei
   if (TwoBits(cells)) holding &= ~cells;
   int added = 0;
   for (unsigned rest = holding; rest != 0; rest &= rest - 1) {
-    added += ExcludePairHeights(board, first + std::countr_zero(rest) * step, heights);
+    added += ExcludeHeights(board, first + std::countr_zero(rest) * step, heights);
   }
   board.changeCount = static_cast<std::int16_t>(board.changeCount + added);
 }

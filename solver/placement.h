@@ -41,6 +41,17 @@ inline void NoteLoss(SolveGrid& grid, int column, int row, std::uint16_t lost, s
   pending.clueTwoChangedLines |= lines & grid.clueTwoWatching;
 }
 
+// The number of heights in a word. std::popcount is a library call on the
+// plainest x86-64, which has no instruction for it, and the passes count
+// what every exclusion took.
+inline int HeightCount(std::uint16_t word) {
+  unsigned bits = word;
+  bits -= (bits >> 1) & 0x5555u;
+  bits = (bits & 0x3333u) + ((bits >> 2) & 0x3333u);
+  bits = (bits + (bits >> 4)) & 0x0f0fu;
+  return static_cast<int>((bits + (bits >> 8)) & 0x1fu);
+}
+
 // Takes heights (within 1..N) from a cell; returns how many it still had.
 inline int ExcludeHeights(SolveBoard& board, int cellIndex, std::uint16_t heights) {
   std::uint16_t& word = board.grid.candidates[cellIndex];
@@ -48,7 +59,7 @@ inline int ExcludeHeights(SolveBoard& board, int cellIndex, std::uint16_t height
   if (lost == 0) return 0;
   word = static_cast<std::uint16_t>(word ^ lost);
   NoteLoss(board.grid, cellIndex / kCellStride, cellIndex % kCellStride, lost, word);
-  return std::popcount(static_cast<unsigned>(lost));
+  return HeightCount(lost);
 }
 
 inline void ExcludeCandidate(SolveBoard& board, int column, int row, int height) {
