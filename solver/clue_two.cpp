@@ -56,15 +56,33 @@ bool WatchesCandidates(const SolveBoard& board, bool isRow, int index) {
   return false;
 }
 
+// The position behind the first tower taller than h from position 2 on;
+// N + 1 when none stands before position N.
+int BehindFirstTaller(const SolveBoard& board, const SideRef& side, int h) {
+  const int n = board.n;
+  int p = 2;
+  while (p <= n - 1 && board.grid.value[side.CellAt(p)] <= h) ++p;
+  return p + 1;
+}
+
+// The tallest of the unbroken run of towers from position 2 (up to N - 1);
+// 0 when position 2 is empty.
+int TallestOfRun(const SolveBoard& board, const SideRef& side) {
+  int largest = 0;
+  for (int p = 2; p <= board.n - 1; ++p) {
+    const int height = board.grid.value[side.CellAt(p)];
+    if (height <= 0) break;
+    if (height > largest) largest = height;
+  }
+  return largest;
+}
+
 // A first tower h without N in the line: the rule takes N from the cells
 // behind the first taller tower, up to position N - 1.
 [[gnu::noinline]] bool TallestBehindTaller(const SolveBoard& board, const SideRef& side, int h) {
   const int n = board.n;
-  const SolveGrid& grid = board.grid;
-  int p = 2;
-  while (p <= n - 1 && grid.value[side.CellAt(p)] <= h) ++p;
-  for (++p; p <= n - 1; ++p) {
-    if ((grid.candidates[side.CellAt(p)] & HeightBit(n)) != 0) return true;
+  for (int p = BehindFirstTaller(board, side, h); p <= n - 1; ++p) {
+    if ((board.grid.candidates[side.CellAt(p)] & HeightBit(n)) != 0) return true;
   }
   return false;
 }
@@ -73,15 +91,8 @@ bool WatchesCandidates(const SolveBoard& board, bool isRow, int index) {
 // from the first cell the heights up to the tallest of the run of towers
 // from position 2.
 [[gnu::noinline]] bool BelowRunOfTowers(const SolveBoard& board, const SideRef& side) {
-  const int n = board.n;
-  const SolveGrid& grid = board.grid;
-  int largest = 0;
-  for (int p = 2; p <= n - 1; ++p) {
-    const int height = grid.value[side.CellAt(p)];
-    if (height <= 0) break;
-    if (height > largest) largest = height;
-  }
-  return (grid.candidates[side.first] & HeightRange(n, 1, largest)) != 0;
+  const std::uint16_t below = HeightRange(board.n, 1, TallestOfRun(board, side));
+  return (board.grid.candidates[side.first] & below) != 0;
 }
 
 // Whether ApplyClueTwoAt would take a candidate or report a contradiction on
@@ -181,9 +192,9 @@ void ApplyClueTwoAt(SolveBoard& board, const SideRef& side, bool tallestPlaced) 
     } else {
       // Behind a second visible tower, N would make a third.
       const std::uint16_t tallest = HeightBit(n);
-      int p = 2;
-      while (p <= n - 1 && grid.value[side.CellAt(p)] <= h) ++p;
-      for (++p; p <= n - 1; ++p) added += ExcludeHeights(board, side.CellAt(p), tallest);
+      for (int p = BehindFirstTaller(board, side, h); p <= n - 1; ++p) {
+        added += ExcludeHeights(board, side.CellAt(p), tallest);
+      }
     }
   } else if (tallestPlaced) {
     // The first cell must be taller than everything in front of N.
@@ -199,12 +210,7 @@ void ApplyClueTwoAt(SolveBoard& board, const SideRef& side, bool tallestPlaced) 
     }
     added += ExcludeHeights(board, first, HeightRange(n, 1, count > top ? count : top));
   } else {
-    int largest = 0;
-    for (int p = 2; p <= n - 1; ++p) {
-      const int height = grid.value[side.CellAt(p)];
-      if (height <= 0) break;
-      if (height > largest) largest = height;
-    }
+    const int largest = TallestOfRun(board, side);
     if (largest > 0) added += ExcludeHeights(board, first, HeightRange(n, 1, largest));
   }
 

@@ -18,11 +18,7 @@ LineLanes LoadLine(const SolveGrid& grid, bool isRow, int index) {
                  : LoadColumnLanes(&grid.candidates[CellIndex(index, 0)]);
   }
   if (!isRow) return {LoadLanes(&grid.candidates[CellIndex(index, 0)]), Lanes{}};
-  const std::uint16_t* row = &grid.candidates[CellIndex(0, index)];
-  const Lanes low = {row[0 * kCellStride], row[1 * kCellStride], row[2 * kCellStride],
-                     row[3 * kCellStride], row[4 * kCellStride], row[5 * kCellStride],
-                     row[6 * kCellStride], row[7 * kCellStride]};
-  return {low, Lanes{}};
+  return {LoadRowLowLanes(&grid.candidates[CellIndex(0, index)]), Lanes{}};
 }
 
 // Lanes of empty cells with exactly two candidates: the word less its lowest

@@ -97,12 +97,17 @@ inline LineLanes LoadColumnLanes(const std::uint16_t* column) {
   return {LoadLanes(column), LoadLanes(column + kLaneCount)};
 }
 
-// A row's words lie kCellStride apart; the four lanes past column 11 are
-// padding.
+// A row's first eight words (columns 0..7), which lie kCellStride apart:
+// the whole row on a field of at most eight.
+inline Lanes LoadRowLowLanes(const std::uint16_t* row) {
+  return Lanes{row[0 * kCellStride], row[1 * kCellStride], row[2 * kCellStride],
+               row[3 * kCellStride], row[4 * kCellStride], row[5 * kCellStride],
+               row[6 * kCellStride], row[7 * kCellStride]};
+}
+
+// A row's words; the four lanes past column 11 are padding.
 inline LineLanes LoadRowLanes(const std::uint16_t* row) {
-  const Lanes low = {row[0 * kCellStride], row[1 * kCellStride], row[2 * kCellStride],
-                     row[3 * kCellStride], row[4 * kCellStride], row[5 * kCellStride],
-                     row[6 * kCellStride], row[7 * kCellStride]};
+  const Lanes low = LoadRowLowLanes(row);
   const Lanes high = {row[8 * kCellStride],
                       row[9 * kCellStride],
                       row[10 * kCellStride],

@@ -48,10 +48,7 @@ std::pair<LaneTest, LaneTest> QuietBlock(LaneTest before, LaneTest here, LaneTes
 
 // A line's first eight words; a row's lie kCellStride apart.
 Lanes FirstEightWords(const std::uint16_t* words, bool isColumn) {
-  if (isColumn) return LoadLanes(words);
-  return Lanes{words[0 * kCellStride], words[1 * kCellStride], words[2 * kCellStride],
-               words[3 * kCellStride], words[4 * kCellStride], words[5 * kCellStride],
-               words[6 * kCellStride], words[7 * kCellStride]};
+  return isColumn ? LoadLanes(words) : LoadRowLowLanes(words);
 }
 
 // Each lane's HeightBit of a tower's height, 0 for an empty cell (0). SSE2
