@@ -43,9 +43,13 @@ class DialogPlacementTest : public AppTest {
     Settle();
   }
 
-  // A real X server moves the window when it gets round to it; a busy
-  // machine must not leave the test measuring the old place.
+  // A real X server shows and moves the window when it gets round to it; a
+  // busy machine must not leave the test measuring the old place, nor the
+  // size the window has before its first paint gives it its own.
   static void MoveFrameTo(QPoint where) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+    frame().View().repaint();
+    Settle();
     frame().move(where);
     EXPECT_TRUE(QTest::qWaitFor([where] { return frame().pos() == where; }, 2000));
     Settle();
