@@ -1,6 +1,14 @@
 #include "compose/generate_attempt.h"
 
 namespace zig::compose {
+namespace {
+
+// Each line's two sides are neighbours in the order of Side.
+Side OppositeSide(Side side) {
+  return static_cast<Side>(SideIndex(side) ^ 1);
+}
+
+}  // namespace
 
 void AttemptTally::NoteSolutions(int solutions) {
   int fewest = fewestSolutions.load();
@@ -27,6 +35,50 @@ void MakeCreationPuzzle(int n, PuzzleState& puzzle) {
   ResetPuzzle(puzzle);
   puzzle.boardSize = static_cast<std::int8_t>(n);
   puzzle.paintPhase = 2;
+}
+
+int GroupClues(PuzzleState& puzzle, ClueSymmetry symmetry, ClueGroup* groups) {
+  const int n = puzzle.boardSize;
+  bool taken[4][kMaxBoard] = {};
+  int count = 0;
+  for (Side side : kSides) {
+    for (int i = 0; i < n; ++i) {
+      if (taken[SideIndex(side)][i]) continue;
+      Side otherSide = side;
+      int other = i;
+      if (symmetry == ClueSymmetry::kRotational) {
+        otherSide = OppositeSide(side);
+        other = n - 1 - i;
+      } else if (symmetry == ClueSymmetry::kMirror) {
+        // Left to right: top and bottom lines swap places within their side,
+        // the left and right sides swap.
+        if (IsColumnSide(side)) {
+          other = n - 1 - i;
+        } else {
+          otherSide = OppositeSide(side);
+        }
+      }
+      ClueGroup& group = groups[count++];
+      group.size = 0;
+      group.clue[group.size++] = &SideLines(puzzle, side)[i].clue;
+      taken[SideIndex(side)][i] = true;
+      if (!taken[SideIndex(otherSide)][other]) {
+        group.clue[group.size++] = &SideLines(puzzle, otherSide)[other].clue;
+        taken[SideIndex(otherSide)][other] = true;
+      }
+    }
+  }
+  return count;
+}
+
+const char* ImpossibleRequest(const AttemptRequest& request) {
+  if (!request.grade) return nullptr;
+  const Grade grade = *request.grade;
+  if (request.n == 4 && (grade == Grade::kDeep || grade == Grade::kBeyond))
+    return "no 4x4 clue set is solved only with trials of level two, or not by the solver";
+  if (request.n == 5 && grade == Grade::kBeyond && request.clues == ClueAmount::kAll)
+    return "the solver solves every full 5x5 clue set that has one solution";
+  return nullptr;
 }
 
 int ClueCount(const PuzzleState& puzzle) {

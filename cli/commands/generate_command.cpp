@@ -36,6 +36,15 @@ std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string&
 std::optional<compose::ClueAmount> ParseCluesOption(const std::string& text) {
   if (text == "all") return compose::ClueAmount::kAll;
   if (text == "minimal") return compose::ClueAmount::kMinimal;
+  if (text == "minimal-unique") return compose::ClueAmount::kMinimalUnique;
+  if (text == "fewest") return compose::ClueAmount::kFewest;
+  return std::nullopt;
+}
+
+std::optional<compose::ClueSymmetry> ParseSymmetryOption(const std::string& text) {
+  if (text == "none") return compose::ClueSymmetry::kNone;
+  if (text == "rotational") return compose::ClueSymmetry::kRotational;
+  if (text == "mirror") return compose::ClueSymmetry::kMirror;
   return std::nullopt;
 }
 
@@ -77,6 +86,11 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
     err << "zigguret-cli: a generated puzzle always has one solution\n";
     return kExitUsage;
   }
+  if (const char* why =
+          compose::ImpossibleRequest({options.n, options.grade, options.clues, options.symmetry})) {
+    err << "zigguret-cli: no such puzzle can be made: " << why << "\n";
+    return kExitUsage;
+  }
   const bool toStandardOutput = options.output == "-";
   if (toStandardOutput && options.count > 1) {
     err << "zigguret-cli: -o - takes one puzzle; give a folder for --count above 1\n";
@@ -97,6 +111,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   generate.count = options.count;
   generate.grade = options.grade;
   generate.clues = options.clues;
+  generate.symmetry = options.symmetry;
   generate.seconds = options.seconds;
   generate.jobs = options.jobs;
   // Each puzzle is written as it comes; a long run keeps none in memory.
@@ -184,6 +199,7 @@ struct GenerateArguments {
   GenerateCommandOptions options;
   std::string grade = "any";
   std::string clues = "minimal";
+  std::string symmetry = "none";
 };
 
 int RunGenerateCommand(GenerateArguments& arguments) {
@@ -192,7 +208,14 @@ int RunGenerateCommand(GenerateArguments& arguments) {
     return UsageError("--grade: \"" + arguments.grade +
                       "\" is not sweeps, trials, deep, beyond or any");
   const auto clues = ParseCluesOption(arguments.clues);
-  if (!clues) return UsageError("--clues: \"" + arguments.clues + "\" is not all or minimal");
+  if (!clues)
+    return UsageError("--clues: \"" + arguments.clues +
+                      "\" is not all, minimal, minimal-unique or fewest");
+  const auto symmetry = ParseSymmetryOption(arguments.symmetry);
+  if (!symmetry)
+    return UsageError("--symmetry: \"" + arguments.symmetry +
+                      "\" is not none, rotational or mirror");
+  arguments.options.symmetry = *symmetry;
   arguments.options.grade = *grade;
   arguments.options.clues = *clues;
   arguments.options.liveProgress = isatty(fileno(stderr)) != 0;
@@ -217,7 +240,16 @@ Command AddGenerateCommand(CLI::App& parser) {
       ->capture_default_str();
   app->add_option("--grade", arguments->grade, "sweeps, trials, deep, beyond or any")
       ->capture_default_str();
-  app->add_option("--clues", arguments->clues, "all, or minimal: no clue can go")
+  app->add_option("--clues", arguments->clues,
+                  "all; minimal: no clue can go without needing harder solving than the grade "
+                  "(with any grade: without the solver failing; by the exact route, up to 9x9 "
+                  "with any grade and for beyond: without a second solution); minimal-unique: no "
+                  "clue can go without a second solution, whatever the grade becomes; fewest: "
+                  "the smallest of several minimal clue sets")
+      ->capture_default_str();
+  app->add_option("--symmetry", arguments->symmetry,
+                  "none; rotational or mirror: clues kept or taken away together with their "
+                  "partner on the board turned half round or mirrored left to right")
       ->capture_default_str();
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
       ->check(Seconds())

@@ -20,6 +20,7 @@ struct GenerateCommandOptions {
   int count = 1;
   std::optional<compose::Grade> grade;  // unset: any
   compose::ClueAmount clues = compose::ClueAmount::kMinimal;
+  compose::ClueSymmetry symmetry = compose::ClueSymmetry::kNone;
   double seconds = 60;
   int jobs = 0;  // threads; 0: one per core
   // Rewrite one progress line in place at least once a second (for a
@@ -32,8 +33,10 @@ struct GenerateCommandOptions {
 
 // Reads --grade: sweeps, trials, deep, beyond or any.
 std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string& text);
-// Reads --clues: all or minimal.
+// Reads --clues: all, minimal, minimal-unique or fewest.
 std::optional<compose::ClueAmount> ParseCluesOption(const std::string& text);
+// Reads --symmetry: none, rotational or mirror.
+std::optional<compose::ClueSymmetry> ParseSymmetryOption(const std::string& text);
 
 // The file the index-th puzzle (0-based) of a run goes to.
 std::string PuzzlePath(const GenerateCommandOptions& options, int index);
