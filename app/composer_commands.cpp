@@ -31,13 +31,17 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   RunModal(box);
 }
 
-QString GenerateProgressText(double seconds, int fewest) {
+QString GenerateProgressText(double seconds, int fewest, int refused) {
   QString text = ElapsedText(seconds) + QLatin1Char('\n');
-  if (fewest <= 0) return text + QStringLiteral("解の数: 数えています");
-  if (fewest >= compose::kGenerateCountCap) {
-    return text + QStringLiteral("解の数の最少: %1 以上").arg(fewest);
+  if (fewest <= 0) {
+    text += QStringLiteral("解の数: 数えています");
+  } else if (fewest >= compose::kGenerateCountCap) {
+    text += QStringLiteral("解の数の最少: %1 以上").arg(fewest);
+  } else {
+    text += QStringLiteral("解の数の最少: %1").arg(fewest);
   }
-  return text + QStringLiteral("解の数の最少: %1").arg(fewest);
+  if (refused > 0) text += QStringLiteral("\n模様のある盤面を除外: %1").arg(refused);
+  return text;
 }
 
 }  // namespace
@@ -72,25 +76,31 @@ void CZigguretView::OnComposeGenerate() {
   if (RunModal(dialog) != QDialog::Accepted) return;
   compose::GenerateOptions options = dialog.Options();
   std::atomic<int> fewest{0};
+  std::atomic<int> refused{0};
   compose::GenerateResult result;
   const bool finished = RunWithProgress(
       window(), QStringLiteral("問題を作成中"),
-      [&fewest](double seconds) { return GenerateProgressText(seconds, fewest.load()); },
+      [&](double seconds) { return GenerateProgressText(seconds, fewest.load(), refused.load()); },
       [&](const std::atomic<bool>& stop) {
         options.stop = &stop;
-        result = compose::Generate(options, [&fewest](const compose::GenerateProgress& progress) {
+        result = compose::Generate(options, [&](const compose::GenerateProgress& progress) {
           fewest.store(progress.fewestSolutions);
+          refused.store(progress.tally.patternRefusals);
           return true;
         });
       });
   if (!finished || result.puzzles.empty()) {
     const int reached = finished ? result.fewestSolutions : fewest.load();
-    ShowMessage(window(), QMessageBox::Information, GenerateFailure(!finished, reached));
+    const int refusals = finished ? result.tally.patternRefusals : refused.load();
+    ShowMessage(window(), QMessageBox::Information, GenerateFailure(!finished, reached, refusals));
     return;
   }
   StartPuzzleWithClues(thePuzzle, services_, CluesOf(result.puzzles.front().puzzle));
   otherSolution_.Update(thePuzzle);
   OnPuzzleReplaced();
+  // The new puzzle is on show behind its facts.
+  ShowMessage(window(), QMessageBox::Information,
+              GeneratedMessage(result.puzzles.front(), options.seed));
 }
 
 void CZigguretView::OnEditCopy() {

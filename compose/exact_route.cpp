@@ -56,12 +56,17 @@ class Attempt {
       made.grade = grade;
       made.propagations = run.propagations;
       made.clueCount = clues;
-      // Removal here keeps nothing but uniqueness: no clue could go.
-      made.uniqueRemovable = removing ? 0 : -1;
-      made.gradeRemovable = removing ? 0 : -1;
       if (!fewest) break;
     }
-    return found;
+    if (!found || !removing) return found;
+    // Removal here keeps nothing but uniqueness: no single clue could go,
+    // unless clues went in pairs.
+    if (request_.symmetry == ClueSymmetry::kNone) {
+      made.minimality = ClueMinimality{0, 0};
+    } else {
+      FindMinimality(made, deadline_);
+    }
+    return !deadline_.Passed();
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "compose/generate_attempt.h"
 
+#include "compose/redundant_clues.h"
+
 namespace zig::compose {
 namespace {
 
@@ -71,14 +73,36 @@ int GroupClues(PuzzleState& puzzle, ClueSymmetry symmetry, ClueGroup* groups) {
   return count;
 }
 
-const char* ImpossibleRequest(const AttemptRequest& request) {
-  if (!request.grade) return nullptr;
+Impossible WhyImpossible(const AttemptRequest& request) {
+  if (!request.grade) return Impossible::kNo;
   const Grade grade = *request.grade;
   if (request.n == 4 && (grade == Grade::kDeep || grade == Grade::kBeyond))
-    return "no 4x4 clue set is solved only with trials of level two, or not by the solver";
+    return Impossible::kFourTooEasy;
   if (request.n == 5 && grade == Grade::kBeyond && request.clues == ClueAmount::kAll)
-    return "the solver solves every full 5x5 clue set that has one solution";
+    return Impossible::kFullFiveSolved;
+  return Impossible::kNo;
+}
+
+const char* ImpossibleRequest(const AttemptRequest& request) {
+  switch (WhyImpossible(request)) {
+    case Impossible::kNo:
+      return nullptr;
+    case Impossible::kFourTooEasy:
+      return "the solver solves every 4x4 clue set that has one solution without trials of "
+             "level two";
+    case Impossible::kFullFiveSolved:
+      return "the solver solves every full 5x5 clue set that has one solution";
+  }
   return nullptr;
+}
+
+void FindMinimality(GeneratedPuzzle& made, const Deadline& deadline) {
+  const RedundantClues redundant = FindRedundantClues(made.puzzle, deadline);
+  if (!redundant.finished) return;
+  const int keeping = CountGradeKeeping(made.puzzle, redundant.clues, made.grade, deadline);
+  if (keeping < 0) return;
+  made.minimality.uniqueRemovable = static_cast<int>(redundant.clues.size());
+  made.minimality.gradeRemovable = keeping;
 }
 
 int ClueCount(const PuzzleState& puzzle) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "compose/clue_minimality.h"
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "compose/grade.h"
@@ -44,12 +45,9 @@ struct GeneratedPuzzle {
   int clueCount = 0;
   double seconds = 0;  // from the start of its first attempt until it was known
   int index = 0;       // its place in the run, from 0
-  // Clues that could go, each on its own, with the solution staying the only
-  // one (the solver needing more than the grade then); -1: not known.
-  int uniqueRemovable = -1;
-  // Clues that could go, each on its own, with the solver still solving the
-  // rest within the grade: 0 for minimal clues, -1: not known.
-  int gradeRemovable = -1;
+  // What could still go: nothing within the grade for minimal clues, and
+  // what the removable-clue search finds with one solution kept.
+  ClueMinimality minimality;
 };
 
 // What the attempts of a run went through, shared by all its threads.
@@ -91,9 +89,12 @@ struct ClueGroup {
 // groups `groups` (room for 4N) received.
 int GroupClues(PuzzleState& puzzle, ClueSymmetry symmetry, ClueGroup* groups);
 
-// Whether a request can be met at all; when not, why (English).
-// No 4x4 clue set of any kind is deep or beyond and no full 5x5 clue set is
-// beyond, as enumerating all of them shows.
+// Requests no clue set can meet, as enumerating all of them shows: no 4x4
+// clue set of any kind is deep or beyond, and no full 5x5 clue set is
+// beyond.
+enum class Impossible { kNo, kFourTooEasy, kFullFiveSolved };
+Impossible WhyImpossible(const AttemptRequest& request);
+// The reason in English; null when the request can be met.
 const char* ImpossibleRequest(const AttemptRequest& request);
 
 // The random source of attempt `attempt` at puzzle `index` of a run.
@@ -101,6 +102,10 @@ RandomSource AttemptRandom(std::uint64_t seed, int index, int attempt);
 
 // An empty creation-mode puzzle of size n, as a new puzzle is written.
 void MakeCreationPuzzle(int n, PuzzleState& puzzle);
+
+// Fills in made.minimality by the removable-clue search; left unknown when
+// the deadline passed first.
+void FindMinimality(GeneratedPuzzle& made, const Deadline& deadline);
 
 // The clues shown on all four sides.
 int ClueCount(const PuzzleState& puzzle);

@@ -56,18 +56,20 @@ class Attempt {
       if (!Walk(square, t == 0 ? kWalkAwayPerCell * n * n : kFewestWalk)) break;
       tally_.squaresTried.fetch_add(1);
       GeneratedPuzzle candidate;
-      if (!MakeClues(square, candidate)) continue;
+      // The first clue set is the one --clues minimal makes of the same
+      // attempt; where that fails, so does this attempt, so that fewest
+      // never keeps more clues than minimal with the same seed.
+      if (!MakeClues(square, candidate)) {
+        if (t == 0) return false;
+        continue;
+      }
       if (!found || candidate.clueCount < made.clueCount) made = candidate;
       found = true;
     }
     if (!found || deadline_.Passed()) return false;
     // What "minimal" meant for it: the clues that could go if the grade were
     // free to change.
-    if (request_.clues != ClueAmount::kAll) {
-      made.gradeRemovable = 0;
-      const RedundantClues redundant = FindRedundantClues(made.puzzle, deadline_);
-      if (redundant.finished) made.uniqueRemovable = static_cast<int>(redundant.clues.size());
-    }
+    if (request_.clues != ClueAmount::kAll) FindMinimality(made, deadline_);
     return !deadline_.Passed();
   }
 

@@ -1,3 +1,5 @@
+#include "compose/sat_engine.h"
+
 #include <z3++.h>
 
 #include <chrono>
@@ -5,8 +7,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-
-#include "compose/sat_engine.h"
 
 namespace zig::compose {
 namespace {

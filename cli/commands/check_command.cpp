@@ -15,6 +15,7 @@
 #include "cli/number_options.h"
 #include "cli/puzzle_input.h"
 #include "compose/answer_check.h"
+#include "compose/clue_minimality.h"
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "compose/grade.h"
@@ -57,6 +58,9 @@ struct Findings {
   // With --clues and the verdict unique: the clues that can go one at a
   // time; unset when the time ran out first.
   std::optional<std::vector<compose::ClueAt>> redundant;
+  // Of those, how many the solver still solves without within the grade;
+  // -1 when unknown.
+  int gradeKeeping = -1;
 };
 
 // --time bounds all of it: the count, the grading solve and the clues.
@@ -80,6 +84,10 @@ Findings Examine(const PuzzleState& puzzle, const CheckOptions& options) {
   if (options.clues && findings.verdict == Verdict::kUnique) {
     compose::RedundantClues found = compose::FindRedundantClues(puzzle, deadline);
     if (found.finished) findings.redundant = std::move(found.clues);
+    if (findings.redundant && findings.assessment.grade) {
+      findings.gradeKeeping = compose::CountGradeKeeping(puzzle, *findings.redundant,
+                                                         *findings.assessment.grade, deadline);
+    }
   }
   return findings;
 }
@@ -129,6 +137,12 @@ Json AnswerJson(const compose::AnswerCheck& answer) {
   return out;
 }
 
+// What "minimal" means for the clues, in the generator's words.
+std::string MinimalityText(const Findings& findings) {
+  return compose::MinimalityWords(
+      {static_cast<int>(findings.redundant->size()), findings.gradeKeeping});
+}
+
 // "redundant" and "minimal" of --clues: null unless the verdict is unique
 // and the check finished.
 void CluesJson(const Findings& findings, Json& out) {
@@ -142,6 +156,8 @@ void CluesJson(const Findings& findings, Json& out) {
     clues.push_back({{"side", SideName(clue.side)}, {"index", clue.line}});
   out["redundant"] = clues;
   out["minimal"] = findings.redundant->empty();
+  out["gradeKeeping"] = findings.gradeKeeping >= 0 ? Json(findings.gradeKeeping) : Json(nullptr);
+  out["minimality"] = MinimalityText(findings);
 }
 
 std::string CluesText(const Findings& findings, const CheckOptions& options) {
@@ -153,7 +169,8 @@ std::string CluesText(const Findings& findings, const CheckOptions& options) {
     text += std::string(&clue == &findings.redundant->front() ? " " : ", ") + SideName(clue.side) +
             " " + std::to_string(clue.line);
   }
-  return text + "\nminimal: " + (findings.redundant->empty() ? "yes" : "no") + "\n";
+  return text + "\nminimal: " + (findings.redundant->empty() ? "yes" : "no") + " (" +
+         MinimalityText(findings) + ")\n";
 }
 
 std::string JsonReport(const Findings& findings, const CheckOptions& options) {

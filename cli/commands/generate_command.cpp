@@ -154,12 +154,8 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
           return false;
         }
         ++written;
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
-        err << "puzzle " << made.index + 1 << "/" << options.count << ": " << options.n << "x"
-            << options.n << ", " << made.clueCount << " clues, grade "
-            << compose::GradeName(made.grade) << ", " << seconds << " s -> "
-            << (toStandardOutput ? "standard output" : path) << "\n";
+        err << PuzzleLine(made, options) << " -> " << (toStandardOutput ? "standard output" : path)
+            << "\n";
         return true;
       });
   endLine();
@@ -170,6 +166,20 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
     return kExitTimeUp;
   }
   return kExitOk;
+}
+
+std::string PuzzleLine(const compose::GeneratedPuzzle& made,
+                       const GenerateCommandOptions& options) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
+  std::string line = "puzzle " + std::to_string(made.index + 1) + "/" +
+                     std::to_string(options.count) + ": " + std::to_string(options.n) + "x" +
+                     std::to_string(options.n) + ", " + std::to_string(made.clueCount) +
+                     " clues, grade " + std::string(compose::GradeName(made.grade)) + ", " +
+                     seconds + " s";
+  const std::string minimal = compose::MinimalityWords(made.minimality);
+  if (!minimal.empty()) line += " (" + minimal + ")";
+  return line;
 }
 
 std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
@@ -189,6 +199,10 @@ std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
   if (gradeAsked) {
     text += ", " + std::to_string(tally.otherGrades) + " unique " +
             (tally.otherGrades == 1 ? "puzzle" : "puzzles") + " of other grades discarded";
+  }
+  if (tally.patternRefusals > 0) {
+    text += ", " + std::to_string(tally.patternRefusals) +
+            (tally.patternRefusals == 1 ? " square" : " squares") + " refused for a pattern";
   }
   return text;
 }

@@ -51,8 +51,13 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err);
 // The same with out for an output of "-".
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err);
 
+// "puzzle 1/3: 12x12, 21 clues, grade deep, 4.20 s (no clue can go without
+// needing harder solving; 5 more could go if harder solving is allowed)".
+std::string PuzzleLine(const compose::GeneratedPuzzle& made, const GenerateCommandOptions& options);
+
 // "12.3 s, 45 squares tried, fewest solutions 3, 2 unique puzzles of other
-// grades": what a run went through, the parts that apply.
+// grades, 3 squares refused for a pattern": what a run went through, the
+// parts that apply.
 std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked);
 
 }  // namespace zig::cli
