@@ -18,8 +18,9 @@ namespace zig {
 void PlaceAndPropagate(SolveBoard& board, int column, int row, int height);
 
 // What may end a solve before its next trial: the propagation budget, the
-// stop flag, the deadline. The clock is read every few trials only, since a
-// trial takes microseconds and a clock read is not free.
+// stop flag, the deadline. The clock is read before the first trial and then
+// every few trials only, since a trial takes microseconds and a clock read
+// is not free.
 class TrialWatch {
  public:
   enum class Halt : std::int8_t { kNone, kBudget, kStop };
@@ -38,7 +39,7 @@ class TrialWatch {
     if (board.propagationCount >= budget_) return halt_ = Halt::kBudget;
     if (!watching_) return Halt::kNone;
     if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return halt_ = Halt::kStop;
-    if ((++checks_ & kClockEvery) == 0 && std::chrono::steady_clock::now() >= deadline_)
+    if ((checks_++ & kClockEvery) == 0 && std::chrono::steady_clock::now() >= deadline_)
       return halt_ = Halt::kStop;
     return Halt::kNone;
   }
