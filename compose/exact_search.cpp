@@ -26,17 +26,6 @@ struct Filtered {
   std::uint16_t line[2 * kMaxBoard][kMaxBoard];
 };
 
-bool CluesInRange(const PuzzleState& puzzle) {
-  const int n = puzzle.boardSize;
-  for (Side side : kSides) {
-    const LineRecord* lines = SideLines(puzzle, side);
-    for (int i = 0; i < n; ++i) {
-      if (lines[i].clue > n) return false;
-    }
-  }
-  return true;
-}
-
 Field FieldOfView(const FieldView& view, int n) {
   Field field;
   field.n = n;
@@ -167,8 +156,7 @@ class Search {
 
   SearchResult Run() {
     const int n = puzzle_.boardSize;
-    if (n < kMinBoard || n > kMaxBoard || !CluesInRange(puzzle_) || limits_.solutions <= 0)
-      return result_;
+    if (!CluesInRange(puzzle_) || limits_.solutions <= 0) return result_;
     // A saved state and the line filter's record per depth, on the heap: a
     // search may go as deep as there are cells, and it may run on a thread
     // with a small stack.

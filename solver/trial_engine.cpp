@@ -69,10 +69,6 @@ SolveEnd EndOfRound(RoundEnd round, const TrialWatch& watch) {
   return SolveEnd::kStuck;
 }
 
-bool BoardSizeInRange(const PuzzleState& puzzle) {
-  return puzzle.boardSize >= kMinBoard && puzzle.boardSize <= kMaxBoard;
-}
-
 // The working form lives on the stack for the one solve; only the memo of
 // the second trial level asks for memory.
 SolveReport SolveOnBoard(SolveBoard& board, const TrialOptions& options) {
@@ -127,7 +123,7 @@ SolveReport RunTrialEngine(SolveBoard& board, const TrialOptions& options) {
 
 SolveReport SolveClues(const PuzzleState& puzzle, const TrialOptions& options) {
   SolveReport report;
-  if (!BoardSizeInRange(puzzle)) return report;
+  if (!BoardSizeInRange(puzzle.boardSize)) return report;
   SolveBoard board;
   LoadClues(board, puzzle);
   return SolveOnBoard(board, options);
@@ -136,7 +132,7 @@ SolveReport SolveClues(const PuzzleState& puzzle, const TrialOptions& options) {
 SolveReport SolveInPlace(PuzzleState& puzzle, const TrialOptions& options) {
   // Loading and the size command keep N in range; should a bad size ever get
   // through, the field is left alone rather than read outside its arrays.
-  if (!BoardSizeInRange(puzzle)) {
+  if (!BoardSizeInRange(puzzle.boardSize)) {
     puzzle.status = STATUS_CANNOT_SOLVE;
     return {};
   }
