@@ -569,7 +569,7 @@ TEST(BackgroundJobTest, NewWorkReplacesTheOldAndOnlyItsResultArrives) {
       return [&results, i] { results.push_back(i); };
     });
   }
-  for (int tries = 0; tries < 2000 && job.Running(); ++tries) QTest::qWait(1);
+  while (job.Running()) QTest::qWait(1);
   EXPECT_EQ(results, std::vector<int>{2});
 }
 

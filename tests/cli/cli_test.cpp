@@ -624,27 +624,42 @@ TEST_F(CliTest, DashWritesTheDataFileToStandardOutput) {
 }
 
 // generate writes each puzzle as it is made and keeps none: a long run needs
-// no more memory than a run of one.
+// no more memory than a short one. Each thread brings its own stack and
+// heap arena, so only runs on the same number of threads compare; both
+// counts are above the most threads a run may start, so that a default that
+// follows the CPUs or the count starts as many for each.
 TEST_F(CliTest, GenerateMemoryStaysFlatWhateverTheCount) {
 #if defined(__SANITIZE_ADDRESS__)
   // AddressSanitizer holds freed memory back in quarantine, so peak memory
   // says nothing of what the program keeps.
   GTEST_SKIP() << "peak memory is not the program's own under AddressSanitizer";
 #endif
-  // The folder takes 2,000 saves, each flushed to the disk; memory makes
-  // that cheap where there is some.
+  // The folders take thousands of saves, each flushed to the disk; memory
+  // makes that cheap where there is some.
   std::string base = dir_.path().string();
   std::string shm = "/dev/shm/zigguret-cli-XXXXXX";
   const bool inMemory = ::access("/dev/shm", W_OK) == 0 && ::mkdtemp(shm.data()) != nullptr;
   if (inMemory) base = shm;
-  const Outcome one = Run({"generate", "4", "--count", "1", "-o", base + "/one.zgt"});
-  const Outcome many = Run({"generate", "4", "--count", "2000", "-o", base + "/many"});
+  const std::vector<std::vector<std::string>> jobsOptions = {{"--jobs", "1"}, {"--jobs", "4"}, {}};
+  for (const std::vector<std::string>& jobs : jobsOptions) {
+    const std::string name = jobs.empty() ? "default" : jobs[1];
+    SCOPED_TRACE("--jobs " + name);
+    const auto run = [&](const std::string& count) {
+      std::vector<std::string> args = {"generate", "4",  "--count",
+                                       count,      "-o", base + "/jobs-" + name + "-" + count};
+      args.insert(args.end(), jobs.begin(), jobs.end());
+      return Run(args);
+    };
+    const Outcome few = run("300");
+    const Outcome many = run("3000");
+    ASSERT_EQ(few.exitCode, 0) << few.err.substr(few.err.size() > 500 ? few.err.size() - 500 : 0);
+    ASSERT_EQ(many.exitCode, 0) << many.err.substr(many.err.size() > 500 ? many.err.size() - 500
+                                                                         : 0);
+    ASSERT_GT(few.peakKilobytes, 0);
+    EXPECT_LT(many.peakKilobytes, few.peakKilobytes + 3 * 1024)
+        << "count 300: " << few.peakKilobytes << " KB, count 3000: " << many.peakKilobytes << " KB";
+  }
   if (inMemory) std::filesystem::remove_all(shm);
-  ASSERT_EQ(one.exitCode, 0) << one.err;
-  ASSERT_EQ(many.exitCode, 0) << many.err.substr(many.err.size() > 500 ? many.err.size() - 500 : 0);
-  ASSERT_GT(one.peakKilobytes, 0);
-  EXPECT_LT(many.peakKilobytes, one.peakKilobytes + 3 * 1024)
-      << "count 1: " << one.peakKilobytes << " KB, count 2000: " << many.peakKilobytes << " KB";
 }
 
 // The printed page and the picture go to standard output straight from
