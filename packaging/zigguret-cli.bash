@@ -7,13 +7,13 @@
 # entry here; the tests hold the table to each command's --help.
 declare -gA _zigguret_cli_options=(
   [new]="--top= --bottom= --left= --right= --from=- -o=@zgt --output=@zgt -h --help"
-  [solve]="-o=@zgt --output=@zgt --json -h --help"
-  [show]="--json -h --help"
+  [solve]="-o=@zgt --output=@zgt --json --compact -h --help"
+  [show]="--json --compact -h --help"
   [export]="--format=sheet|url|id -o=@txt --output=@txt -h --help"
   [print]="-o=@pdf --output=@pdf --format=pdf --force -h --help"
   [render]="-o=@png|jpg|jpeg|bmp|webp --output=@png|jpg|jpeg|bmp|webp --format=png|jpg|bmp|webp
             --force -h --help"
-  [check]="--json --clues --mark -o=@zgt --output=@zgt --time= -h --help"
+  [check]="--json --compact --clues --mark -o=@zgt --output=@zgt --time= -h --help"
   [generate]="--seed= --count= --grade=sweeps|trials|deep|beyond|any --clues=all|minimal --time=
               --jobs= -o=@zgt --output=@zgt -h --help"
 )
