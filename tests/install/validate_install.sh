@@ -106,7 +106,7 @@ completions=$(bash -c '
   COMP_WORDS=(zigguret-cli generate 5 --grade = d); COMP_CWORD=5; _zigguret_cli; echo "${COMPREPLY[*]}"
   COMP_WORDS=(zigguret-cli render x --format=j); COMP_CWORD=3; _zigguret_cli; echo "${COMPREPLY[*]}"
 ' _ "$share/bash-completion/completions/zigguret-cli")
-[ "$completions" = $'show solve\n--json --help\nsweeps trials deep beyond any\ndeep\n--format=jpg' ] ||
+[ "$completions" = $'show solve\n--json --compact --help\nsweeps trials deep beyond any\ndeep\n--format=jpg' ] ||
   fail "bash completion: $completions"
 
 # The installed tool works and draws through the installed module.
