@@ -17,8 +17,8 @@ namespace {
 // Every command, in the order the help lists them. A new command is one
 // file under commands/ and one entry here.
 constexpr AddCommand kCommands[] = {
-    AddNewCommand,   AddSolveCommand,  AddShowCommand,  AddExportCommand,
-    AddPrintCommand, AddRenderCommand, AddCheckCommand, AddGenerateCommand,
+    AddNewCommand,    AddSolveCommand, AddShowCommand,     AddExportCommand, AddPrintCommand,
+    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,
 };
 
 constexpr const char* kFooter = R"(
@@ -39,7 +39,8 @@ bool IsCommandName(const std::vector<Command>& commands, const std::string& word
 
 int Run(int argc, char** argv) {
   CLI::App parser(
-      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files.",
+      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files, "
+      "and lays them out as books.",
       "zigguret-cli");
   parser.set_version_flag("--version", std::string("zigguret-cli ") + kProgramVersion);
   parser.require_subcommand(1);
