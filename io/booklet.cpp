@@ -100,22 +100,17 @@ void DrawGrid(BookCanvas& canvas, int n, double x, double y, double cell, double
   canvas.Frame(x, y, side, side, outer);
 }
 
-void DrawPuzzleItem(const BookPuzzle& puzzle, const BookRect& slot, BookCanvas& canvas) {
-  const int n = puzzle.clues.boardSize;
-  const double cell = PuzzleCell(n, slot);
-  const double x = slot.x + (slot.width - PuzzleFigureSize(n, cell)) / 2;
-  canvas.Text(x + cell, slot.y + kItemTitleSize, kItemTitleSize, BookCanvas::Anchor::kStart,
-              PuzzleTitle(puzzle));
-  DrawPuzzleFigure(puzzle, x, slot.y + kItemTitleBand, cell, canvas);
+void DrawPuzzleItem(const BookPuzzle& puzzle, const FigurePlace& place, BookCanvas& canvas) {
+  // The title starts above the grid, not above the left clues.
+  canvas.Text(place.x + place.cell, place.y - kItemTitleBand + kItemTitleSize, kItemTitleSize,
+              BookCanvas::Anchor::kStart, PuzzleTitle(puzzle));
+  DrawPuzzleFigure(puzzle, place.x, place.y, place.cell, canvas);
 }
 
-void DrawSolutionItem(const BookPuzzle& puzzle, const BookRect& slot, BookCanvas& canvas) {
-  const int n = puzzle.clues.boardSize;
-  const double cell = SolutionCell(n, slot);
-  const double x = slot.x + (slot.width - SolutionFigureSize(n, cell)) / 2;
-  canvas.Text(x, slot.y + kItemTitleSize, kItemTitleSize, BookCanvas::Anchor::kStart,
-              "No. " + std::to_string(puzzle.number));
-  DrawSolutionFigure(puzzle, x, slot.y + kItemTitleBand, cell, canvas);
+void DrawSolutionItem(const BookPuzzle& puzzle, const FigurePlace& place, BookCanvas& canvas) {
+  canvas.Text(place.x, place.y - kItemTitleBand + kItemTitleSize, kItemTitleSize,
+              BookCanvas::Anchor::kStart, "No. " + std::to_string(puzzle.number));
+  DrawSolutionFigure(puzzle, place.x, place.y, place.cell, canvas);
 }
 
 }  // namespace
@@ -206,15 +201,23 @@ void DrawBook(const Booklet& booklet, const BookPlan& plan, BookCanvas& canvas) 
     }
     for (const BookItem& item : page.items) {
       const BookPuzzle& puzzle = booklet.puzzles[static_cast<std::size_t>(item.puzzle)];
+      const FigurePlace place = PlaceFigure(item, puzzle.clues.boardSize);
       if (item.solution) {
-        DrawSolutionItem(puzzle, item.slot, canvas);
+        DrawSolutionItem(puzzle, place, canvas);
       } else {
-        DrawPuzzleItem(puzzle, item.slot, canvas);
+        DrawPuzzleItem(puzzle, place, canvas);
       }
     }
     canvas.Text(plan.paper.widthMm / 2, plan.paper.heightMm - kMargin, kFooterTextSize,
                 BookCanvas::Anchor::kMiddle, std::to_string(pageNumber));
   }
+}
+
+FigurePlace PlaceFigure(const BookItem& item, int n) {
+  const BookRect& slot = item.slot;
+  const double cell = item.solution ? SolutionCell(n, slot) : PuzzleCell(n, slot);
+  const double size = item.solution ? SolutionFigureSize(n, cell) : PuzzleFigureSize(n, cell);
+  return {slot.x + (slot.width - size) / 2, slot.y + kItemTitleBand, cell};
 }
 
 std::string PuzzleTitle(const BookPuzzle& puzzle) {

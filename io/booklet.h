@@ -109,6 +109,14 @@ int AutoPerPage(std::span<const int> sizes, const BookOptions& options);
 // list makes no page.
 BookPlan PlanBook(std::span<const int> sizes, const BookOptions& options);
 
+// Where an item's figure goes in its slot: the top left of the figure (of
+// the clue boxes' outer edge for a puzzle, of the grid for a solution) and
+// the cell size.
+struct FigurePlace {
+  double x = 0, y = 0, cell = 0;
+};
+FigurePlace PlaceFigure(const BookItem& item, int n);
+
 // Draws every page of the plan.
 void DrawBook(const Booklet& booklet, const BookPlan& plan, BookCanvas& canvas);
 
