@@ -82,7 +82,7 @@ class Attempt {
 
   Look LookAt(const Field& square, Grade cap) {
     PutAllClues(square, *work_);
-    const CappedSolve solve = SolveWithin(*work_, cap, kFirstLookBudget);
+    const CappedSolve solve = SolveWithin(*work_, cap, kFirstLookBudget, deadline_);
     return {solve.solved, solve.level, solve.candidatesLeft};
   }
 
@@ -139,7 +139,8 @@ class Attempt {
     if ((request_.clues == ClueAmount::kMinimalUnique || beyond) && !RemoveKeepingUnique())
       return false;
     // Every step above kept one solution; the solver tells the grade.
-    const SolverRun run = RunSolver(*work_, &square);
+    const SolverRun run = RunSolver(*work_, &square, deadline_);
+    if (deadline_.Passed()) return false;
     const Grade grade = run.solved ? run.level : Grade::kBeyond;
     tally_.NoteSolutions(1);
     if (request_.grade && grade != *request_.grade) {
@@ -159,7 +160,7 @@ class Attempt {
   bool Solves(std::uint32_t budget) {
     if (SolveWithin(*work_, Grade::kSweeps).solved) return true;
     if (cap_ == Grade::kSweeps) return false;
-    const CappedSolve solve = SolveWithin(*work_, cap_, budget);
+    const CappedSolve solve = SolveWithin(*work_, cap_, budget, deadline_);
     if (solve.budgetSpent) cutShort_ = true;
     return solve.solved;
   }
