@@ -44,6 +44,7 @@
 #include "compose/other_solution_mark.h"
 #include "compose/random_source.h"
 #include "compose/sat_search.h"
+#include "compose/square_structure.h"
 
 namespace zig {
 namespace {
@@ -266,19 +267,34 @@ void GenerateGraded(benchmark::State& state) {
   options.jobs = 1;
   options.seconds = 300;
   if (gradeIndex < 4) options.grade = static_cast<compose::Grade>(gradeIndex);
+  // Ten seeds where a time target is set (12x12 trials and deep, 10x10 any),
+  // five for beyond from 10x10 on, three for the other slow ones.
+  const bool target =
+      (n == 12 && (gradeIndex == 1 || gradeIndex == 2)) || (n == 10 && gradeIndex == 4);
   const bool slow = n >= 10 || (n >= 8 && gradeIndex >= 2);
-  const int seeds = slow ? 3 : 10;
+  const int seeds = target ? 10 : gradeIndex == 3 && n >= 10 ? 5 : slow ? 3 : 10;
   std::vector<double> seconds;
   int made = 0;
+  int groupIsotopes = 0;
+  double mostRotations = 0;
+  int refused = 0;
   for (auto _ : state) {
     seconds.clear();
-    made = 0;
+    made = groupIsotopes = refused = 0;
+    mostRotations = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
       options.seed = static_cast<std::uint64_t>(seed);
       const std::clock_t start = std::clock();
       const compose::GenerateResult result = compose::Generate(options);
       seconds.push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
       made += static_cast<int>(result.puzzles.size());
+      refused += result.tally.patternRefusals;
+      for (const compose::GeneratedPuzzle& puzzle : result.puzzles) {
+        const compose::SquareStructure structure = compose::StructureOf(puzzle.solution);
+        groupIsotopes += structure.groupIsotope;
+        mostRotations =
+            std::max({mostRotations, structure.rowRotations, structure.columnRotations});
+      }
     }
   }
   std::sort(seconds.begin(), seconds.end());
@@ -286,13 +302,19 @@ void GenerateGraded(benchmark::State& state) {
   state.counters["max_cpu_s"] = seconds.back();
   state.counters["made"] = made;
   state.counters["seeds"] = seeds;
+  // The structure of the solutions made: group tables renamed, and the
+  // largest share of rotated row or column pairs; squares refused on the way.
+  state.counters["group_isotopes"] = groupIsotopes;
+  state.counters["max_rotation_share"] = mostRotations;
+  state.counters["pattern_refusals"] = refused;
 }
-// Sweeps, trials, deep and any at every size; beyond where the exact search
-// gets there (up to 9x9). No 4x4 puzzle with minimal clues is deep.
+// Sweeps, trials, deep and any at every size; beyond at every size from
+// 5x5 on (the exact search up to 9x9, the solver's route with the exact
+// search's removal from 10x10). No 4x4 puzzle is deep or beyond.
 BENCHMARK(GenerateGraded)
     ->ArgsProduct({benchmark::CreateDenseRange(4, 12, 1), {0, 1, 4}})
     ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {2}})
-    ->ArgsProduct({benchmark::CreateDenseRange(4, 9, 1), {3}})
+    ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {3}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
