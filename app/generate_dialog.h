@@ -11,10 +11,9 @@ class QLineEdit;
 namespace zig {
 
 // Asks how to make a puzzle: size, grade, clue amount and layout, seed and
-// time limit,
-// in the look of the size dialog. OK closes it only when every entry holds
-// something usable; otherwise it says what it wants and puts the focus on
-// that entry.
+// time limit, in the look of the size dialog. OK closes it only when every
+// entry holds something usable and some clue set can meet the request;
+// otherwise it says what it wants and puts the focus on that entry.
 class CGenerateDlg : public QDialog {
  public:
   // Shown when the dialog opens: the size given, any grade, minimal clues,

@@ -5,8 +5,9 @@
 // is cheap at every board size, and serves the grades sweeps, trials and
 // deep and, from 10x10 on, any grade and beyond (where the exact search
 // then takes clues away while they stay unique); the exact search proves
-// the rest (beyond up to 9x9 or with all clues, and any grade up to 9x9). Several threads make
-// attempts side by side; which puzzles a run makes depends on the options alone.
+// the rest (beyond up to 9x9 or with all clues, and any grade up to 9x9).
+// Several threads make attempts side by side; which puzzles a run makes
+// depends on the options alone.
 
 #include <atomic>
 #include <cstdint>

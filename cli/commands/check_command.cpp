@@ -144,12 +144,14 @@ std::string MinimalityText(const Findings& findings) {
       {static_cast<int>(findings.redundant->size()), findings.gradeKeeping});
 }
 
-// "redundant" and "minimal" of --clues: null unless the verdict is unique
-// and the check finished.
+// "redundant", "minimal", "gradeKeeping" and "minimality" of --clues: null
+// unless the verdict is unique and the check finished.
 void CluesJson(const Findings& findings, Json& out) {
   if (!findings.redundant) {
     out["redundant"] = nullptr;
     out["minimal"] = nullptr;
+    out["gradeKeeping"] = nullptr;
+    out["minimality"] = nullptr;
     return;
   }
   Json clues = Json::array();
