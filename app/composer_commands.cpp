@@ -52,10 +52,10 @@ void CZigguretView::OnComposeCheck() {
         outcome = CheckPuzzle(*puzzle, compose::Deadline::Never().StoppedBy(&stop));
       });
   if (!finished) return;
-  const bool several = outcome.assessment.search.solutions.size() >= 2;
+  const bool several = outcome.examination.verdict == compose::Verdict::kSeveral;
   if (several) {
     thePuzzle.status = STATUS_OTHER_SOLUTION;
-    otherSolution_.Set(thePuzzle, outcome.mark);
+    otherSolution_.Set(thePuzzle, outcome.examination.mark);
     services_.RepaintAll();
   } else if (thePuzzle.status == STATUS_OTHER_SOLUTION) {
     // The message would now say something the clues no longer do.

@@ -31,6 +31,9 @@ class Deadline {
     return copy;
   }
 
+  // Whether the stop flag has been set, whatever the time.
+  bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
+
   bool Passed() const {
     if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return true;
     return end_ != Clock::time_point::max() && Clock::now() >= end_;
