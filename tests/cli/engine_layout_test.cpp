@@ -156,7 +156,7 @@ TEST_F(EngineLayoutTest, ShortMemoryEndsEveryCommandWithAMessage) {
       {"generate", "6", "--jobs", "2", "--time", "5", "-o", dir_.File("made.zgt")},
       {"new", "5", "-o", dir_.File("new.zgt")},
   };
-  for (const rlim_t megabytes : {20, 30, 40, 50, 64, 100, 160, 256}) {
+  for (const rlim_t megabytes : {20, 30, 40, 50, 64, 80, 90, 100, 160, 256}) {
     for (const std::vector<std::string>& args : commands) {
       SCOPED_TRACE(std::to_string(megabytes) + " MB: " + args[0] + " " + args.back());
       const Ran run = RunProgram(program, args, dir_, megabytes << 20);
