@@ -135,8 +135,11 @@ TEST_F(EngineLayoutTest, CheckWithoutAUsableEngineIsUnknownForThatReason) {
 }
 
 // Short of memory, a command ends with a message and an exit code of its
-// own, whatever part of its work the limit hits: never by a signal.
-TEST_F(EngineLayoutTest, ShortMemoryEndsEveryCommandWithAMessage) {
+// own, whatever part of its work the limit hits: never by a signal. One
+// limit per test, in megabytes of address space.
+class ShortMemoryTest : public EngineLayoutTest, public ::testing::WithParamInterface<rlim_t> {};
+
+TEST_P(ShortMemoryTest, EveryCommandEndsWithAMessage) {
 #ifdef ZIG_SANITIZED
   GTEST_SKIP() << "the sanitizers' shadow memory needs far more address space than any limit";
 #endif
@@ -156,17 +159,26 @@ TEST_F(EngineLayoutTest, ShortMemoryEndsEveryCommandWithAMessage) {
       {"generate", "6", "--jobs", "2", "--time", "5", "-o", dir_.File("made.zgt")},
       {"new", "5", "-o", dir_.File("new.zgt")},
   };
-  for (const rlim_t megabytes : {20, 30, 40, 50, 64, 80, 90, 100, 160, 256}) {
-    for (const std::vector<std::string>& args : commands) {
-      SCOPED_TRACE(std::to_string(megabytes) + " MB: " + args[0] + " " + args.back());
-      const Ran run = RunProgram(program, args, dir_, megabytes << 20);
-      EXPECT_LT(run.exitCode, 128) << run.err;
-      if (run.exitCode != 0) {
-        EXPECT_FALSE(run.err.empty());
-      }
+  const rlim_t megabytes = GetParam();
+  for (const std::vector<std::string>& args : commands) {
+    SCOPED_TRACE(args[0] + " " + args.back());
+    const Ran run = RunProgram(program, args, dir_, megabytes << 20);
+    EXPECT_LT(run.exitCode, 128) << run.err;
+    if (run.exitCode != 0) {
+      EXPECT_FALSE(run.err.empty());
+    }
+    // The time was ample and the engine is there: only memory leaves the
+    // verdict open.
+    if (args[0] == "check" && run.exitCode == 3) {
+      EXPECT_TRUE(run.out.find("reason: memory\n") != std::string::npos ||
+                  run.out.find("\"reason\": \"memory\"") != std::string::npos)
+          << run.out;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Megabytes, ShortMemoryTest,
+                         ::testing::Values(20, 30, 40, 50, 64, 80, 90, 100, 160, 256));
 
 }  // namespace
 }  // namespace zig
