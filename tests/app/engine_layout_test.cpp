@@ -89,6 +89,12 @@ TEST_F(EngineLayoutTest, WithoutAUsableEngineTheCheckIsUndecidedAndSaysWhy) {
       << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("解がありません"))) << text.toStdString();
   EXPECT_TRUE(SameState(before, thePuzzle));
+  // Nor does it take back the status of a check that found two solutions.
+  thePuzzle.status = STATUS_OTHER_SOLUTION;
+  EXPECT_TRUE(CheckText().startsWith(QStringLiteral("解の数はわかりませんでした。")));
+  EXPECT_EQ(thePuzzle.status, STATUS_OTHER_SOLUTION);
+  thePuzzle.status = STATUS_NONE;
+  view().update();
   EXPECT_TRUE(LiveCountShows(QStringLiteral("解:不明")));
 }
 
