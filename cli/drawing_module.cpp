@@ -1,5 +1,6 @@
-// The drawing module of zigguret-cli: the printed page and the window
-// picture, with the Qt session they need. Loaded by DrawToBytes.
+// The drawing module of zigguret-cli: the printed page, the window picture
+// and the puzzle book, with the Qt session they need. Loaded by DrawToBytes
+// and BookToPdf.
 
 #include <sys/mman.h>
 
@@ -8,6 +9,7 @@
 
 #include "cli/drawing.h"
 #include "cli/qt_output.h"
+#include "io/booklet_pdf.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ bool RoomToDraw() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing, const char* format,
+                                                                    int paper,
                                                                     const zig::PuzzleState& puzzle,
                                                                     std::string& bytes,
                                                                     zig::IoResult& result) {
@@ -37,6 +40,13 @@ extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing,
   }
   zig::cli::GuiSession gui;
   result = static_cast<Drawing>(drawing) == Drawing::kPrintedPage
-               ? zig::cli::PrintToPdf(puzzle, bytes)
+               ? zig::cli::PrintToPdf(puzzle, static_cast<zig::Paper>(paper), bytes)
                : zig::cli::RenderToImage(puzzle, format, bytes);
+}
+
+extern "C" __attribute__((visibility("default"))) void zig_cli_book(const zig::Booklet& booklet,
+                                                                    std::string& pdf,
+                                                                    zig::IoResult& result) {
+  zig::cli::GuiSession gui;
+  result = zig::BookletPdf(booklet, pdf);
 }

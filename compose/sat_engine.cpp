@@ -14,18 +14,6 @@
 namespace zig::compose {
 namespace {
 
-bool CluesAdmitSearch(const PuzzleState& puzzle) {
-  const int n = puzzle.boardSize;
-  if (n < kMinBoard || n > kMaxBoard) return false;
-  for (Side side : kSides) {
-    const LineRecord* lines = SideLines(puzzle, side);
-    for (int i = 0; i < n; ++i) {
-      if (lines[i].clue > n) return false;
-    }
-  }
-  return true;
-}
-
 // Interrupts the SAT solver from a thread of its own once the deadline
 // passes, as long as the watch lives: the solver looks at no clock of ours,
 // and a deadline may also end early by its stop flag.
@@ -243,8 +231,7 @@ void Search(z3::context& context, const PuzzleState& puzzle, int limit, const De
 SearchResult SolveBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
                         const std::vector<Field>& known) {
   SearchResult result = KnownSolutionsUpTo(known, limit);
-  if (!CluesAdmitSearch(puzzle) || static_cast<int>(result.solutions.size()) >= limit)
-    return result;
+  if (!CluesInRange(puzzle) || static_cast<int>(result.solutions.size()) >= limit) return result;
   // Whatever goes wrong below comes of too little memory: a context or an
   // expression that could not be made, a watch thread that could not start,
   // or the solver's own allocations. The engine then answers nothing more,
