@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "compose/exact_search.h"
+#include "compose/graded_route.h"
 #include "compose/latin_square.h"
 #include "compose/latin_walk.h"
 #include "compose/square_structure.h"
@@ -194,7 +195,17 @@ class Attempt {
 
 bool ExactAttempt(const AttemptRequest& request, RandomSource& random, const Deadline& deadline,
                   AttemptTally& tally, GeneratedPuzzle& made) {
-  return Attempt(request, random, deadline, tally).Run(made);
+  if (!Attempt(request, random, deadline, tally).Run(made)) return false;
+  // With any grade, squares that deduction decides need fewer clues than
+  // the squares this route improves; the solver's route gets its turn, on
+  // the same random source, after the clue sets that minimal clues include.
+  if (request.clues != ClueAmount::kFewest || request.grade) return true;
+  GeneratedPuzzle graded;
+  if (GradedAttempt(request, random, deadline, tally, graded) &&
+      graded.clueCount < made.clueCount) {
+    made = graded;
+  }
+  return !deadline.Passed();
 }
 
 }  // namespace zig::compose

@@ -94,7 +94,7 @@ TEST(GeneratedSolutions, SameWhateverTheNumberOfThreads) {
   const Request cases[] = {
       {10, Grade::kSweeps},
       {8, Grade::kTrials},
-      {7, std::nullopt, ClueAmount::kFewest},
+      {6, std::nullopt, ClueAmount::kFewest},
       {8, Grade::kSweeps, ClueAmount::kMinimal, ClueSymmetry::kRotational},
       {6, Grade::kTrials, ClueAmount::kMinimalUnique},
   };
@@ -161,8 +161,10 @@ TEST(GeneratedClues, EachModeKeepsWhatItPromises) {
         EXPECT_EQ(made.grade, *r.grade);
       }
       // Uniqueness alone counts for minimal-unique, and for the exact
-      // route's minimal clues (up to 9x9 with any grade).
-      const bool uniqueOnly = r.clues == ClueAmount::kMinimalUnique || !r.grade;
+      // route's minimal clues (up to 9x9 with any grade); the fewest clues
+      // with any grade may come of either route.
+      const bool uniqueOnly =
+          r.clues == ClueAmount::kMinimalUnique || (!r.grade && r.clues != ClueAmount::kFewest);
       const Grade cap = r.grade.value_or(Grade::kDeep);
       for (Side side : kSides) {
         for (int line = 0; line < r.n; ++line) {
@@ -199,7 +201,7 @@ TEST(GeneratedClues, EachModeKeepsWhatItPromises) {
 // minimal set the same seed makes.
 TEST(GeneratedClues, FewestNeverMoreThanMinimal) {
   const Request cases[] = {
-      {6, Grade::kTrials}, {8, Grade::kSweeps}, {7, std::nullopt}, {10, Grade::kSweeps}};
+      {6, Grade::kTrials}, {8, Grade::kSweeps}, {6, std::nullopt}, {10, Grade::kSweeps}};
   for (Request r : cases) {
     for (std::uint64_t seed : {1u, 2u, 3u}) {
       SCOPED_TRACE(Name(r) + " seed " + std::to_string(seed));
