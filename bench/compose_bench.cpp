@@ -18,13 +18,14 @@
 // 0.12, 10: 0.032 / 0.13, 11: 0.038 / 0.20, 12: 0.079 / 0.33; line by line,
 // N 7: 0.0002 / 0.011, 8: 0.0005 / 0.10, 9: 0.001 / 0.27, 10: 0.015 / 0.19,
 // 11: 0.022 / 0.40, 12: 0.047 / 0.45; none undecided. Generating one
-// puzzle with minimal clues on one thread (median CPU over seeds 1 to 10,
-// from the same runs through zigguret-cli): sweeps at most 0.02 s at every
-// size; trials under 0.1 s up to N = 9 and 0.2 to 0.8 s at 10 to 12; deep
-// 0.2 s at 5 rising to 1.4 s at 7, 3.5 s at 8, 7 s at 9, 11 s at 10 and 4 to
-// 8 s at 12, with a tail (two of four 12x12 seeds made none in 55 to 60 s);
-// any grade 0.7 s at 8 and 6 to 8 s at 9 to 12. No 4x4 puzzle with minimal
-// clues is deep. The other-solution mark's search at its budget: the first
+// puzzle with minimal clues on one thread (GenerateGraded, one run on a
+// machine with three times more threads running than cores, median / slowest
+// CPU seconds): 12x12 trials 1.7 / 4.8 and deep 26 / 153 over ten seeds,
+// 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five; every seed
+// made its puzzle, no solution a group table renamed, at most 0.09 of the
+// row or column pairs rotations of each other. The whole table, from
+// zigguret-cli runs, is in the README. No 4x4 puzzle of any kind
+// is deep. The other-solution mark's search at its budget: the first
 // clue set is now decided at the root (no solution), the second takes 0.93 s
 // of CPU.
 
