@@ -10,7 +10,7 @@ namespace {
 
 // Page furniture, in millimetres. The margins are wider than any printer's
 // unprintable edge, so nothing is cut off whatever prints it.
-constexpr double kMargin = 15;
+constexpr double kMargin = 12;
 constexpr double kHeaderBand = 10;  // the title, when there is one
 constexpr double kHeaderTextSize = 5;
 constexpr double kFooterBand = 8;  // the page number
@@ -20,7 +20,7 @@ constexpr double kItemTitleBand = 6;  // the line above each figure
 constexpr double kItemTitleSize = 3.5;
 constexpr double kSolutionsHeadingBand = 10;  // "解答" above the solutions
 // A clue's em as a share of the cell: two digits still fit the clue's cell.
-constexpr double kClueShare = 0.62;
+constexpr double kClueShare = 0.65;
 constexpr double kHeightShare = 0.6;  // a solution's heights
 // A digit of the gothic font stands about 0.72 em high; its middle lies
 // this far above the baseline.

@@ -337,12 +337,17 @@ TEST_F(BookCommandTest, RefusesWhatCannotBeLaidOut) {
 TEST_F(BookCommandTest, GenerateLaysOutWhatItMakes) {
   const std::string made = dir_.File("made.pdf");
   const std::string folder = dir_.File("puzzles");
-  const CliRun run = Cli({"generate", "5", "--count", "7", "--grade", "sweeps", "--seed", "3", "-o",
+  const CliRun run = Cli({"generate", "7", "--count", "7", "--grade", "sweeps", "--seed", "3", "-o",
                           folder, "--book", made, "--solutions", "after-each", "--jobs", "2"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  // Six 5x5 puzzles keep their clues 5 mm high on A4: two puzzle pages, each
+  // Pages of as many 7x7 puzzles as keep their clues 5 mm high on A4, each
   // followed by its solutions.
-  EXPECT_NE(run.err.find("book: 7 puzzles, 4 pages -> " + made), std::string::npos) << run.err;
+  BookOptions options;
+  options.solutions = BookSolutions::kAfterEach;
+  const std::size_t pages = PlanBook(std::vector<int>(7, 7), options).pages.size();
+  EXPECT_NE(run.err.find("book: 7 puzzles, " + std::to_string(pages) + " pages -> " + made),
+            std::string::npos)
+      << run.err;
   const std::string laid = dir_.File("laid.pdf");
   ASSERT_EQ(Cli({"book", folder, "-o", laid, "--solutions", "after-each"}).exitCode, 0);
   std::vector<std::vector<std::string>> texts[2];
@@ -354,7 +359,7 @@ TEST_F(BookCommandTest, GenerateLaysOutWhatItMakes) {
     }
     ++k;
   }
-  EXPECT_EQ(texts[0].size(), 4u);
+  EXPECT_EQ(texts[0].size(), pages);
   EXPECT_EQ(texts[0], texts[1]);
   // Without -o only the book is written.
   EXPECT_EQ(Cli({"generate", "4", "--seed", "1", "--book", dir_.File("alone.pdf")}).exitCode, 0);
