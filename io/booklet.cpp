@@ -139,25 +139,21 @@ double ClueTextSize(int n, const BookRect& slot) {
   return kClueShare * PuzzleCell(n, slot);
 }
 
-int AutoPerPage(std::span<const int> sizes, const BookOptions& options) {
-  const int largest = sizes.empty() ? kMinBoard : *std::max_element(sizes.begin(), sizes.end());
-  const BookRect content = ContentOf(SizeOf(options.paper), !options.title.empty());
-  for (auto choice = std::rbegin(kBookPerPageChoices); choice != std::rend(kBookPerPageChoices);
-       ++choice) {
-    // Every slot of a grid has the same size.
-    if (ClueTextSize(largest, SlotOf(content, GridFor(*choice), 0)) >= kLeastClueTextMm) {
-      return *choice;
-    }
-  }
-  return 1;
+namespace {
+
+// Whether an n x n puzzle keeps its clue numbers readable on a page of
+// perPage puzzles.
+bool Fits(int n, int perPage, const BookRect& content) {
+  // Every slot of a grid has the same size.
+  return ClueTextSize(n, SlotOf(content, GridFor(perPage), 0)) >= kLeastClueTextMm;
 }
+
+}  // namespace
 
 BookPlan PlanBook(std::span<const int> sizes, const BookOptions& options) {
   BookPlan plan;
   plan.paper = SizeOf(options.paper);
-  plan.perPage = options.perPage > 0 ? options.perPage : AutoPerPage(sizes, options);
   const BookRect content = ContentOf(plan.paper, !options.title.empty());
-  const Grid grid = GridFor(plan.perPage);
   const Grid solutionGrid{kSolutionColumns, kSolutionRows};
   const BookRect solutionArea = SolutionArea(content);
   const int count = static_cast<int>(sizes.size());
@@ -166,19 +162,43 @@ BookPlan PlanBook(std::span<const int> sizes, const BookOptions& options) {
     for (int start = first; start < end; start += kSolutionsPerPage) {
       BookPage page;
       page.solutions = true;
+      page.perPage = kSolutionsPerPage;
       for (int i = start; i < std::min(end, start + kSolutionsPerPage); ++i) {
         page.items.push_back({true, i, SlotOf(solutionArea, solutionGrid, i - start)});
       }
       plan.pages.push_back(std::move(page));
     }
   };
-  for (int start = 0; start < count; start += plan.perPage) {
-    const int end = std::min(count, start + plan.perPage);
+  // Automatic: each page takes the densest grid at which the puzzles that
+  // come next stay readable, so small puzzles share their pages with more
+  // than the largest ones do; a page ends early where a larger size follows.
+  auto nextPage = [&](int start, int& perPage) {
+    if (options.perPage > 0) {
+      perPage = options.perPage;
+      return std::min(count, start + perPage);
+    }
+    for (auto choice = std::rbegin(kBookPerPageChoices); choice != std::rend(kBookPerPageChoices);
+         ++choice) {
+      int end = start;
+      while (end < count && end - start < *choice && Fits(sizes[end], *choice, content)) ++end;
+      if (end > start) {
+        perPage = *choice;
+        return end;
+      }
+    }
+    perPage = 1;
+    return start + 1;
+  };
+  for (int start = 0; start < count;) {
     BookPage page;
-    for (int i = start; i < end; ++i)
+    const int end = nextPage(start, page.perPage);
+    const Grid grid = GridFor(page.perPage);
+    for (int i = start; i < end; ++i) {
       page.items.push_back({false, i, SlotOf(content, grid, i - start)});
+    }
     plan.pages.push_back(std::move(page));
     if (options.solutions == BookSolutions::kAfterEach) addSolutions(start, end);
+    start = end;
   }
   if (options.solutions == BookSolutions::kEnd) addSolutions(0, count);
   return plan;
