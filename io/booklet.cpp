@@ -169,25 +169,27 @@ BookPlan PlanBook(std::span<const int> sizes, const BookOptions& options) {
       plan.pages.push_back(std::move(page));
     }
   };
-  // Automatic: each page takes the densest grid at which the puzzles that
-  // come next stay readable, so small puzzles share their pages with more
-  // than the largest ones do; a page ends early where a larger size follows.
+  // Automatic: each page takes the grid that holds the most of the puzzles
+  // that come next while they stay readable, the denser one of two that
+  // hold as many; so small puzzles share their pages with more than the
+  // largest ones do, and where a larger size follows, the page makes room.
   auto nextPage = [&](int start, int& perPage) {
     if (options.perPage > 0) {
       perPage = options.perPage;
       return std::min(count, start + perPage);
     }
+    perPage = 1;
+    int best = start + 1;
     for (auto choice = std::rbegin(kBookPerPageChoices); choice != std::rend(kBookPerPageChoices);
          ++choice) {
       int end = start;
       while (end < count && end - start < *choice && Fits(sizes[end], *choice, content)) ++end;
-      if (end > start) {
+      if (end > start && (end > best || perPage == 1)) {
         perPage = *choice;
-        return end;
+        best = end;
       }
     }
-    perPage = 1;
-    return start + 1;
+    return best;
   };
   for (int start = 0; start < count;) {
     BookPage page;
