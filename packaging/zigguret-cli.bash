@@ -2,7 +2,7 @@
 
 _zigguret_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="new solve show export print render check generate"
+  local commands="new solve show export print render check generate book"
   COMPREPLY=()
 
   if ((COMP_CWORD == 1)); then
@@ -27,13 +27,20 @@ _zigguret_cli() {
     solve) options="-o --output --json --help" ;;
     show) options="--json --help" ;;
     export) options="--format -o --output --help" exts=txt formats="sheet url id" ;;
-    print) options="-o --output --format --force --help" exts=pdf formats=pdf ;;
+    print) options="-o --output --paper --format --force --help" exts=pdf formats=pdf ;;
     render)
       options="-o --output --format --force --help"
       exts="png jpg jpeg bmp webp" formats="png jpg bmp webp"
       ;;
     check) options="--json --clues --mark -o --output --time --help" ;;
-    generate) options="--seed --count --grade --clues --time -o --output --help" ;;
+    generate)
+      options="--seed --count --grade --clues --time -o --output --book --per-page --solutions"
+      options+=" --title --paper --help"
+      ;;
+    book)
+      options="-o --output --format --per-page --solutions --title --paper --time --force --help"
+      exts=pdf formats="pdf svg"
+      ;;
     *) return ;;
   esac
 
@@ -41,6 +48,11 @@ _zigguret_cli() {
     --top | --bottom | --left | --right | --seed | --count | --time) return ;;
     --grade) _zigguret_cli_words "sweeps trials deep beyond any" ;;
     --clues) _zigguret_cli_words "all minimal" ;;
+    --per-page) _zigguret_cli_words "auto 1 2 4 6 9" ;;
+    --solutions) _zigguret_cli_words "end none after-each" ;;
+    --paper) _zigguret_cli_words "a4 letter" ;;
+    --title) return ;;
+    --book) _zigguret_cli_files pdf ;;
     --format) _zigguret_cli_words "$formats" ;;
     --from) _zigguret_cli_words "-" ;;
     # new and solve write data files; the others their own kind.
@@ -50,6 +62,9 @@ _zigguret_cli() {
         _zigguret_cli_words "$options"
       elif [[ $command == new || $command == generate ]]; then
         _zigguret_cli_words "4 5 6 7 8 9 10 11 12"
+      elif [[ $command == book ]]; then
+        _zigguret_cli_files zgt
+        [[ -z $cur ]] && COMPREPLY+=("-")
       else
         _zigguret_cli_files zgt
       fi
