@@ -198,6 +198,9 @@ struct BookArguments {
 };
 
 int RunBook(const BookArguments& arguments) {
+  if (arguments.write.format == "svg" && arguments.write.output == "-") {
+    return UsageError("-o -: --format svg writes a folder of pictures; give its name");
+  }
   if (arguments.write.format == "pdf" && arguments.write.output != "-" &&
       !arguments.write.output.ends_with(".pdf") && !arguments.write.output.ends_with(".PDF")) {
     return UsageError(arguments.write.output +

@@ -399,6 +399,8 @@ TEST_F(BookCommandTest, SvgPicturesOfEachPuzzleAndSolution) {
   const std::string folder = dir_.File("svg");
   ASSERT_EQ(Cli({"book", "-", "--format", "svg", "-o", folder}, Fixture("puzzles.txt")).exitCode,
             0);
+  // Pictures go into a folder, never to standard output.
+  EXPECT_EQ(Cli({"book", "-", "--format", "svg", "-o", "-"}, Fixture("puzzles.txt")).exitCode, 2);
   const std::vector<FixturePuzzle> puzzles = ReadFixture(Lines(Fixture("puzzles.txt")));
   const std::regex text("<text [^>]*>([0-9]+)</text>");
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
