@@ -115,6 +115,24 @@ void DrawSolutionItem(const BookPuzzle& puzzle, const FigurePlace& place, BookCa
 
 }  // namespace
 
+BookPuzzle MakeBookPuzzle(const PuzzleClues& clues, int number, std::string_view level,
+                          const std::int8_t (*solution)[kMaxBoard]) {
+  BookPuzzle puzzle;
+  puzzle.clues = clues;
+  puzzle.number = number;
+  puzzle.level = std::string(level);
+  if (solution != nullptr) {
+    BookSolution heights;
+    for (int column = 0; column < clues.boardSize; ++column) {
+      for (int row = 0; row < clues.boardSize; ++row) {
+        heights.height[column][row] = solution[column][row];
+      }
+    }
+    puzzle.solution = heights;
+  }
+  return puzzle;
+}
+
 std::string_view BookSolutionsName(BookSolutions solutions) {
   switch (solutions) {
     case BookSolutions::kNone:

@@ -56,6 +56,11 @@ struct Booklet {
   BookOptions options;
 };
 
+// A puzzle of a book from its clues, its number and difficulty in words,
+// and the heights of its solution ([column][row]) when it has one.
+BookPuzzle MakeBookPuzzle(const PuzzleClues& clues, int number, std::string_view level,
+                          const std::int8_t (*solution)[kMaxBoard]);
+
 // Where the drawing goes. Lengths are millimetres, y grows downwards.
 class BookCanvas {
  public:

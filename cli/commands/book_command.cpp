@@ -6,9 +6,11 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -92,20 +94,10 @@ std::string Refusal(compose::BookVerdict verdict) {
 }
 
 BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::BookCheck& check) {
-  BookPuzzle entry;
-  entry.clues = CluesOf(puzzle);
-  entry.number = number;
-  if (check.grade) entry.level = std::string(compose::GradeWords(*check.grade));
-  if (check.verdict == compose::BookVerdict::kUnique) {
-    BookSolution solution;
-    for (int column = 0; column < check.solution.n; ++column) {
-      for (int row = 0; row < check.solution.n; ++row) {
-        solution.height[column][row] = check.solution.height[column][row];
-      }
-    }
-    entry.solution = solution;
-  }
-  return entry;
+  const bool solved = check.verdict == compose::BookVerdict::kUnique;
+  return MakeBookPuzzle(CluesOf(puzzle), number,
+                        check.grade ? compose::GradeWords(*check.grade) : std::string_view(),
+                        solved ? check.solution.height : nullptr);
 }
 
 std::string Numbered(const std::string& folder, const char* stem, int number) {
