@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <system_error>
 
@@ -218,16 +217,19 @@ Command AddBookCommand(CLI::App& parser) {
                   "data files, folders of .zgt files, or - for one puzzle text (URL or game id) "
                   "a line on standard input")
       ->required()
-      ->type_name("FILE...");
+      ->type_name("FILE");
   app->add_option("-o,--output", arguments->write.output,
                   "the PDF file, - for standard output; with --format svg a folder")
       ->required()
       ->type_name("OUT");
-  static const std::map<std::string, std::string> kFormats{{"pdf", "pdf"}, {"svg", "svg"}};
   app->add_option("--format", arguments->write.format,
                   "pdf (default), or svg: puzzle-001.svg, solution-001.svg, ... in the folder OUT")
       ->type_name("FORMAT")
-      ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case).description(""));
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return text == "pdf" || text == "svg" ? "" : "\"" + text + "\" is not pdf or svg";
+          },
+          ""));
   AddBookLayoutOptions(*app, arguments->layout);
   app->add_option("--time", arguments->write.seconds, "bound of finding the solutions, seconds")
       ->check(Seconds())
