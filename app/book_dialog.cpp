@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -429,13 +431,17 @@ void CBookDlg::OnSavePdf() {
 }
 
 void CBookDlg::OnPrint() {
-  const std::optional<Booklet> booklet = MakeBooklet();
+  std::optional<Booklet> booklet = MakeBooklet();
   if (!booklet) return;
-  const BookPlan plan = PlanBook(SizesOf(*booklet), booklet->options);
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   SetUpBookPrinter(*printer_, booklet->options.paper);
   QPrintDialog dialog(printer_.get(), this);
   if (RunModal(dialog) != QDialog::Accepted) return;
+  // The paper chosen in the print dialog wins where the book knows it.
+  const QPageSize::PageSizeId chosen = printer_->pageLayout().pageSize().id();
+  if (chosen == QPageSize::A4) booklet->options.paper = Paper::kA4;
+  if (chosen == QPageSize::Letter) booklet->options.paper = Paper::kLetter;
+  const BookPlan plan = PlanBook(SizesOf(*booklet), booklet->options);
   QPainter painter;
   if (!painter.begin(printer_.get()) || !PaintBooklet(painter, *printer_, *booklet, plan)) {
     if (painter.isActive()) painter.end();
