@@ -66,7 +66,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
 }
 
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.n < kMinBoard || options.n > kMaxBoard) {
+  if (!BoardSizeInRange(options.n)) {
     err << "zigguret-cli: board size " << options.n << " is not 4..12\n";
     return kExitUsage;
   }
