@@ -80,7 +80,11 @@ BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::Bo
 QString Refusal(const QString& name, compose::BookVerdict verdict) {
   const QString why = verdict == compose::BookVerdict::kSeveral
                           ? QStringLiteral("この問題には解が複数あります。")
-                          : QStringLiteral("この問題には解がありません。");
+                      : verdict == compose::BookVerdict::kNone
+                          ? QStringLiteral("この問題には解がありません。")
+                          : QStringLiteral(
+                                "この問題の解を確かめられませんでした（SAT ﾓｼﾞｭｰﾙがないか、"
+                                "ﾒﾓﾘが足りません）。");
   return QStringLiteral(
              "%1\n%2\n問題集には解が1つだけの問題を載せます"
              "（解答を付けないときは載せられます）。")

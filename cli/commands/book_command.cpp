@@ -76,7 +76,7 @@ int AddTexts(std::vector<BookSource>& sources) {
   return kExitOk;
 }
 
-std::string Refusal(compose::BookVerdict verdict) {
+std::string Refusal(compose::BookVerdict verdict, std::optional<compose::Cutoff> cutoff) {
   constexpr const char* kWithout = " (--solutions none lays it out without its solution)";
   switch (verdict) {
     case compose::BookVerdict::kSeveral:
@@ -85,6 +85,10 @@ std::string Refusal(compose::BookVerdict verdict) {
     case compose::BookVerdict::kNone:
       return std::string("the clues have no solution") + kWithout;
     case compose::BookVerdict::kUnknown:
+      if (cutoff == compose::Cutoff::kEngineMissing) {
+        return "its solution needs the SAT engine, whose module cannot be loaded";
+      }
+      if (cutoff == compose::Cutoff::kMemory) return "too little memory to find its solution";
       return "time is up before its solution was known (see --time)";
     case compose::BookVerdict::kUnique:
       break;
@@ -158,7 +162,7 @@ int MakeBook(const std::vector<BookSource>& sources, const BookOptions& layout,
     const compose::BookCheck check = compose::CheckForBook(source.puzzle, deadline);
     if (layout.solutions != BookSolutions::kNone &&
         check.verdict != compose::BookVerdict::kUnique) {
-      return FileError(source.name, Refusal(check.verdict),
+      return FileError(source.name, Refusal(check.verdict, check.cutoff),
                        check.verdict == compose::BookVerdict::kUnknown ? kExitTimeUp : kExitUsage);
     }
     booklet.puzzles.push_back(
