@@ -40,18 +40,22 @@ QString GenerateProgressText(double seconds, int fewest) {
   return text + QStringLiteral("解の数の最少: %1").arg(fewest);
 }
 
+// A generation ends at its time limit by itself; past this much more, the
+// window no longer waits for it and reports the time as up.
+constexpr double kGenerateOvertimeSeconds = 0.2;
+
 }  // namespace
 
 void CZigguretView::OnComposeCheck() {
   // The work gets a copy of its own; the window's puzzle takes no input
   // until the check is over.
   const auto puzzle = std::make_shared<const PuzzleState>(thePuzzle);
-  CheckOutcome outcome;
-  const bool finished = RunWithProgress(
-      window(), QStringLiteral("解の検査中"), ElapsedText, [&](const std::atomic<bool>& stop) {
-        outcome = CheckPuzzle(*puzzle, compose::Deadline::Never().StoppedBy(&stop));
+  const ProgressRun<CheckOutcome> run = RunWithProgress<CheckOutcome>(
+      window(), QStringLiteral("解の検査中"), ElapsedText, [puzzle](const std::atomic<bool>& stop) {
+        return CheckPuzzle(*puzzle, compose::Deadline::Never().StoppedBy(&stop));
       });
-  if (!finished) return;
+  if (!run.Finished()) return;
+  const CheckOutcome& outcome = run.result;
   const bool several = outcome.assessment.search.solutions.size() >= 2;
   if (several) {
     thePuzzle.status = STATUS_OTHER_SOLUTION;
@@ -71,21 +75,26 @@ void CZigguretView::OnComposeGenerate() {
                       RandomSeed());
   if (RunModal(dialog) != QDialog::Accepted) return;
   compose::GenerateOptions options = dialog.Options();
-  std::atomic<int> fewest{0};
-  compose::GenerateResult result;
-  const bool finished = RunWithProgress(
+  // Written by the work, read by the dialog: shared, since the work may
+  // outlive this command once stopped.
+  const auto fewest = std::make_shared<std::atomic<int>>(0);
+  const ProgressRun<compose::GenerateResult> run = RunWithProgress<compose::GenerateResult>(
       window(), QStringLiteral("問題を作成中"),
-      [&fewest](double seconds) { return GenerateProgressText(seconds, fewest.load()); },
-      [&](const std::atomic<bool>& stop) {
+      [fewest](double seconds) { return GenerateProgressText(seconds, fewest->load()); },
+      [options, fewest](const std::atomic<bool>& stop) mutable {
         options.stop = &stop;
-        result = compose::Generate(options, [&fewest](const compose::GenerateProgress& progress) {
-          fewest.store(progress.fewestSolutions);
+        return compose::Generate(options, [fewest](const compose::GenerateProgress& progress) {
+          fewest->store(progress.fewestSolutions);
           return true;
         });
-      });
-  if (!finished || result.puzzles.empty()) {
-    const int reached = finished ? result.fewestSolutions : fewest.load();
-    ShowMessage(window(), QMessageBox::Information, GenerateFailure(!finished, reached));
+      },
+      options.seconds + kGenerateOvertimeSeconds);
+  if (run.end == ProgressEnd::kClosing) return;
+  const compose::GenerateResult& result = run.result;
+  if (!run.Finished() || result.puzzles.empty()) {
+    const int reached = run.Finished() ? result.fewestSolutions : fewest->load();
+    ShowMessage(window(), QMessageBox::Information,
+                GenerateFailure(run.end == ProgressEnd::kStopped, reached));
     return;
   }
   StartPuzzleWithClues(thePuzzle, services_, CluesOf(result.puzzles.front().puzzle));

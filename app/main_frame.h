@@ -30,10 +30,12 @@ class CMainFrame : public QMainWindow, public CommandTarget {
  private:
   // Creation geometry and look of the window.
   void PreCreateWindow();
+  void Route(int id);
 
   CZigguretDoc& document_;
   CommandTarget& app_;
   CZigguretView* view_;
+  bool closeAfterCommand_ = false;
 };
 
 }  // namespace zig

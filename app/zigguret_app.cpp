@@ -13,6 +13,7 @@
 #include "app/menu_resources.h"
 #include "app/modal_runner.h"
 #include "app/print_pipeline.h"
+#include "app/worker_threads.h"
 #include "app/zigguret_doc.h"
 #include "app/zigguret_view.h"
 #include "core/puzzle_state.h"
@@ -64,6 +65,8 @@ CZigguretApp::CZigguretApp(int& argc, char** argv) : QApplication(argc, argv) {
 CZigguretApp::~CZigguretApp() {
   frame_.reset();
   document_.reset();
+  // Work stopped along the way ends before the program does.
+  JoinAllWorkers();
 }
 
 CZigguretApp& CZigguretApp::Instance() {

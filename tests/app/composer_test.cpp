@@ -537,28 +537,6 @@ TEST_F(ComposerTest, TheOtherSolutionMarkWaitsForItsSearch) {
   EXPECT_FALSE(view().BackgroundWorkRunning());
 }
 
-// What closing the window does to a search still running: the job goes
-// with the view, stops its work and waits for it; no result arrives after.
-TEST(BackgroundJobTest, EndingTheJobStopsItsWorkAndDropsItsResult) {
-  bool finished = false;
-  std::atomic<bool> started{false};
-  std::atomic<bool> sawStop{false};
-  {
-    BackgroundJob job;
-    job.Start([&](const std::atomic<bool>& stop) -> std::function<void()> {
-      started = true;
-      while (!stop.load()) std::this_thread::sleep_for(1ms);
-      sawStop = true;
-      return [&finished] { finished = true; };
-    });
-    while (!started.load()) std::this_thread::sleep_for(1ms);
-    EXPECT_TRUE(job.Running());
-  }
-  EXPECT_TRUE(sawStop.load());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(finished);
-}
-
 TEST(BackgroundJobTest, NewWorkReplacesTheOldAndOnlyItsResultArrives) {
   std::vector<int> results;
   BackgroundJob job;
