@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/menu_resources.h"
+#include "app/modal_close_filter.h"
 #include "app/progress_run.h"
 #include "app/zigguret_doc.h"
 #include "app/zigguret_view.h"
@@ -22,6 +23,7 @@ CMainFrame::CMainFrame(CZigguretDoc& document, CommandTarget& app)
   view_->SyncMenuChecks(*menuBar());
   InstallAccelerators(*this, send);
   document_.SetView(view_);
+  modalClose_ = std::make_unique<ModalCloseFilter>(*this, ProgressRunning, [this] { close(); });
 }
 
 CMainFrame::~CMainFrame() {

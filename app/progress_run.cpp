@@ -205,6 +205,10 @@ bool StopProgressForClose() {
   return true;
 }
 
+bool ProgressRunning() {
+  return CurrentRun() != nullptr;
+}
+
 std::chrono::milliseconds SetProgressDelay(std::chrono::milliseconds delay) {
   return std::exchange(Delay(), delay);
 }

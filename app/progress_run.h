@@ -67,6 +67,9 @@ ProgressRun<Result> RunWithProgress(QWidget* parent, const QString& title,
 // when no run is in progress.
 bool StopProgressForClose();
 
+// True while RunProgress runs.
+bool ProgressRunning();
+
 // How long work runs before the dialog shows; about 0.3 s unless changed
 // (tests show it at once). Returns the delay that was in place.
 std::chrono::milliseconds SetProgressDelay(std::chrono::milliseconds delay);

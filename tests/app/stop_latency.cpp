@@ -1,0 +1,97 @@
+// Not a test: measures, in the real window on a real display, how long the
+// window's thread stays unanswering after 中止 is pressed during 12 by 12
+// generations. Used by hand under Xvfb.
+//   app_stop_latency [TRIALS [GRADE_INDEX]]
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "app/command_ids.h"
+#include "app/generate_dialog.h"
+#include "app/main_frame.h"
+#include "app/modal_runner.h"
+#include "app/zigguret_app.h"
+
+int main(int argc, char** argv) {
+  QTemporaryDir profile;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
+  const int trials = argc > 1 ? std::atoi(argv[1]) : 20;
+  const int grade = argc > 2 ? std::atoi(argv[2]) : 0;
+  int qtArgc = 1;
+  zig::CZigguretApp app(qtArgc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  if (!app.InitInstance(QStringList{QStringLiteral("zigguret")})) return 1;
+
+  QElapsedTimer clock;
+  clock.start();
+  // The window's thread notes the time every 2 ms it is free to.
+  qint64 lastBeat = 0;
+  qint64 longestGap = 0;
+  bool watching = false;
+  QTimer beat;
+  beat.setInterval(2);
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    const qint64 now = clock.elapsed();
+    if (watching) longestGap = std::max(longestGap, now - lastBeat);
+    lastBeat = now;
+  });
+  beat.start();
+
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> stopAfter(300, 2000);
+  std::vector<qint64> freezes;
+  for (int trial = 0; trial < trials; ++trial) {
+    const int seed = trial + 1;
+    const int wait = stopAfter(random);
+    zig::SetModalRunner([&](QDialog& dialog) {
+      if (auto* generate = dynamic_cast<zig::CGenerateDlg*>(&dialog)) {
+        generate->SizeEdit().setText(QStringLiteral("12"));
+        generate->SeedEdit().setText(QString::number(seed));
+        generate->TimeEdit().setText(QStringLiteral("60"));
+        generate->GradeBox().setCurrentIndex(grade);
+        generate->accept();
+        return generate->result();
+      }
+      if (dialog.windowTitle() == QStringLiteral("問題を作成中")) {
+        QTimer::singleShot(wait, &dialog, [&] {
+          auto* stop = dialog.findChild<QPushButton*>();
+          lastBeat = clock.elapsed();
+          longestGap = 0;
+          watching = true;
+          QTest::mouseClick(stop, Qt::LeftButton);
+        });
+        return dialog.exec();
+      }
+      return int(QDialog::Accepted);  // the message that follows
+    });
+    longestGap = 0;
+    watching = false;
+    app.MainFrame()->OnCommand(zig::ID_COMPOSE_GENERATE);
+    // Some more beats after the command, so a stall right after shows too.
+    QElapsedTimer after;
+    after.start();
+    while (after.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    watching = false;
+    freezes.push_back(longestGap);
+    std::printf("seed %2d stop after %4d ms: longest stall %5lld ms\n", seed, wait,
+                static_cast<long long>(longestGap));
+    std::fflush(stdout);
+  }
+  zig::SetModalRunner({});
+  std::sort(freezes.begin(), freezes.end());
+  std::printf("median %lld ms, worst %lld ms over %d stops\n",
+              static_cast<long long>(freezes[freezes.size() / 2]),
+              static_cast<long long>(freezes.back()), trials);
+  return 0;
+}
