@@ -58,7 +58,7 @@ void CZigguretView::OnComposeCheck() {
   const CheckOutcome& outcome = run.result;
   const bool several = outcome.assessment.search.solutions.size() >= 2;
   if (several) {
-    thePuzzle.status = STATUS_OTHER_SOLUTION;
+    checkedStatus_.Set(thePuzzle);
     otherSolution_.Set(thePuzzle, outcome.mark);
     services_.RepaintAll();
   } else if (thePuzzle.status == STATUS_OTHER_SOLUTION) {
@@ -98,6 +98,7 @@ void CZigguretView::OnComposeGenerate() {
     return;
   }
   StartPuzzleWithClues(thePuzzle, services_, CluesOf(result.puzzles.front().puzzle));
+  events_.MarkReplaced();
   otherSolution_.Update(thePuzzle);
   OnPuzzleReplaced();
 }
@@ -115,6 +116,7 @@ void CZigguretView::OnEditPaste() {
     return;
   }
   StartPuzzleWithClues(thePuzzle, services_, read.clues);
+  events_.MarkReplaced();
   otherSolution_.Update(thePuzzle);
   OnPuzzleReplaced();
 }

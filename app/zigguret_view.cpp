@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QTimer>
 
 #include "app/command_ids.h"
 #include "app/file_dialogs.h"
@@ -56,6 +57,7 @@ std::string LocalPath(const QString& path) {
 CZigguretView::CZigguretView(QWidget* parent)
     : QWidget(parent),
       services_(*this),
+      events_(thePuzzle),
       otherSolution_([this] { update(); }),
       liveCount_([this] { update(); }) {
   // The paint procedure covers every pixel it owns, so Qt must not fill the
@@ -64,6 +66,14 @@ CZigguretView::CZigguretView(QWidget* parent)
   setAutoFillBackground(false);
   // Keys reach the view once it has the focus; accelerators still come first.
   setFocusPolicy(Qt::StrongFocus);
+  ListenToPuzzle();
+}
+
+void CZigguretView::ListenToPuzzle() {
+  events_.Listen([this](const PuzzleState&, const PuzzleChange& change) {
+    // What it changes is a change of its own, heard by everyone.
+    events_.Operate([&] { checkedStatus_.Follow(thePuzzle, change, services_); });
+  });
 }
 
 CZigguretView::~CZigguretView() = default;
@@ -74,7 +84,8 @@ PressContext CZigguretView::Context() {
 }
 
 bool CZigguretView::OnCmdMsg(int id) {
-  const bool handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id);
+  bool handled = false;
+  events_.Operate([&] { handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id); });
   if (handled) player_.AfterInput(thePuzzle, services_);
   return handled;
 }
@@ -108,7 +119,13 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
 }
 
 void CZigguretView::OnDraw(QPainter& painter) {
+  const bool startsOver = thePuzzle.paintPhase == 0;
   const PaintWork work = ApplyPendingPaintWork(thePuzzle, services_);
+  if (startsOver) {
+    // The paint starts the puzzle over as the size command asked; the
+    // window hears of it once the paint is done.
+    QTimer::singleShot(0, this, [this] { events_.Raise(PuzzleChange{.replaced = true}); });
+  }
   liveCount_.Follow(thePuzzle);
   PaintBoard(painter, thePuzzle, work, otherSolution_.For(thePuzzle));
   PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
@@ -117,18 +134,24 @@ void CZigguretView::OnDraw(QPainter& painter) {
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
-  PressContext context = Context();
-  if (!player_.OnMousePress(*event, context)) {
-    if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
-    if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
-  }
+  events_.Operate([&] {
+    PressContext context = Context();
+    if (!player_.OnMousePress(*event, context)) {
+      if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
+      if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
+    }
+  });
   player_.AfterInput(thePuzzle, services_);
   QWidget::mousePressEvent(event);
 }
 
 void CZigguretView::keyPressEvent(QKeyEvent* event) {
-  PressContext context = Context();
-  if (!player_.OnKey(*event, context)) {
+  bool taken = false;
+  events_.Operate([&] {
+    PressContext context = Context();
+    taken = player_.OnKey(*event, context);
+  });
+  if (!taken) {
     QWidget::keyPressEvent(event);
     return;
   }
@@ -174,6 +197,7 @@ void CZigguretView::OnBoardSize() {
   dialog.m_size = thePuzzle.boardSize;
   if (RunModal(dialog) != QDialog::Accepted) return;
   StartNewBoard(thePuzzle, services_, dialog.m_size);
+  events_.MarkReplaced();
   OnPuzzleReplaced();
 }
 
@@ -186,11 +210,14 @@ void CZigguretView::OnFileOpen() {
 bool CZigguretView::LoadPuzzleFile(const QString& path) {
   // A failed load leaves the puzzle as it was and sets the read-error status,
   // which the repaint shows on the status line.
-  const bool loaded = LoadDataFile(thePuzzle, LocalPath(path)).ok;
-  if (loaded) {
+  bool loaded = false;
+  events_.Operate([&] {
+    loaded = LoadDataFile(thePuzzle, LocalPath(path)).ok;
+    if (!loaded) return;
+    events_.MarkReplaced();
     otherSolution_.Update(thePuzzle);
     OnPuzzleReplaced();
-  }
+  });
   services_.RepaintAll();
   return loaded;
 }

@@ -4,11 +4,13 @@
 
 class QMenuBar;
 
+#include "app/checked_status.h"
 #include "app/command_target.h"
 #include "app/live_count.h"
 #include "app/other_solution_marker.h"
 #include "app/player_session.h"
 #include "app/print_pipeline.h"
+#include "app/puzzle_events.h"
 #include "app/qt_window_services.h"
 
 namespace zig {
@@ -89,8 +91,12 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnRButtonDown(int x, int y);
   void OnLButtonUp();
   void OnRButtonUp();
+  // Hooks the window's own followers to the puzzle's changes.
+  void ListenToPuzzle();
 
   QtWindowServices services_;
+  PuzzleEvents events_;
+  CheckedStatus checkedStatus_;
   OtherSolutionMarker otherSolution_;
   PlayerSession player_;
   LiveCount liveCount_;
