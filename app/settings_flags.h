@@ -17,9 +17,8 @@ bool ReadSettingsFlag(const SettingsFlag& flag);
 
 // Writes the flag at once, so that a window closed later cannot take it
 // back. Only this key is written: the profile is read afresh and merged key
-// by key with what other running windows wrote, and the new file replaces
-// the old one whole (a lock file guards the merge, a save file the write),
-// so the file is never seen empty or half written.
+// by key with what other running windows wrote, under the profile's lock
+// (profile.h); a profile that cannot be written is reported once.
 void WriteSettingsFlag(const SettingsFlag& flag, bool value);
 
 }  // namespace zig
