@@ -100,6 +100,9 @@ void Redo(PressContext& context) {
   puzzle.status = STATUS_NONE;
   SealTrail(trail, puzzle);
   context.window.RepaintRect(L::FieldRect(puzzle.boardSize));
+  // A placement redone is a placement: its height leaves the notes of its
+  // lines as it did the first time.
+  if (puzzle.cells[c][r].value > 0) player_hooks::AfterPlacement(context, c, r);
 }
 
 bool ToggleNote(PressContext& context, int column, int row, int height) {
