@@ -59,12 +59,12 @@ void CZigguretView::OnComposeCheck() {
   const bool several = outcome.assessment.search.solutions.size() >= 2;
   if (several) {
     checkedStatus_.Set(thePuzzle);
-    otherSolution_.Set(thePuzzle, outcome.mark);
+    otherSolution_.Set(outcome.mark);
     services_.RepaintAll();
   } else if (thePuzzle.status == STATUS_OTHER_SOLUTION) {
     // The message would now say something the clues no longer do.
     thePuzzle.status = STATUS_NONE;
-    otherSolution_.Set(thePuzzle, std::nullopt);
+    otherSolution_.Set(std::nullopt);
     services_.RepaintAll();
   }
   ShowMessage(window(), QMessageBox::Information, CheckMessage(outcome));
@@ -99,8 +99,6 @@ void CZigguretView::OnComposeGenerate() {
   }
   StartPuzzleWithClues(thePuzzle, services_, CluesOf(result.puzzles.front().puzzle));
   events_.MarkReplaced();
-  otherSolution_.Update(thePuzzle);
-  OnPuzzleReplaced();
 }
 
 void CZigguretView::OnEditCopy() {
@@ -117,8 +115,6 @@ void CZigguretView::OnEditPaste() {
   }
   StartPuzzleWithClues(thePuzzle, services_, read.clues);
   events_.MarkReplaced();
-  otherSolution_.Update(thePuzzle);
-  OnPuzzleReplaced();
 }
 
 void CZigguretView::OnEditUndo() {

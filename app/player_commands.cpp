@@ -32,6 +32,7 @@ void CZigguretView::OnViewMistakes() {
   if (QMenuBar* bar = MenuBarOf(*this)) SetMenuChecked(*bar, ID_VIEW_MISTAKES, on);
   // Turning the marks on or off changes cells and clues anywhere.
   services_.RepaintAll();
+  player_.Refresh(thePuzzle, services_);
 }
 
 void CZigguretView::OnViewNotesAutoClear() {
@@ -44,10 +45,6 @@ void CZigguretView::OnViewNotesAutoClear() {
 void CZigguretView::SyncMenuChecks(QMenuBar& bar) const {
   SetMenuChecked(bar, ID_VIEW_MISTAKES, player_.ShowMistakes());
   SetMenuChecked(bar, ID_VIEW_NOTES_AUTO_CLEAR, player_.NotesAutoClear());
-}
-
-void CZigguretView::OnPuzzleReplaced() {
-  player_.OnPuzzleReplaced(thePuzzle);
 }
 
 }  // namespace zig

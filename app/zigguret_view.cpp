@@ -74,6 +74,22 @@ void CZigguretView::ListenToPuzzle() {
     // What it changes is a change of its own, heard by everyone.
     events_.Operate([&] { checkedStatus_.Follow(thePuzzle, change, services_); });
   });
+  events_.Listen([this](const PuzzleState& puzzle, const PuzzleChange& change) {
+    if (change.replaced) {
+      OnPuzzleReplaced();
+      return;
+    }
+    otherSolution_.Follow(puzzle, change);
+    liveCount_.Follow(puzzle, change);
+    player_.Follow(puzzle, change, services_);
+  });
+}
+
+void CZigguretView::OnPuzzleReplaced() {
+  const PuzzleChange replaced{.replaced = true};
+  player_.Follow(thePuzzle, replaced, services_);
+  otherSolution_.Follow(thePuzzle, replaced);
+  liveCount_.Follow(thePuzzle, replaced);
 }
 
 CZigguretView::~CZigguretView() = default;
@@ -86,7 +102,6 @@ PressContext CZigguretView::Context() {
 bool CZigguretView::OnCmdMsg(int id) {
   bool handled = false;
   events_.Operate([&] { handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id); });
-  if (handled) player_.AfterInput(thePuzzle, services_);
   return handled;
 }
 
@@ -126,8 +141,7 @@ void CZigguretView::OnDraw(QPainter& painter) {
     // window hears of it once the paint is done.
     QTimer::singleShot(0, this, [this] { events_.Raise(PuzzleChange{.replaced = true}); });
   }
-  liveCount_.Follow(thePuzzle);
-  PaintBoard(painter, thePuzzle, work, otherSolution_.For(thePuzzle));
+  PaintBoard(painter, thePuzzle, work, otherSolution_.Mark());
   PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
   DrawStatusNote(painter, thePuzzle, liveCount_.Text(thePuzzle));
 }
@@ -141,7 +155,6 @@ void CZigguretView::mousePressEvent(QMouseEvent* event) {
       if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
     }
   });
-  player_.AfterInput(thePuzzle, services_);
   QWidget::mousePressEvent(event);
 }
 
@@ -153,9 +166,7 @@ void CZigguretView::keyPressEvent(QKeyEvent* event) {
   });
   if (!taken) {
     QWidget::keyPressEvent(event);
-    return;
   }
-  player_.AfterInput(thePuzzle, services_);
 }
 
 void CZigguretView::mouseReleaseEvent(QMouseEvent* event) {
@@ -198,7 +209,6 @@ void CZigguretView::OnBoardSize() {
   if (RunModal(dialog) != QDialog::Accepted) return;
   StartNewBoard(thePuzzle, services_, dialog.m_size);
   events_.MarkReplaced();
-  OnPuzzleReplaced();
 }
 
 void CZigguretView::OnFileOpen() {
@@ -213,10 +223,7 @@ bool CZigguretView::LoadPuzzleFile(const QString& path) {
   bool loaded = false;
   events_.Operate([&] {
     loaded = LoadDataFile(thePuzzle, LocalPath(path)).ok;
-    if (!loaded) return;
-    events_.MarkReplaced();
-    otherSolution_.Update(thePuzzle);
-    OnPuzzleReplaced();
+    if (loaded) events_.MarkReplaced();
   });
   services_.RepaintAll();
   return loaded;

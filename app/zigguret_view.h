@@ -40,7 +40,9 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   // The press rules' context over the program's puzzle, with the player's
   // memory, for every change made through the rules.
   PressContext Context();
-  // A load, a paste or a new board replaced the puzzle: notes and redo go.
+  // What follows a new puzzle (a load, a paste, a new board, a generated
+  // one), in one place: notes and redo go, the other-solution mark is
+  // searched for, the live count starts afresh.
   void OnPuzzleReplaced();
   // Puts the check marks of the player's settings on the menu.
   void SyncMenuChecks(QMenuBar& bar) const;

@@ -22,7 +22,6 @@ class ProfileTest : public AppTest {
   }
   void TearDown() override {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kept_);
-    player().SetShowMistakes(false);
   }
   static PlayerSession& player() { return view().Player(); }
 
@@ -68,7 +67,8 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenOrIsTooLargeIsSaidOnceAndTheWindo
         << dialogs.seen[0].text.toStdString();
     EXPECT_TRUE(dialogs.seen[0].text.contains(QDir::toNativeSeparators(file)));
     EXPECT_EQ(QFileInfo(file).size(), sizeBefore) << "the file stays as it was";
-    player().SetShowMistakes(false);
+    frame().OnCommand(ID_VIEW_MISTAKES);  // off again
+    EXPECT_EQ(dialogs.seen.size(), 1u);
   }
 }
 
