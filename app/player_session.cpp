@@ -182,6 +182,9 @@ void PlayerSession::Follow(const PuzzleState& puzzle, const PuzzleChange& change
     wasSolved_ = SolvedNow(puzzle);
     return;
   }
+  // Notes are made on a puzzle's clues (they show in the answer modes
+  // only, so nothing on screen changes).
+  if (change.clues) memory_.notes = PencilNotes{};
   // A change repaints only its own cell, but it can turn other cells and
   // clues red or back.
   if (showMistakes_ && (change.towers || change.clues || change.mode)) window.RepaintAll();

@@ -154,8 +154,7 @@ ProgressEnd RunProgress(QWidget* parent, const QString& title,
   if (Delay().count() > 0 && PaintUntil(briefly, std::min(shown, deadline))) {
     return leave(done() ? ProgressEnd::kFinished : ProgressEnd::kStopped);
   }
-  if (done()) return ProgressEnd::kFinished;
-  if (Clock::now() >= deadline) return leave(ProgressEnd::kTimeUp);
+  if (Clock::now() >= deadline && !done()) return leave(ProgressEnd::kTimeUp);
 
   ProgressDialog dialog(parent, title);
   active.dialog = &dialog;

@@ -307,6 +307,33 @@ TEST_F(PlayerTest, APlacementClearsItsHeightFromTheNotesOfItsLinesRedoToo) {
   }
 }
 
+// Notes are made on the clues: a trip to creation mode keeps them, a clue
+// edited there forgets them.
+TEST_F(PlayerTest, NotesGoWithTheCluesTheyWereMadeOn) {
+  const struct {
+    const char* name;
+    std::vector<Input> trip;
+    bool kept;
+  } cases[] = {
+      {"no clue edited", {Press(kLowerButton), Press(kLowerButton)}, true},
+      {"a clue edited",
+       {Press(kLowerButton), Press(BarAt(1)), Press(TopClueAt(0)), Press(kLowerButton)},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    thePuzzle = PuzzleState{};
+    view().Player().Restart();
+    PutRulesExampleIn(MODE_ANSWER_START);
+    thePuzzle.paintPhase = 2;
+    Run({Press(BarAt(2)), Input{Qt::Key_unknown, Qt::ShiftModifier, CellAt(1, 1), Qt::LeftButton}});
+    ASSERT_EQ(NotesOf(thePuzzle, view().Player().Memory()->notes, 1, 1), 0b10);
+    Run(c.trip);
+    ASSERT_EQ(thePuzzle.mode, MODE_ANSWER_START);
+    EXPECT_EQ(NotesOf(thePuzzle, view().Player().Memory()->notes, 1, 1) != 0, c.kept);
+  }
+}
+
 TEST_F(PlayerTest, NotesStayInTheirRowWhenAutoClearIsOff) {
   PutRulesExampleIn(MODE_ANSWER_START);
   Command(ID_VIEW_NOTES_AUTO_CLEAR);
