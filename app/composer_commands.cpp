@@ -2,8 +2,6 @@
 // pasting puzzles, undo by key and the live solution count.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <algorithm>
 #include <atomic>
@@ -12,7 +10,6 @@
 #include "app/command_ids.h"
 #include "app/composer_messages.h"
 #include "app/generate_dialog.h"
-#include "app/menu_resources.h"
 #include "app/modal_runner.h"
 #include "app/progress_run.h"
 #include "app/zigguret_view.h"
@@ -127,17 +124,12 @@ void CZigguretView::OnEditUndo() {
 
 void CZigguretView::OnViewLiveCount() {
   liveCount_.SetOn(!liveCount_.On(), thePuzzle);
-  ShowComposerChoices();
+  ShowSettingChecks();
   update();
 }
 
 bool CZigguretView::BackgroundWorkRunning() const {
   return otherSolution_.Searching() || liveCount_.Counting();
-}
-
-void CZigguretView::ShowComposerChoices() {
-  auto* frame = qobject_cast<QMainWindow*>(window());
-  if (frame != nullptr) SetMenuChecked(*frame->menuBar(), ID_VIEW_LIVE_COUNT, liveCount_.On());
 }
 
 }  // namespace zig

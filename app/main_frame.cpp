@@ -20,7 +20,7 @@ CMainFrame::CMainFrame(CZigguretDoc& document, CommandTarget& app)
   setCentralWidget(view_);
   const CommandSink send = [this](int id) { OnCommand(id); };
   BuildMenuBar(*menuBar(), send);
-  view_->SyncMenuChecks(*menuBar());
+  view_->ShowSettingChecks(*menuBar());
   InstallAccelerators(*this, send);
   document_.SetView(view_);
   modalClose_ = std::make_unique<ModalCloseFilter>(*this, ProgressRunning, [this] { close(); });

@@ -1,5 +1,5 @@
 // The player's commands of the view: redo, mistakes shown and the notes
-// setting.
+// setting; and the check marks of every setting on the menu.
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -13,7 +13,7 @@
 namespace zig {
 namespace {
 
-QMenuBar* MenuBarOf(QWidget& view) {
+QMenuBar* MenuBarOf(const QWidget& view) {
   auto* frame = qobject_cast<QMainWindow*>(view.window());
   return frame != nullptr ? frame->menuBar() : nullptr;
 }
@@ -29,7 +29,7 @@ void CZigguretView::OnViewMistakes() {
   const bool on = !player_.ShowMistakes();
   player_.SetShowMistakes(on);
   WriteSettingsFlag(kShowMistakesFlag, on);
-  if (QMenuBar* bar = MenuBarOf(*this)) SetMenuChecked(*bar, ID_VIEW_MISTAKES, on);
+  ShowSettingChecks();
   // Turning the marks on or off changes cells and clues anywhere.
   services_.RepaintAll();
   player_.Refresh(thePuzzle, services_);
@@ -39,12 +39,29 @@ void CZigguretView::OnViewNotesAutoClear() {
   const bool on = !player_.NotesAutoClear();
   player_.SetNotesAutoClear(on);
   WriteSettingsFlag(kNotesAutoClearFlag, on);
-  if (QMenuBar* bar = MenuBarOf(*this)) SetMenuChecked(*bar, ID_VIEW_NOTES_AUTO_CLEAR, on);
+  ShowSettingChecks();
 }
 
-void CZigguretView::SyncMenuChecks(QMenuBar& bar) const {
-  SetMenuChecked(bar, ID_VIEW_MISTAKES, player_.ShowMistakes());
-  SetMenuChecked(bar, ID_VIEW_NOTES_AUTO_CLEAR, player_.NotesAutoClear());
+bool CZigguretView::SettingOn(Setting setting) const {
+  switch (setting) {
+    case Setting::kShowMistakes:
+      return player_.ShowMistakes();
+    case Setting::kNotesAutoClear:
+      return player_.NotesAutoClear();
+    case Setting::kLiveCount:
+      return liveCount_.On();
+  }
+  return false;
+}
+
+void CZigguretView::ShowSettingChecks(QMenuBar& bar) const {
+  for (const SettingEntry& entry : kSettingsTable) {
+    SetMenuChecked(bar, entry.menuCommand, SettingOn(entry.setting));
+  }
+}
+
+void CZigguretView::ShowSettingChecks() const {
+  if (QMenuBar* bar = MenuBarOf(*this)) ShowSettingChecks(*bar);
 }
 
 }  // namespace zig

@@ -106,7 +106,7 @@ bool CZigguretView::OnCmdMsg(int id) {
 }
 
 void CZigguretView::OnInitialUpdate() {
-  ShowComposerChoices();
+  ShowSettingChecks();
   eraseBeforePaint_ = true;
   update();
 }

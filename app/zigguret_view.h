@@ -12,6 +12,7 @@ class QMenuBar;
 #include "app/print_pipeline.h"
 #include "app/puzzle_events.h"
 #include "app/qt_window_services.h"
+#include "app/settings_flags.h"
 
 namespace zig {
 
@@ -44,8 +45,12 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   // one), in one place: notes and redo go, the other-solution mark is
   // searched for, the live count starts afresh.
   void OnPuzzleReplaced();
-  // Puts the check marks of the player's settings on the menu.
-  void SyncMenuChecks(QMenuBar& bar) const;
+  // The value of each setting as the window has it now.
+  bool SettingOn(Setting setting) const;
+  // Puts every setting's check mark on the menu (the frame's, or `bar`),
+  // from the one table of settings: the only place the marks are set.
+  void ShowSettingChecks(QMenuBar& bar) const;
+  void ShowSettingChecks() const;
   const QtWindowServices& QtServices() const { return services_; }
 
   // Command handlers.
@@ -63,8 +68,6 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnEditPaste();
   void OnEditUndo();
   void OnViewLiveCount();
-  // Puts the composer's remembered choices on the menu's check marks.
-  void ShowComposerChoices();
   // True while a search whose result the window will show (the
   // other-solution mark, the live count) is still at work.
   bool BackgroundWorkRunning() const;
