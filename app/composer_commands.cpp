@@ -53,13 +53,15 @@ void CZigguretView::OnComposeCheck() {
       });
   if (!run.Finished()) return;
   const CheckOutcome& outcome = run.result;
-  const bool several = outcome.assessment.search.solutions.size() >= 2;
+  const bool several = outcome.examination.verdict == compose::Verdict::kSeveral;
   if (several) {
     checkedStatus_.Set(thePuzzle);
-    otherSolution_.Set(outcome.mark);
+    otherSolution_.Set(outcome.examination.mark);
     services_.RepaintAll();
-  } else if (thePuzzle.status == STATUS_OTHER_SOLUTION) {
-    // The message would now say something the clues no longer do.
+  } else if (thePuzzle.status == STATUS_OTHER_SOLUTION &&
+             outcome.examination.verdict != compose::Verdict::kUnknown) {
+    // The message would now say something the clues no longer do; an
+    // undecided check says nothing of them.
     thePuzzle.status = STATUS_NONE;
     otherSolution_.Set(std::nullopt);
     services_.RepaintAll();

@@ -68,6 +68,8 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnEditPaste();
   void OnEditUndo();
   void OnViewLiveCount();
+  // 問題集を作る (book_command.cpp).
+  void OnComposeBook();
   // True while a search whose result the window will show (the
   // other-solution mark, the live count) is still at work.
   bool BackgroundWorkRunning() const;
