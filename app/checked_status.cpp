@@ -8,6 +8,11 @@ void CheckedStatus::Set(PuzzleState& puzzle) {
   puzzle.status = STATUS_OTHER_SOLUTION;
 }
 
+void CheckedStatus::Clear(PuzzleState& puzzle) {
+  set_ = false;
+  if (puzzle.status == STATUS_OTHER_SOLUTION) puzzle.status = STATUS_NONE;
+}
+
 void CheckedStatus::Follow(PuzzleState& puzzle, const PuzzleChange& change,
                            WindowServices& window) {
   if (!set_) return;

@@ -16,6 +16,8 @@ class CheckedStatus {
  public:
   // A check found several solutions.
   void Set(PuzzleState& puzzle);
+  // A check found one solution or none: an other-solution status goes.
+  void Clear(PuzzleState& puzzle);
   // Hears every change of the puzzle.
   void Follow(PuzzleState& puzzle, const PuzzleChange& change, WindowServices& window);
 

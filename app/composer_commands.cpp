@@ -1,5 +1,5 @@
-// The composer's commands of the view: checking, generating, copying and
-// pasting puzzles, undo by key and the live solution count.
+// The composer's commands: checking, generating, copying and pasting
+// puzzles, undo by key and the live solution count.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -9,10 +9,10 @@
 
 #include "app/command_ids.h"
 #include "app/composer_messages.h"
+#include "app/composer_tools.h"
 #include "app/generate_dialog.h"
 #include "app/modal_runner.h"
 #include "app/progress_run.h"
-#include "app/zigguret_view.h"
 #include "compose/generator.h"
 #include "core/mode_buttons.h"
 #include "core/press_rules.h"
@@ -43,7 +43,7 @@ constexpr double kGenerateOvertimeSeconds = 0.2;
 
 }  // namespace
 
-void CZigguretView::OnComposeCheck() {
+void ComposerTools::OnComposeCheck() {
   // The work gets a copy of its own; the window's puzzle takes no input
   // until the check is over.
   const auto puzzle = std::make_shared<const PuzzleState>(thePuzzle);
@@ -62,14 +62,14 @@ void CZigguretView::OnComposeCheck() {
              outcome.examination.verdict != compose::Verdict::kUnknown) {
     // The message would now say something the clues no longer do; an
     // undecided check says nothing of them.
-    thePuzzle.status = STATUS_NONE;
+    checkedStatus_.Clear(thePuzzle);
     otherSolution_.Set(std::nullopt);
     services_.RepaintAll();
   }
   ShowMessage(window(), QMessageBox::Information, CheckMessage(outcome));
 }
 
-void CZigguretView::OnComposeGenerate() {
+void ComposerTools::OnComposeGenerate() {
   CGenerateDlg dialog(window(), std::clamp<int>(thePuzzle.boardSize, kMinBoard, kMaxBoard),
                       RandomSeed());
   if (RunModal(dialog) != QDialog::Accepted) return;
@@ -100,12 +100,12 @@ void CZigguretView::OnComposeGenerate() {
   events_.MarkReplaced();
 }
 
-void CZigguretView::OnEditCopy() {
+void ComposerTools::OnEditCopy() {
   // From answer mode too: the clues are the puzzle; the towers stay behind.
   QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleUrl(CluesOf(thePuzzle))));
 }
 
-void CZigguretView::OnEditPaste() {
+void ComposerTools::OnEditPaste() {
   const QString text = QGuiApplication::clipboard()->text();
   const PuzzleTextResult read = ReadPuzzleText(text.toStdString());
   if (read.error != PuzzleTextError::kNone) {
@@ -116,22 +116,18 @@ void CZigguretView::OnEditPaste() {
   events_.MarkReplaced();
 }
 
-void CZigguretView::OnEditUndo() {
+void ComposerTools::OnEditUndo() {
   // Only while "1つ戻る" is on show, and then exactly what a press on it does.
   const ModeButtons buttons = ButtonsForMode(thePuzzle.mode);
-  PressContext context = Context();
+  PressContext context = parts_.context();
   if (buttons.upper == ButtonAction::kUndo) PressUpperButton(context);
   if (buttons.lower == ButtonAction::kUndo) PressLowerButton(context);
 }
 
-void CZigguretView::OnViewLiveCount() {
+void ComposerTools::OnViewLiveCount() {
   liveCount_.SetOn(!liveCount_.On(), thePuzzle);
-  ShowSettingChecks();
-  update();
-}
-
-bool CZigguretView::BackgroundWorkRunning() const {
-  return otherSolution_.Searching() || liveCount_.Counting();
+  parts_.settingsChanged();
+  parts_.view.update();
 }
 
 }  // namespace zig

@@ -1,5 +1,5 @@
-// The player's commands of the view: redo, mistakes shown and the notes
-// setting; and the check marks of every setting on the menu.
+// The player's commands: redo, mistakes shown and the notes setting; and
+// the check marks of every setting on the menu.
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -20,26 +20,32 @@ QMenuBar* MenuBarOf(const QWidget& view) {
 
 }  // namespace
 
-void CZigguretView::OnEditRedo() {
+bool PlayerSession::OnCommand(int id, PressContext& context) {
+  switch (id) {
+    case ID_EDIT_REDO:
+      Redo(context);
+      return true;
+    case ID_VIEW_MISTAKES:
+      showMistakes_ = !showMistakes_;
+      WriteSettingsFlag(kShowMistakesFlag, showMistakes_);
+      // Turning the marks on or off changes cells and clues anywhere.
+      context.window.RepaintAll();
+      Refresh(context.puzzle, context.window);
+      return true;
+    case ID_VIEW_NOTES_AUTO_CLEAR:
+      memory_.notesAutoClear = !memory_.notesAutoClear;
+      WriteSettingsFlag(kNotesAutoClearFlag, memory_.notesAutoClear);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CZigguretView::OnPlayerCommand(int id) {
   PressContext context = Context();
-  Redo(context);
-}
-
-void CZigguretView::OnViewMistakes() {
-  const bool on = !player_.ShowMistakes();
-  player_.SetShowMistakes(on);
-  WriteSettingsFlag(kShowMistakesFlag, on);
+  if (!player_.OnCommand(id, context)) return false;
   ShowSettingChecks();
-  // Turning the marks on or off changes cells and clues anywhere.
-  services_.RepaintAll();
-  player_.Refresh(thePuzzle, services_);
-}
-
-void CZigguretView::OnViewNotesAutoClear() {
-  const bool on = !player_.NotesAutoClear();
-  player_.SetNotesAutoClear(on);
-  WriteSettingsFlag(kNotesAutoClearFlag, on);
-  ShowSettingChecks();
+  return true;
 }
 
 bool CZigguretView::SettingOn(Setting setting) const {
@@ -49,7 +55,7 @@ bool CZigguretView::SettingOn(Setting setting) const {
     case Setting::kNotesAutoClear:
       return player_.NotesAutoClear();
     case Setting::kLiveCount:
-      return liveCount_.On();
+      return composer_.LiveCountOn();
   }
   return false;
 }

@@ -44,6 +44,11 @@ class PlayerSession {
   // The announcement as the settings now have it (after they changed).
   void Refresh(const PuzzleState& puzzle, WindowServices& window);
 
+  // The player's commands: redo, and switching the mistakes and the
+  // notes' auto-clear (each remembered in the profile). True when `id` is
+  // one of them (player_commands.cpp).
+  bool OnCommand(int id, PressContext& context);
+
   // Back to the start: cursor hidden at its first places, nothing noted,
   // nothing announced. The settings stay.
   void Restart();

@@ -37,16 +37,6 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
     {ID_FILE_PRINT, &CZigguretView::OnFilePrint},
     {ID_FILE_PRINT_DIRECT, &CZigguretView::OnFilePrint},
     {ID_FILE_PRINT_PREVIEW, &CZigguretView::OnFilePrintPreview},
-    {ID_COMPOSE_CHECK, &CZigguretView::OnComposeCheck},
-    {ID_COMPOSE_GENERATE, &CZigguretView::OnComposeGenerate},
-    {ID_EDIT_COPY, &CZigguretView::OnEditCopy},
-    {ID_EDIT_PASTE, &CZigguretView::OnEditPaste},
-    {ID_EDIT_UNDO, &CZigguretView::OnEditUndo},
-    {ID_VIEW_LIVE_COUNT, &CZigguretView::OnViewLiveCount},
-    {ID_EDIT_REDO, &CZigguretView::OnEditRedo},
-    {ID_VIEW_MISTAKES, &CZigguretView::OnViewMistakes},
-    {ID_VIEW_NOTES_AUTO_CLEAR, &CZigguretView::OnViewNotesAutoClear},
-    {ID_COMPOSE_BOOK, &CZigguretView::OnComposeBook},
 };
 
 std::string LocalPath(const QString& path) {
@@ -59,8 +49,8 @@ CZigguretView::CZigguretView(QWidget* parent)
     : QWidget(parent),
       services_(*this),
       events_(thePuzzle),
-      otherSolution_([this] { update(); }),
-      liveCount_([this] { update(); }) {
+      composer_({*this, services_, events_, [this] { return Context(); },
+                 [this] { ShowSettingChecks(); }}) {
   // The paint procedure covers every pixel it owns, so Qt must not fill the
   // background first: only an explicit erase does that.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -72,25 +62,19 @@ CZigguretView::CZigguretView(QWidget* parent)
 
 void CZigguretView::ListenToPuzzle() {
   events_.Listen([this](const PuzzleState&, const PuzzleChange& change) {
-    // What it changes is a change of its own, heard by everyone.
-    events_.Operate([&] { checkedStatus_.Follow(thePuzzle, change, services_); });
-  });
-  events_.Listen([this](const PuzzleState& puzzle, const PuzzleChange& change) {
     if (change.replaced) {
       OnPuzzleReplaced();
       return;
     }
-    otherSolution_.Follow(puzzle, change);
-    liveCount_.Follow(puzzle, change);
-    player_.Follow(puzzle, change, services_);
+    composer_.Follow(thePuzzle, change);
+    player_.Follow(thePuzzle, change, services_);
   });
 }
 
 void CZigguretView::OnPuzzleReplaced() {
   const PuzzleChange replaced{.replaced = true};
   player_.Follow(thePuzzle, replaced, services_);
-  otherSolution_.Follow(thePuzzle, replaced);
-  liveCount_.Follow(thePuzzle, replaced);
+  composer_.Follow(thePuzzle, replaced);
 }
 
 CZigguretView::~CZigguretView() = default;
@@ -102,7 +86,10 @@ PressContext CZigguretView::Context() {
 
 bool CZigguretView::OnCmdMsg(int id) {
   bool handled = false;
-  events_.Operate([&] { handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id); });
+  events_.Operate([&] {
+    handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id) || composer_.OnCmdMsg(id) ||
+              OnPlayerCommand(id);
+  });
   return handled;
 }
 
@@ -142,9 +129,9 @@ void CZigguretView::OnDraw(QPainter& painter) {
     // window hears of it once the paint is done.
     QTimer::singleShot(0, this, [this] { events_.Raise(PuzzleChange{.replaced = true}); });
   }
-  PaintBoard(painter, thePuzzle, work, otherSolution_.Mark());
+  PaintBoard(painter, thePuzzle, work, composer_.Mark());
   PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
-  DrawStatusNote(painter, thePuzzle, liveCount_.Text(thePuzzle));
+  DrawStatusNote(painter, thePuzzle, composer_.LiveNote(thePuzzle));
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {

@@ -4,10 +4,8 @@
 
 class QMenuBar;
 
-#include "app/checked_status.h"
 #include "app/command_target.h"
-#include "app/live_count.h"
-#include "app/other_solution_marker.h"
+#include "app/composer_tools.h"
 #include "app/player_session.h"
 #include "app/print_pipeline.h"
 #include "app/puzzle_events.h"
@@ -19,6 +17,10 @@ namespace zig {
 // The one view: paints the puzzle, takes every mouse press and most
 // commands. It holds nothing of the puzzle; every handler forwards to the
 // rules, the codec or the paint procedure over the program's one puzzle.
+// What the window adds beyond that lives in objects of its own: the
+// player's session (keys, notes, redo, mistakes) and the composer's tools
+// (check, generate, paste, live count). Every change of the puzzle passes
+// through one place, the puzzle's events, which all of them hear.
 class CZigguretView : public QWidget, public CommandTarget, public PrintableView {
  public:
   explicit CZigguretView(QWidget* parent = nullptr);
@@ -45,6 +47,9 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   // one), in one place: notes and redo go, the other-solution mark is
   // searched for, the live count starts afresh.
   void OnPuzzleReplaced();
+  // True while a search whose result the window will show (the
+  // other-solution mark, the live count) is still at work.
+  bool BackgroundWorkRunning() const { return composer_.BackgroundWorkRunning(); }
   // The value of each setting as the window has it now.
   bool SettingOn(Setting setting) const;
   // Puts every setting's check mark on the menu (the frame's, or `bar`),
@@ -60,24 +65,6 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnFileSaveText();
   void OnFilePrint();
   void OnFilePrintPreview();
-
-  // The composer's commands (composer_commands.cpp).
-  void OnComposeCheck();
-  void OnComposeGenerate();
-  void OnEditCopy();
-  void OnEditPaste();
-  void OnEditUndo();
-  void OnViewLiveCount();
-  // 問題集を作る (book_command.cpp).
-  void OnComposeBook();
-  // True while a search whose result the window will show (the
-  // other-solution mark, the live count) is still at work.
-  bool BackgroundWorkRunning() const;
-
-  // The player's commands (player_commands.cpp).
-  void OnEditRedo();
-  void OnViewMistakes();
-  void OnViewNotesAutoClear();
 
   // Print job steps.
   bool OnPreparePrinting(CPrintInfo& info) override;
@@ -100,13 +87,13 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnRButtonUp();
   // Hooks the window's own followers to the puzzle's changes.
   void ListenToPuzzle();
+  // The player's commands (player_commands.cpp); true when `id` is one.
+  bool OnPlayerCommand(int id);
 
   QtWindowServices services_;
   PuzzleEvents events_;
-  CheckedStatus checkedStatus_;
-  OtherSolutionMarker otherSolution_;
   PlayerSession player_;
-  LiveCount liveCount_;
+  ComposerTools composer_;  // after the events and the session it uses
   bool eraseBeforePaint_ = false;
 };
 
