@@ -16,7 +16,7 @@ class QWidget;
 
 namespace zig {
 
-// The composer's tools beside the specified view: the check, the generator,
+// The composer's tools beside the view's own handlers: the check, the generator,
 // copy and paste of puzzle texts, the book, undo by key, the live count and
 // the other-solution mark. The view offers them every command it does not
 // take itself, and they hear every change of the puzzle.
