@@ -60,6 +60,8 @@ CZigguretView::CZigguretView(QWidget* parent)
   ListenToPuzzle();
 }
 
+CZigguretView::~CZigguretView() = default;
+
 void CZigguretView::ListenToPuzzle() {
   events_.Listen([this](const PuzzleState&, const PuzzleChange& change) {
     if (change.replaced) {
@@ -76,8 +78,6 @@ void CZigguretView::OnPuzzleReplaced() {
   player_.Follow(thePuzzle, replaced, services_);
   composer_.Follow(thePuzzle, replaced);
 }
-
-CZigguretView::~CZigguretView() = default;
 
 PressContext CZigguretView::Context() {
   return PressContext{thePuzzle, services_, &SolveWithWaitCursor<&compose::AutoSolveWithSearch>,
