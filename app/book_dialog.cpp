@@ -278,7 +278,7 @@ bool CBookDlg::Refuse(QLineEdit& edit, const char* text) {
 bool CBookDlg::ReadGenerateOptions(compose::GenerateOptions& options) {
   bool isNumber = false;
   const int size = size_->text().trimmed().toInt(&isNumber, 10);
-  if (!isNumber || size < kMinBoard || size > kMaxBoard) {
+  if (!isNumber || !BoardSizeInRange(size)) {
     return Refuse(*size_, "4 から 12 までの整数を入力してください。");
   }
   const int count = count_->text().trimmed().toInt(&isNumber, 10);
