@@ -21,6 +21,7 @@
 #include "app/generate_dialog.h"
 #include "app/main_frame.h"
 #include "app/modal_runner.h"
+#include "app/worker_threads.h"
 #include "app/zigguret_app.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   clock.start();
   // The window's thread notes the time every 2 ms it is free to.
   qint64 lastBeat = 0;
+  qint64 clickedAt = 0;
   qint64 longestGap = 0;
   bool watching = false;
   QTimer beat;
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> stopAfter(300, 2000);
   std::vector<qint64> freezes;
+  std::vector<qint64> ends;
   for (int trial = 0; trial < trials; ++trial) {
     const int seed = trial + 1;
     const int wait = stopAfter(random);
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(wait, &dialog, [&] {
           auto* stop = dialog.findChild<QPushButton*>();
           lastBeat = clock.elapsed();
+          clickedAt = lastBeat;
           longestGap = 0;
           watching = true;
           QTest::mouseClick(stop, Qt::LeftButton);
@@ -78,20 +82,29 @@ int main(int argc, char** argv) {
     longestGap = 0;
     watching = false;
     app.MainFrame()->OnCommand(zig::ID_COMPOSE_GENERATE);
-    // Some more beats after the command, so a stall right after shows too.
+    // Some more beats after the command, so a stall right after shows too;
+    // and the time the stopped work took to end on its own.
     QElapsedTimer after;
     after.start();
-    while (after.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    qint64 ended = -1;
+    while (after.elapsed() < 300 || (ended < 0 && after.elapsed() < 60000)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      if (ended < 0 && zig::RunningWorkerCount() == 0) ended = clock.elapsed() - clickedAt;
+    }
     watching = false;
     freezes.push_back(longestGap);
-    std::printf("seed %2d stop after %4d ms: longest stall %5lld ms\n", seed, wait,
-                static_cast<long long>(longestGap));
+    ends.push_back(ended);
+    std::printf("seed %2d stop after %4d ms: longest stall %5lld ms, work ended %5lld ms after\n",
+                seed, wait, static_cast<long long>(longestGap), static_cast<long long>(ended));
     std::fflush(stdout);
   }
   zig::SetModalRunner({});
   std::sort(freezes.begin(), freezes.end());
-  std::printf("median %lld ms, worst %lld ms over %d stops\n",
-              static_cast<long long>(freezes[freezes.size() / 2]),
-              static_cast<long long>(freezes.back()), trials);
+  std::sort(ends.begin(), ends.end());
+  std::printf(
+      "stall: median %lld ms, worst %lld ms; work ended: median %lld ms, worst %lld ms; "
+      "over %d stops\n",
+      static_cast<long long>(freezes[freezes.size() / 2]), static_cast<long long>(freezes.back()),
+      static_cast<long long>(ends[ends.size() / 2]), static_cast<long long>(ends.back()), trials);
   return 0;
 }
