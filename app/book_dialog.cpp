@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "app/dialog_templates.h"
 #include "app/file_dialogs.h"
@@ -314,45 +316,64 @@ bool CBookDlg::LoadFiles(std::vector<Source>& sources) {
 }
 
 bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOptions* generate) {
-  std::atomic<int> made{0};
-  std::atomic<int> checked{0};
-  std::atomic<int> total{static_cast<int>(sources.size())};
-  std::atomic<bool> generating{generate != nullptr};
-  compose::GenerateResult result;
-  const bool finished = RunWithProgress(
+  // Shared with the work, which owns what it touches: once stopped, it may
+  // run on after this dialog has gone.
+  struct Counts {
+    std::atomic<int> made{0};
+    std::atomic<int> checked{0};
+    std::atomic<int> total{0};
+    std::atomic<bool> generating{false};
+  };
+  struct Made {
+    std::vector<Source> sources;
+    compose::GenerateResult result;
+  };
+  const auto counts = std::make_shared<Counts>();
+  counts->total.store(static_cast<int>(sources.size()));
+  counts->generating.store(generate != nullptr);
+  const int wanted = generate != nullptr ? generate->count : 0;
+  std::optional<compose::GenerateOptions> generating;
+  if (generate != nullptr) generating = *generate;
+  const ProgressRun<Made> run = RunWithProgress<Made>(
       this, QStringLiteral("問題集を作成中"),
-      [&](double seconds) {
+      [counts, wanted](double seconds) {
         const QString step =
-            generating.load()
-                ? QStringLiteral("問題の作成: %1 / %2 問")
-                      .arg(made.load())
-                      .arg(generate != nullptr ? generate->count : 0)
-                : QStringLiteral("解の確認: %1 / %2 問").arg(checked.load()).arg(total.load());
+            counts->generating.load()
+                ? QStringLiteral("問題の作成: %1 / %2 問").arg(counts->made.load()).arg(wanted)
+                : QStringLiteral("解の確認: %1 / %2 問")
+                      .arg(counts->checked.load())
+                      .arg(counts->total.load());
         return ElapsedText(seconds) + QLatin1Char('\n') + step;
       },
-      [&](const std::atomic<bool>& stop) {
-        if (generate != nullptr) {
-          compose::GenerateOptions options = *generate;
+      [counts, generating, start = sources](const std::atomic<bool>& stop) {
+        Made work{start, {}};
+        if (generating) {
+          compose::GenerateOptions options = *generating;
           options.stop = &stop;
-          result = compose::Generate(options, [&made](const compose::GenerateProgress& progress) {
-            made.store(progress.puzzlesDone);
-            return true;
-          });
-          for (const compose::GeneratedPuzzle& puzzle : result.puzzles) {
-            sources.push_back({QStringLiteral("問題 %1").arg(puzzle.index + 1), puzzle.puzzle, {}});
+          work.result =
+              compose::Generate(options, [counts](const compose::GenerateProgress& progress) {
+                counts->made.store(progress.puzzlesDone);
+                return true;
+              });
+          for (const compose::GeneratedPuzzle& puzzle : work.result.puzzles) {
+            work.sources.push_back(
+                {QStringLiteral("問題 %1").arg(puzzle.index + 1), puzzle.puzzle, {}});
           }
-          total.store(static_cast<int>(sources.size()));
-          generating.store(false);
-          if (result.timedOut) return;
+          counts->total.store(static_cast<int>(work.sources.size()));
+          counts->generating.store(false);
+          if (work.result.timedOut) return work;
         }
         const compose::Deadline deadline = compose::Deadline::Never().StoppedBy(&stop);
-        for (Source& source : sources) {
-          if (stop.load()) return;
+        for (Source& source : work.sources) {
+          if (stop.load()) return work;
           source.check = compose::CheckForBook(source.puzzle, deadline);
-          checked.fetch_add(1);
+          counts->checked.fetch_add(1);
         }
+        return work;
       });
-  if (!finished) return false;
+  if (!run.Finished()) return false;
+  sources = run.result.sources;
+  const compose::GenerateResult& result = run.result.result;
   if (generate != nullptr && result.puzzlesMade < generate->count) {
     Tell(QStringLiteral("制限時間内に作れたのは %1 問のうち %2 問です。")
              .arg(generate->count)
