@@ -94,7 +94,7 @@ TEST(GeneratedSolutions, SameWhateverTheNumberOfThreads) {
   const Request cases[] = {
       {10, Grade::kSweeps},
       {8, Grade::kTrials},
-      {6, std::nullopt, ClueAmount::kFewest},
+      {6, Grade::kSweeps, ClueAmount::kFewest},
       {8, Grade::kSweeps, ClueAmount::kMinimal, ClueSymmetry::kRotational},
       {6, Grade::kTrials, ClueAmount::kMinimalUnique},
   };

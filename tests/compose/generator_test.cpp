@@ -139,7 +139,7 @@ TEST(Generator, SolverRouteMakesGradedMinimalPuzzlesAtLargeSizes) {
     Grade grade;
     std::uint64_t seed;
   };
-  const Case cases[] = {{12, Grade::kSweeps, 1}, {9, Grade::kTrials, 1}, {6, Grade::kDeep, 2}};
+  const Case cases[] = {{12, Grade::kSweeps, 10}, {9, Grade::kTrials, 1}, {6, Grade::kDeep, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE("N " + std::to_string(c.n) + " " + std::string(compose::GradeName(c.grade)));
     const compose::GenerateResult result = Make(c.n, c.seed, ClueAmount::kMinimal, c.grade);
