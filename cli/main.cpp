@@ -18,7 +18,7 @@ namespace {
 // file under commands/ and one entry here.
 constexpr AddCommand kCommands[] = {
     AddNewCommand,   AddSolveCommand,  AddShowCommand,  AddExportCommand,
-    AddPrintCommand, AddRenderCommand, AddCheckCommand, AddGenerateCommand,
+    AddPrintCommand, AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddExplainCommand,
 };
 
 constexpr const char* kFooter = R"(
