@@ -45,6 +45,8 @@ constexpr MenuItemResource kComposeMenu[] = {
     {"解の数を常に表示(&L)", ID_VIEW_LIVE_COUNT, true},
     {"ﾐｽを表示(&M)", ID_VIEW_MISTAKES, true},
     {"ﾒﾓを自動で消す(&N)", ID_VIEW_NOTES_AUTO_CLEAR, true},
+    {nullptr, 0},
+    {"ヒント(&H)\tH", ID_COMPOSE_HINT},
 };
 
 constexpr MenuBarResource kMainMenu[] = {
@@ -75,6 +77,7 @@ constexpr AcceleratorResource kAccelerators[] = {
     {Qt::CTRL | Qt::Key_G, ID_COMPOSE_GENERATE},
     {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
+    {QKeyCombination(Qt::Key_H), ID_COMPOSE_HINT},
 };
 
 QAction* MakeCommandAction(const QString& text, int id, QObject* parent, const CommandSink& send) {

@@ -9,6 +9,7 @@
 
 #include "app/command_ids.h"
 #include "app/file_dialogs.h"
+#include "app/hint_painter.h"
 #include "app/modal_runner.h"
 #include "app/size_dialog.h"
 #include "app/wait_cursor.h"
@@ -45,6 +46,7 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
     {ID_EDIT_REDO, &CZigguretView::OnEditRedo},
     {ID_VIEW_MISTAKES, &CZigguretView::OnViewMistakes},
     {ID_VIEW_NOTES_AUTO_CLEAR, &CZigguretView::OnViewNotesAutoClear},
+    {ID_COMPOSE_HINT, &CZigguretView::OnComposeHint},
 };
 
 std::string LocalPath(const QString& path) {
@@ -112,7 +114,11 @@ void CZigguretView::OnDraw(QPainter& painter) {
   liveCount_.Follow(thePuzzle);
   PaintBoard(painter, thePuzzle, work, otherSolution_.For(thePuzzle));
   PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
-  DrawStatusNote(painter, thePuzzle, liveCount_.Text(thePuzzle));
+  if (hint_.Showing(thePuzzle)) {
+    PaintHint(painter, thePuzzle, hint_);
+  } else {
+    DrawStatusNote(painter, thePuzzle, liveCount_.Text(thePuzzle));
+  }
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 class QMenuBar;
 
 #include "app/command_target.h"
+#include "app/hint_state.h"
 #include "app/live_count.h"
 #include "app/other_solution_marker.h"
 #include "app/player_session.h"
@@ -69,6 +70,8 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnEditRedo();
   void OnViewMistakes();
   void OnViewNotesAutoClear();
+  // The next step of the explaining solve (hint_state.h).
+  void OnComposeHint();
 
   // Print job steps.
   bool OnPreparePrinting(CPrintInfo& info) override;
@@ -94,6 +97,7 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   OtherSolutionMarker otherSolution_;
   PlayerSession player_;
   LiveCount liveCount_;
+  HintState hint_;
   bool eraseBeforePaint_ = false;
 };
 
