@@ -1,5 +1,7 @@
 #include "app/hint_state.h"
 
+#include <cstring>
+
 #include "compose/explain/rules.h"
 #include "compose/explain/text.h"
 
@@ -55,7 +57,15 @@ bool HintState::Press(const PuzzleState& puzzle, const std::atomic<bool>* cancel
   options.maxSteps = 1;
   options.cancel = cancel;
   if (known_ && options.useTowers) options.known = &*known_;
+  Key clues = key;
+  clues.mode = 0;
+  std::memset(clues.values, 0, sizeof clues.values);
+  if (solution_ && solutionClues_ == clues) options.solution = &*solution_;
   const ex::Explanation explanation = ex::Explain(puzzle, options);
+  if (explanation.solution) {
+    solution_ = explanation.solution;
+    solutionClues_ = clues;
+  }
   Clear();
   if (explanation.verdict == ex::Verdict::kCancelled) return false;
   active_ = true;

@@ -55,6 +55,10 @@ class HintState {
   // What earlier hints on the same clues ruled out, which the next hint
   // starts from.
   std::optional<compose::explain::Grid> known_;
+  // The clues' one solution once found, with the clues it belongs to: the
+  // search for it is the slow part of a first hint, later ones skip it.
+  std::optional<compose::Field> solution_;
+  Key solutionClues_;
   QString text_;
   HintOverlay overlay_;
 };

@@ -22,7 +22,9 @@ GRADE_NAMES = {"e": "easy", "h": "hard", "x": "extreme", "u": "unreasonable"}
 def level_of(cli, game_id, workdir):
     path = f"{workdir}/p.zgt"
     subprocess.run([cli, "new", "--from", game_id, "-o", path], check=True, capture_output=True)
-    out = subprocess.run([cli, "explain", "--json", path], check=True, capture_output=True, text=True)
+    out = subprocess.run([cli, "explain", "--json", path], capture_output=True, text=True)
+    if out.returncode != 0:
+        return f"exit {out.returncode}", None
     report = json.loads(out.stdout)
     return report["verdict"], report["level"]
 
@@ -66,6 +68,7 @@ def main():
             grade, game_id = line.split()
             verdict, level = level_of(args.cli, game_id, workdir)
             if verdict != "explained":
+                print(f"not explained ({verdict}): {game_id}", file=sys.stderr)
                 skipped += 1
                 continue
             table[(level, grade)] = table.get((level, grade), 0) + 1

@@ -352,19 +352,35 @@ bool NextStep(const Grid& grid, Step& step, const ExplainOptions& options) {
   return FindTrial(grid, order, options, step) || FindDeepTrial(grid, order, options, step);
 }
 
+std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
+  SearchLimits limits;
+  if (cancel != nullptr) limits.deadline = Deadline::Never().StoppedBy(cancel);
+  SearchResult search = FindSolutions(puzzle, limits);
+  if (!search.finished && search.solutions.size() < 2) return std::nullopt;
+  return std::move(search.solutions);
+}
+
 Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options) {
   Explanation result;
-  const SearchResult search = FindSolutions(puzzle, 2);
-  if (search.solutions.size() >= 2) {
-    result.verdict = Verdict::kSeveral;
-    return result;
+  if (options.solution != nullptr) {
+    result.solution = *options.solution;
+  } else {
+    const std::optional<std::vector<Field>> solutions = SolutionsOf(puzzle, options.cancel);
+    if (!solutions) {
+      result.verdict = Cancelled(options) ? Verdict::kCancelled : Verdict::kStuck;
+      return result;
+    }
+    if (solutions->size() >= 2) {
+      result.verdict = Verdict::kSeveral;
+      return result;
+    }
+    if (solutions->empty()) {
+      result.verdict = Verdict::kNone;
+      return result;
+    }
+    result.solution = solutions->front();
   }
-  if (search.solutions.empty()) {
-    result.verdict = search.finished ? Verdict::kNone : Verdict::kStuck;
-    return result;
-  }
-  const Field& solution = search.solutions.front();
-  result.solution = solution;
+  const Field& solution = *result.solution;
   Grid grid = GridOfClues(puzzle);
   const int n = grid.n;
   if (options.useTowers) {

@@ -39,6 +39,9 @@ struct ExplainOptions {
   // clues): their exclusions are taken as the start. Only heights the
   // solution does not have are taken.
   const Grid* known = nullptr;
+  // The clues' one solution, when the caller knows it (a hint after the
+  // first on the same clues): spares the search for it.
+  const Field* solution = nullptr;
   const std::atomic<bool>* cancel = nullptr;
   // Told how far a trial search has got: done of total candidates.
   std::function<void(int done, int total)> progress;
@@ -55,6 +58,11 @@ struct Explanation {
 };
 
 Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options = {});
+
+// The clues' solutions, up to two, by the exact search; unset when it was
+// stopped first.
+std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle,
+                                              const std::atomic<bool>* cancel = nullptr);
 
 // The next step from a grid whose clues have the given unique solution:
 // the simplest rule, else a trial of level one, else of level two. False
