@@ -16,6 +16,8 @@
 #include "cli/puzzle_input.h"
 #include "compose/answer_check.h"
 #include "compose/deadline.h"
+#include "compose/explain/explain.h"
+#include "compose/explain/level.h"
 #include "compose/field.h"
 #include "compose/grade.h"
 #include "compose/redundant_clues.h"
@@ -57,6 +59,9 @@ struct Findings {
   // With --clues and the verdict unique: the clues that can go one at a
   // time; unset when the time ran out first.
   std::optional<std::vector<compose::ClueAt>> redundant;
+  // The explained path's level (1..5), for a unique puzzle whose path the
+  // rules finish in time.
+  std::optional<int> level;
 };
 
 // --time bounds all of it: the count, the grading solve and the clues.
@@ -77,6 +82,7 @@ Findings Examine(const PuzzleState& puzzle, const CheckOptions& options) {
   std::optional<compose::Field> only;
   if (findings.verdict == Verdict::kUnique) only = solutions[0];
   findings.answer = compose::CheckAnswer(puzzle, only);
+  if (only) findings.level = compose::explain::LevelOfPuzzle(puzzle, *only, deadline);
   if (options.clues && findings.verdict == Verdict::kUnique) {
     compose::RedundantClues found = compose::FindRedundantClues(puzzle, deadline);
     if (found.finished) findings.redundant = std::move(found.clues);
@@ -167,6 +173,10 @@ std::string JsonReport(const Findings& findings, const CheckOptions& options) {
                      : Json(nullptr);
   out["propagations"] =
       findings.assessment.propagations ? Json(*findings.assessment.propagations) : Json(nullptr);
+  out["level"] = findings.level ? Json(*findings.level) : Json(nullptr);
+  out["level_name"] = findings.level
+                          ? Json(std::string(compose::explain::LevelName(*findings.level)))
+                          : Json(nullptr);
   out["solution"] = decided ? FieldJson(solutions[0]) : Json(nullptr);
   out["second"] = findings.verdict == Verdict::kSeveral ? FieldJson(solutions[1]) : Json(nullptr);
   if (findings.differ) {
@@ -207,6 +217,10 @@ std::string TextReport(const Findings& findings, const CheckOptions& options) {
       << (findings.assessment.propagations ? std::to_string(*findings.assessment.propagations)
                                            : std::string("unknown"))
       << "\n";
+  if (findings.level) {
+    out << "level: " << *findings.level << " " << compose::explain::LevelName(*findings.level)
+        << "\n";
+  }
   if (findings.verdict == Verdict::kUnique) out << "solution:\n" << FieldText(solutions[0]);
   if (findings.verdict == Verdict::kSeveral) {
     out << "first solution:\n" << FieldText(solutions[0]);

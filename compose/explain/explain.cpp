@@ -18,7 +18,8 @@ namespace {
 constexpr int kChainsCompared = 4;
 
 bool Cancelled(const ExplainOptions& options) {
-  return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
+  return (options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed)) ||
+         options.deadline.Passed();
 }
 
 void Report(const ExplainOptions& options, int done, int total) {
@@ -63,14 +64,14 @@ class TrialProbe {
 
   // A cell that no height can fill once the supposition holds, where its
   // own chain ends without a contradiction.
-  std::optional<CellAt> FailingCell(Fact fact, const std::atomic<bool>* cancel) {
+  std::optional<CellAt> FailingCell(Fact fact, const ExplainOptions& options) {
     std::optional<CellAt> failing;
     if (!Fails(fact) && board_->grid.emptyCount > 0) {
       const SolveGrid outer = board_->grid;
       const int n = board_->n;
       for (int c = 0; c < n && !failing; ++c) {
         for (int r = 0; r < n && !failing; ++r) {
-          if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) break;
+          if (Cancelled(options)) break;
           const int cell = CellIndex(c, r);
           if (outer.value[cell] > 0) continue;
           bool everyFails = true;
@@ -304,7 +305,7 @@ bool FindDeepTrial(const Grid& grid, const std::vector<Fact>& order, const Expla
   for (int i = 0; i < total; ++i) {
     if (Cancelled(options)) return false;
     Report(options, i, total);
-    const std::optional<CellAt> failing = probe.FailingCell(order[i], options.cancel);
+    const std::optional<CellAt> failing = probe.FailingCell(order[i], options);
     if (!failing) continue;
     std::vector<Step> chain;
     if (!DeepChain(grid, order[i], *failing, false, chain) &&
@@ -352,9 +353,9 @@ bool NextStep(const Grid& grid, Step& step, const ExplainOptions& options) {
   return FindTrial(grid, order, options, step) || FindDeepTrial(grid, order, options, step);
 }
 
-std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle, const std::atomic<bool>* cancel) {
+std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle, const Deadline& deadline) {
   SearchLimits limits;
-  if (cancel != nullptr) limits.deadline = Deadline::Never().StoppedBy(cancel);
+  limits.deadline = deadline;
   SearchResult search = FindSolutions(puzzle, limits);
   if (!search.finished && search.solutions.size() < 2) return std::nullopt;
   return std::move(search.solutions);
@@ -365,7 +366,8 @@ Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options) {
   if (options.solution != nullptr) {
     result.solution = *options.solution;
   } else {
-    const std::optional<std::vector<Field>> solutions = SolutionsOf(puzzle, options.cancel);
+    const std::optional<std::vector<Field>> solutions =
+        SolutionsOf(puzzle, options.deadline.StoppedBy(options.cancel));
     if (!solutions) {
       result.verdict = Cancelled(options) ? Verdict::kCancelled : Verdict::kStuck;
       return result;
@@ -423,6 +425,20 @@ Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options) {
   }
   result.end = grid;
   return result;
+}
+
+}  // namespace zig::compose::explain
+
+namespace zig::compose::explain {
+
+std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solution,
+                                 const Deadline& deadline) {
+  ExplainOptions options;
+  options.solution = &solution;
+  options.deadline = deadline;
+  const Explanation path = Explain(puzzle, options);
+  if (path.verdict != Verdict::kExplained || !path.finished) return std::nullopt;
+  return LevelOf(Summarize(path.steps));
 }
 
 }  // namespace zig::compose::explain

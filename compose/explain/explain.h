@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "compose/deadline.h"
 #include "compose/explain/grid.h"
 #include "compose/explain/level.h"
 #include "compose/explain/step.h"
@@ -43,6 +44,8 @@ struct ExplainOptions {
   // first on the same clues): spares the search for it.
   const Field* solution = nullptr;
   const std::atomic<bool>* cancel = nullptr;
+  // Gives up when it passes, as cancel does.
+  Deadline deadline = Deadline::Never();
   // Told how far a trial search has got: done of total candidates.
   std::function<void(int done, int total)> progress;
 };
@@ -58,6 +61,11 @@ struct Explanation {
 };
 
 Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options = {});
+
+// The level of the puzzle's explained path from the clues, given their one
+// solution; unset when the path does not reach it (stuck or out of time).
+std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solution,
+                                 const Deadline& deadline = Deadline::Never());
 
 // The clues' solutions, up to two, by the exact search; unset when it was
 // stopped first.

@@ -118,6 +118,8 @@ std::string CellName(CellAt cell) {
 std::string DescribeStep(const Step& step) {
   const std::string result = ConclusionText(step);
   const int clue = step.clueValue;
+  if (step.bySweep)
+    return result + ": " + std::string(RuleName(step.rule)) + ", every cell of it at once";
   switch (step.rule) {
     case Rule::kClueOne:
       return result + ": " + FirstClue(step, 1) +
@@ -175,6 +177,7 @@ void DescribeWithChain(const Step& step, int indent, std::vector<std::string>& l
 
 std::string HintRuleText(const Step& step) {
   const int clue = step.clueValue;
+  if (step.bySweep) return HintConclusionText(step);
   const std::string where =
       step.clues.empty() ? std::string() : JapaneseClue(step.clues.front(), clue);
   switch (step.rule) {

@@ -272,6 +272,10 @@ TEST(ExplainPaths, EveryStepIsSoundAndReplayReachesTheSolution) {
     for (std::size_t i = 0; i < explanation.steps.size(); ++i) {
       const Step& step = explanation.steps[i];
       const std::string where = "step " + std::to_string(i) + ": " + DescribeStep(step);
+      std::vector<std::string> lines;
+      DescribeWithChain(step, 0, lines);
+      for (const std::string& line : lines) EXPECT_FALSE(line.empty()) << where;
+      EXPECT_FALSE(HintRuleText(step).empty()) << where;
       EXPECT_TRUE(KeepsSolution(step.places, solution, true)) << where;
       EXPECT_TRUE(KeepsSolution(step.excludes, solution, false)) << where;
       for (int simpler = 0; simpler < std::min(RuleIndex(step.rule), RuleIndex(Rule::kTrial));
