@@ -83,7 +83,7 @@ int RunExplain(const ExplainCommandOptions& options) {
   const Explanation explanation = compose::explain::Explain(*puzzle, explainOptions);
   const auto summary = compose::explain::Summarize(explanation.steps);
   const bool rated = explanation.verdict == Verdict::kExplained;
-  const int level = rated ? compose::explain::LevelOf(summary) : 0;
+  const int level = rated ? compose::explain::LevelOf(summary, puzzle->boardSize) : 0;
   const std::size_t shown = options.steps < 0 ? explanation.steps.size()
                                               : std::min(explanation.steps.size(),
                                                          static_cast<std::size_t>(options.steps));
@@ -152,8 +152,9 @@ Command AddExplainCommand(CLI::App& parser) {
       "\nEach line is one step: what it concludes, then the rule and where it applies.\n"
       "A supposition is followed by its chain, indented, up to the contradiction. A\n"
       "puzzle in answer mode is explained from the towers entered. The level is 1 Easy,\n"
-      "2 Medium (pairs and clue rules), 3 Hard (one or two suppositions), 4 Very hard\n"
-      "(three or more) or 5 Fiendish (a dozen, or a supposition inside a supposition).");
+      "2 Medium (pairs and clue rules), 3 Hard (suppositions), 4 Very hard (suppositions\n"
+      "for a tenth of the cells or more) or 5 Fiendish (for four fifths of them or more;\n"
+      "one inside another counts as two).");
   app->add_option("FILE", options->file, "the data file, - for standard input")
       ->required()
       ->type_name("FILE.zgt");

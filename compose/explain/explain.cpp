@@ -438,7 +438,7 @@ std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solutio
   options.deadline = deadline;
   const Explanation path = Explain(puzzle, options);
   if (path.verdict != Verdict::kExplained || !path.finished) return std::nullopt;
-  return LevelOf(Summarize(path.steps));
+  return LevelOf(Summarize(path.steps), puzzle.boardSize);
 }
 
 }  // namespace zig::compose::explain

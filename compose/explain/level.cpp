@@ -25,11 +25,13 @@ PathSummary Summarize(const std::vector<Step>& steps) {
 // Calibrated on the peer program's puzzles (README): the rules alone make
 // levels 1 and 2, split at the pair, where a step first needs two cells at
 // once; after that the number of suppositions rules, a supposition inside
-// another counting as two, and any such one is the top level.
-int LevelOf(const PathSummary& summary) {
+// another counting as two, taken per cell of the field, since a larger
+// field needs more of them for the same kind of puzzle.
+int LevelOf(const PathSummary& summary, int n) {
   const int suppositions = summary.trials + 2 * summary.deepTrials;
-  if (summary.deepTrials > 0 || suppositions >= 12) return 5;
-  if (suppositions >= 3) return 4;
+  const int cells = n * n;
+  if (suppositions * 10 >= cells * 8) return 5;
+  if (suppositions * 10 >= cells) return 4;
   if (suppositions >= 1) return 3;
   return RuleIndex(summary.hardest) >= RuleIndex(Rule::kPair) ? 2 : 1;
 }

@@ -24,8 +24,8 @@ struct PathSummary {
 
 PathSummary Summarize(const std::vector<Step>& steps);
 
-// 1..5 (see LevelName).
-int LevelOf(const PathSummary& summary);
+// 1..5 (see LevelName) for a path on an n by n field.
+int LevelOf(const PathSummary& summary, int n);
 
 // "Easy", "Medium", "Hard", "Very hard", "Fiendish".
 std::string_view LevelName(int level);

@@ -44,13 +44,6 @@ std::string ClueName(const ClueRef& clue, int value) {
          Number(clue.line + 1);
 }
 
-// "2, 3, 4": the limits of positions 1 .. clue - 1, from the first one's.
-std::string LimitsText(int first, int clue) {
-  std::string text;
-  for (int p = 1; p < clue; ++p) text += (p > 1 ? ", " : "") + Number(first + p - 1);
-  return text;
-}
-
 std::string PlacesText(const std::vector<Fact>& places) {
   std::string text;
   for (const Fact& fact : places) {
@@ -60,19 +53,53 @@ std::string PlacesText(const std::vector<Fact>& places) {
   return text;
 }
 
+// "5, 6" or, for a run of three or more, "4-11".
+std::string HeightsText(const std::vector<int>& heights) {
+  std::string text;
+  for (std::size_t i = 0; i < heights.size();) {
+    std::size_t j = i;
+    while (j + 1 < heights.size() && heights[j + 1] == heights[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    if (j >= i + 2) {
+      text += Number(heights[i]) + "-" + Number(heights[j]);
+    } else {
+      text += Number(heights[i]);
+      if (j > i) text += ", " + Number(heights[j]);
+    }
+    i = j + 1;
+  }
+  return text;
+}
+
 // "r1c2 ≠ 5, 6; r2c2 ≠ 6": consecutive exclusions of one cell together.
 std::string ExcludesText(const std::vector<Fact>& excludes) {
   std::string text;
-  for (std::size_t i = 0; i < excludes.size(); ++i) {
-    const Fact& fact = excludes[i];
-    const bool sameCell =
-        i > 0 && excludes[i - 1].column == fact.column && excludes[i - 1].row == fact.row;
-    if (sameCell) {
-      text += ", " + Number(fact.height);
-    } else {
-      if (!text.empty()) text += "; ";
-      text += CellName({fact.column, fact.row}) + " ≠ " + Number(fact.height);
+  for (std::size_t i = 0; i < excludes.size();) {
+    std::vector<int> heights;
+    std::size_t j = i;
+    for (; j < excludes.size() && excludes[j].column == excludes[i].column &&
+           excludes[j].row == excludes[i].row;
+         ++j) {
+      heights.push_back(excludes[j].height);
     }
+    if (!text.empty()) text += "; ";
+    text += CellName({excludes[i].column, excludes[i].row}) + " ≠ " + HeightsText(heights);
+    i = j;
+  }
+  return text;
+}
+
+// "r1c2 ≤ 4, r2c2 ≤ 5": the limits a clue sets, for the cells it changed.
+std::string LimitsConclusion(const Step& step) {
+  std::string text;
+  for (std::size_t p = 0; p < step.cells.size(); ++p) {
+    const CellAt cell = step.cells[p];
+    bool changed = false;
+    for (const Fact& fact : step.excludes)
+      changed |= fact.column == cell.column && fact.row == cell.row;
+    if (!changed) continue;
+    if (!text.empty()) text += ", ";
+    text += CellName(cell) + " ≤ " + Number(step.height + static_cast<int>(p));
   }
   return text;
 }
@@ -128,9 +155,9 @@ std::string DescribeStep(const Step& step) {
       return result + ": " + FirstClue(step, clue) +
              " sees every tower, so they rise from the clue";
     case Rule::kClueLimits:
-      return result + ": " + FirstClue(step, clue) + " must see " + Number(clue - 1) +
-             " taller towers behind the first, so its first cells are at most " +
-             LimitsText(step.height, clue);
+      return LimitsConclusion(step) + ": " + FirstClue(step, clue) + " sees " + Number(clue) +
+             " towers, so the p-th cell from it has at least " + Number(clue) +
+             " - p taller ones behind it";
     case Rule::kOnlyPlace:
       return result + ": the only place for " + Number(step.height) + " in " +
              LineName(step.lines.front());
@@ -149,7 +176,8 @@ std::string DescribeStep(const Step& step) {
              "the tallest";
     case Rule::kHiddenTallest:
       return result + ": " + FirstClue(step, clue) + " cannot see the " + Number(step.height) +
-             " tall tower(s) hidden behind the tallest, so fewer heights are left in front of it";
+             (step.height == 1 ? " tall tower" : " tall towers") +
+             " hidden behind the tallest, so fewer heights are left in front of it";
     case Rule::kTrial:
       return result + ": suppose " + PlacesText({step.tried}) + "; then";
     case Rule::kDeepTrial:

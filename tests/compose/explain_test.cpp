@@ -324,7 +324,7 @@ TEST(ExplainPaths, AgreeWithTheSolversGrade) {
     EXPECT_EQ(trialNeeded, run.level != Grade::kSweeps);
     const PathSummary summary = Summarize(explanation.steps);
     if (run.level == Grade::kSweeps) {
-      EXPECT_LE(LevelOf(summary), 2);
+      EXPECT_LE(LevelOf(summary, entry.puzzle.boardSize), 2);
     }
   }
 }
