@@ -45,17 +45,21 @@ void Outline(QPainter& painter, const QRect& rect) {
   painter.drawRect(rect.adjusted(1, 1, -1, -1));
 }
 
-// A ruled-out height as a small digit in its own place of the cell, four to
-// a row, struck through.
-void CrossOut(QPainter& painter, const compose::explain::Fact& fact) {
+// A ruled-out height as a small digit in its own place of the cell, three
+// to a row up to 9 (four to a row above), struck through.
+void CrossOut(QPainter& painter, int n, const compose::explain::Fact& fact) {
   const QRect cell = CellRect(fact.column, fact.row);
+  const int perRow = n <= 9 ? 3 : 4;
+  const int width = n <= 9 ? 7 : 6;
   const int slot = fact.height - 1;
-  const QRect box(cell.left() + 1 + (slot % 4) * 6, cell.top() + 1 + (slot / 4) * 8, 6, 8);
+  const QRect box(cell.left() + 2 + (slot % perRow) * width, cell.top() + 2 + (slot / perRow) * 7,
+                  width, 7);
   QFont font = painter.font();
-  font.setPixelSize(7);
+  font.setPixelSize(n <= 9 ? 9 : 7);
+  font.setBold(true);
   painter.setFont(font);
-  painter.setPen(QColor(255, 0, 0));
-  painter.drawText(box, Qt::AlignCenter, QString::number(fact.height, 16).toUpper());
+  painter.setPen(QColor(200, 0, 0));
+  painter.drawText(box, Qt::AlignCenter, QString::number(fact.height));
   painter.drawLine(box.left(), box.bottom(), box.right(), box.top());
 }
 
@@ -78,7 +82,7 @@ void PaintHint(QPainter& painter, const PuzzleState& puzzle, const HintState& hi
     painter.setPen(Qt::white);
     painter.drawText(cell, Qt::AlignCenter, QString::number(fact.height));
   }
-  for (const auto& fact : overlay.excludes) CrossOut(painter, fact);
+  for (const auto& fact : overlay.excludes) CrossOut(painter, puzzle.boardSize, fact);
   painter.restore();
   if (!hint.Text().isEmpty() && puzzle.status == STATUS_NONE)
     DrawStatusNote(painter, puzzle, hint.Text());

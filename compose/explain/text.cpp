@@ -248,16 +248,18 @@ std::string HintConclusionText(const Step& step) {
     }
     return text;
   }
-  for (std::size_t i = 0; i < step.excludes.size(); ++i) {
-    const Fact& fact = step.excludes[i];
-    const bool sameCell =
-        i > 0 && step.excludes[i - 1].column == fact.column && step.excludes[i - 1].row == fact.row;
-    if (sameCell) {
-      text += "," + Number(fact.height);
-    } else {
-      if (!text.empty()) text += " ";
-      text += JapaneseCell({fact.column, fact.row}) + ":" + Number(fact.height);
+  for (std::size_t i = 0; i < step.excludes.size();) {
+    std::vector<int> heights;
+    std::size_t j = i;
+    for (; j < step.excludes.size() && step.excludes[j].column == step.excludes[i].column &&
+           step.excludes[j].row == step.excludes[i].row;
+         ++j) {
+      heights.push_back(step.excludes[j].height);
     }
+    if (!text.empty()) text += "、";
+    text += JapaneseCell({step.excludes[i].column, step.excludes[i].row}) + "から " +
+            HeightsText(heights);
+    i = j;
   }
   return text + " を除く";
 }

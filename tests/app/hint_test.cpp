@@ -66,6 +66,13 @@ TEST_F(HintTest, TwoPressesShowTheRuleThenItsConclusionAndChangeNothing) {
   const QImage next = ViewPicture();
   EXPECT_NE(next, Plain());
   EXPECT_EQ(CellOf(next, 3, 0), CellOf(Plain(), 3, 0));
+  // It rules heights out of the cells below column 1's clue: they show
+  // struck through, and the field still holds only the player's towers.
+  Hint();
+  const QImage crossed = ViewPicture();
+  Keep(crossed, "hint-excludes.png");
+  EXPECT_NE(CellOf(crossed, 0, 3), CellOf(next, 0, 3));
+  EXPECT_EQ(thePuzzle.cells[0][3].value, 0);
 }
 
 TEST_F(HintTest, AWrongTowerIsNamedAndOutlinedFirst) {
