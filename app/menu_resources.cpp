@@ -46,6 +46,7 @@ constexpr MenuItemResource kComposeMenu[] = {
     {"ﾐｽを表示(&M)", ID_VIEW_MISTAKES, true},
     {"ﾒﾓを自動で消す(&N)", ID_VIEW_NOTES_AUTO_CLEAR, true},
     {nullptr, 0},
+    {"問題集を作る(&B)...", ID_COMPOSE_BOOK},
     {"ヒント(&H)\tH", ID_COMPOSE_HINT},
 };
 

@@ -2,7 +2,11 @@
 // window picture without a display.
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/command.h"
@@ -17,8 +21,8 @@ namespace {
 // Every command, in the order the help lists them. A new command is one
 // file under commands/ and one entry here.
 constexpr AddCommand kCommands[] = {
-    AddNewCommand,   AddSolveCommand,  AddShowCommand,  AddExportCommand,
-    AddPrintCommand, AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddExplainCommand,
+    AddNewCommand,    AddSolveCommand, AddShowCommand,     AddExportCommand, AddPrintCommand,
+    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,   AddExplainCommand,
 };
 
 constexpr const char* kFooter = R"(
@@ -28,7 +32,8 @@ options. zigguret-cli COMMAND --help describes a command.
 exit status: 0 done (whatever the solve outcome or the verdict none, unique or
 several), 1 an output could not be written, 2 bad arguments or a puzzle file
 that cannot be used, 3 the time ran out: generate made fewer puzzles than asked,
-or check could not decide (verdict unknown).)";
+or check could not decide (verdict unknown, for want of time, of the SAT engine
+or of memory), 4 the memory ran out.)";
 
 bool IsCommandName(const std::vector<Command>& commands, const std::string& word) {
   for (const Command& command : commands) {
@@ -37,9 +42,26 @@ bool IsCommandName(const std::vector<Command>& commands, const std::string& word
   return false;
 }
 
+// A word of a command line that failed to parse which looks like a file
+// whose name starts with "-" (it names a file, or ends in .zgt) and is no
+// option of the command: the parser takes it for an option, so it needs
+// "--" before it. Empty when there is none.
+std::string DashFileWord(const CLI::App& command, int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--") break;
+    if (word.size() < 2 || word[0] != '-') continue;
+    if (command.get_option_no_throw(word.substr(0, word.find('='))) != nullptr) continue;
+    std::error_code error;
+    if (word.ends_with(".zgt") || std::filesystem::exists(word, error)) return word;
+  }
+  return {};
+}
+
 int Run(int argc, char** argv) {
   CLI::App parser(
-      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files.",
+      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files, "
+      "and lays them out as books.",
       "zigguret-cli");
   parser.set_version_flag("--version", std::string("zigguret-cli ") + kProgramVersion);
   parser.require_subcommand(1);
@@ -62,6 +84,14 @@ int Run(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     // --help and --version end the parse with success and print to stdout.
     if (error.get_exit_code() == 0) return parser.exit(error);
+    const CLI::App* command = nullptr;
+    for (const Command& c : commands) {
+      if (c.app->get_name() == first) command = c.app;
+    }
+    if (const std::string word = command ? DashFileWord(*command, argc, argv) : ""; !word.empty()) {
+      return UsageError(word + ": a file name that starts with \"-\" needs \"--\" before it: " +
+                        "zigguret-cli " + first + " -- " + word);
+    }
     return UsageError(error.what());
   }
   for (const Command& command : commands) {
@@ -73,7 +103,24 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace zig::cli
 
+// Short of memory, or of threads, a command ends with a message: what it
+// wrote so far stays as its safe writes left it.
+namespace {
+
+int RunGuarded(int argc, char** argv) {
+  try {
+    return zig::cli::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("zigguret-cli: out of memory\n", stderr);
+  } catch (const std::system_error& error) {
+    std::fprintf(stderr, "zigguret-cli: out of system resources: %s\n", error.what());
+  }
+  return zig::cli::kExitNoMemory;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   zig::cli::StartStandardOutput();
-  return zig::cli::FinishStandardOutput(zig::cli::Run(argc, argv));
+  return zig::cli::FinishStandardOutput(RunGuarded(argc, argv));
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "compose/deadline.h"
@@ -62,14 +63,23 @@ class Run {
         route_(RouteFor(options.n, options.grade)) {}
 
   GenerateResult Go() {
-    if (options_.n < kMinBoard || options_.n > kMaxBoard || options_.count < 1) return result_;
+    if (!BoardSizeInRange(options_.n) || options_.count < 1) return result_;
     // Every puzzle made has one solution; these grades cannot be met.
     if (options_.grade == Grade::kSeveral || options_.grade == Grade::kNone) return result_;
     int jobs =
         options_.jobs > 0 ? options_.jobs : static_cast<int>(std::thread::hardware_concurrency());
     jobs = std::max(1, jobs);
     std::vector<std::thread> threads;
-    for (int i = 0; i < jobs; ++i) threads.emplace_back([this] { Work(); });
+    for (int i = 0; i < jobs; ++i) {
+      // Short of memory, the threads that started do the work; with none,
+      // the caller hears of it.
+      try {
+        threads.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        if (threads.empty()) throw;
+        break;
+      }
+    }
     Watch();
     {
       std::lock_guard<std::mutex> lock(mutex_);
