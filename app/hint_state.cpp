@@ -56,7 +56,10 @@ bool HintState::Press(const PuzzleState& puzzle, const std::atomic<bool>* cancel
   options.useTowers = key.mode != MODE_CREATE;
   options.maxSteps = 1;
   options.cancel = cancel;
-  if (known_ && options.useTowers) options.known = &*known_;
+  if (known_) {
+    options.known = &*known_;
+    options.knownTowers = !options.useTowers;
+  }
   Key clues = key;
   clues.mode = 0;
   std::memset(clues.values, 0, sizeof clues.values);
@@ -91,7 +94,7 @@ bool HintState::Press(const PuzzleState& puzzle, const std::atomic<bool>* cancel
     default:
       break;
   }
-  if (!known_ || !options.useTowers) known_ = explanation.start;
+  if (!known_) known_ = explanation.start;
   if (explanation.steps.empty()) {
     text_ = QStringLiteral("完成しています");
     return true;

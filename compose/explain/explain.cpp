@@ -6,8 +6,7 @@
 #include "compose/exact_search.h"
 #include "compose/explain/rules.h"
 #include "solver/reference/reference_solver.h"
-#include "solver/solve_board.h"
-#include "solver/trials.h"
+#include "solver/trial_probe.h"
 
 namespace zig::compose::explain {
 namespace {
@@ -44,60 +43,30 @@ std::vector<Fact> TrialOrder(const Grid& grid) {
   return order;
 }
 
-// Asks the fast solver, whose sweeps reach the same field as the rules,
-// whether a supposition ends in a contradiction; the readable chain is
-// built only for the supposition that is told.
-class TrialProbe {
+// Asks the solver, whose sweeps reach the same field as the rules, whether
+// a supposition ends in a contradiction; the readable chain is built only
+// for the supposition that is told.
+class Probe {
  public:
-  explicit TrialProbe(const Grid& grid) : board_(std::make_unique<SolveBoard>()) {
-    auto puzzle = std::make_unique<PuzzleState>();
-    StoreInto(grid, *puzzle);
-    LoadBoard(*board_, *puzzle);
-    start_ = board_->grid;
-  }
+  explicit Probe(const Grid& grid) : probe_(StoredField(grid)) {}
 
-  bool Contradicts(Fact fact) {
-    const bool failed = Fails(fact);
-    board_->grid = start_;
-    return failed;
-  }
+  bool Contradicts(Fact fact) { return probe_.Contradicts(fact.column, fact.row, fact.height); }
 
-  // A cell that no height can fill once the supposition holds, where its
-  // own chain ends without a contradiction.
   std::optional<CellAt> FailingCell(Fact fact, const ExplainOptions& options) {
-    std::optional<CellAt> failing;
-    if (!Fails(fact) && board_->grid.emptyCount > 0) {
-      const SolveGrid outer = board_->grid;
-      const int n = board_->n;
-      for (int c = 0; c < n && !failing; ++c) {
-        for (int r = 0; r < n && !failing; ++r) {
-          if (Cancelled(options)) break;
-          const int cell = CellIndex(c, r);
-          if (outer.value[cell] > 0) continue;
-          bool everyFails = true;
-          for (int v = 1; v <= n && everyFails; ++v) {
-            if ((outer.candidates[cell] & HeightBit(v)) == 0) continue;
-            everyFails = Fails({c, r, v});
-            board_->grid = outer;
-          }
-          if (everyFails) failing = CellAt{c, r};
-        }
-      }
-    }
-    board_->grid = start_;
-    return failing;
+    CellAt cell{};
+    if (!probe_.FailingCell(fact.column, fact.row, fact.height, cell, options.cancel))
+      return std::nullopt;
+    return cell;
   }
 
  private:
-  bool Fails(Fact fact) {
-    PlaceAndPropagate(*board_, fact.column, fact.row, fact.height);
-    const bool failed = board_->status == STATUS_NO_SOLUTION;
-    board_->status = STATUS_NONE;
-    return failed;
+  static const PuzzleState& StoredField(const Grid& grid) {
+    thread_local PuzzleState field;
+    StoreInto(grid, field);
+    return field;
   }
 
-  std::unique_ptr<SolveBoard> board_;
-  SolveGrid start_;
+  TrialProbe probe_;
 };
 
 Step TrialStep(Rule rule, Fact tried, std::vector<Step> chain) {
@@ -113,7 +82,7 @@ Step TrialStep(Rule rule, Fact tried, std::vector<Step> chain) {
 
 bool FindTrial(const Grid& grid, const std::vector<Fact>& order, const ExplainOptions& options,
                Step& step) {
-  TrialProbe probe(grid);
+  Probe probe(grid);
   int compared = 0;
   bool found = false;
   const int total = static_cast<int>(order.size());
@@ -300,7 +269,7 @@ bool DeepChain(const Grid& grid, Fact supposition, CellAt failing, bool bySweeps
 
 bool FindDeepTrial(const Grid& grid, const std::vector<Fact>& order, const ExplainOptions& options,
                    Step& step) {
-  TrialProbe probe(grid);
+  Probe probe(grid);
   const int total = static_cast<int>(order.size());
   for (int i = 0; i < total; ++i) {
     if (Cancelled(options)) return false;
@@ -402,6 +371,10 @@ Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options) {
   if (options.known != nullptr && options.known->n == n) {
     for (int c = 0; c < n; ++c) {
       for (int r = 0; r < n; ++r) {
+        const int v = options.known->value[c][r];
+        if (options.knownTowers && v != 0 && grid.value[c][r] == 0 && v == solution.height[c][r]) {
+          Place(grid, c, r, v);
+        }
         if (grid.value[c][r] != 0 || options.known->value[c][r] != 0) continue;
         grid.cand[c][r] &=
             static_cast<std::uint16_t>(options.known->cand[c][r] | Bit(solution.height[c][r]));

@@ -40,6 +40,9 @@ struct ExplainOptions {
   // clues): their exclusions are taken as the start. Only heights the
   // solution does not have are taken.
   const Grid* known = nullptr;
+  // Also take the towers `known` holds (the window's creation mode, where
+  // the hint walks on by itself since no tower can be entered).
+  bool knownTowers = false;
   // The clues' one solution, when the caller knows it (a hint after the
   // first on the same clues): spares the search for it.
   const Field* solution = nullptr;

@@ -94,8 +94,14 @@ TEST_F(HintTest, CreationModeExplainsTheFirstStepFromTheClues) {
   view().repaint();
   const QImage before = ViewPicture();
   Hint();
-  EXPECT_NE(ViewPicture(), before);
+  const QImage first = ViewPicture();
+  EXPECT_NE(first, before);
+  // No tower can be entered here: the third press walks on to the next step.
+  Hint();
+  Hint();
+  EXPECT_NE(ViewPicture(), first);
   EXPECT_EQ(thePuzzle.mode, MODE_CREATE);
+  EXPECT_EQ(thePuzzle.cells[3][0].value, 0);
 }
 
 }  // namespace
