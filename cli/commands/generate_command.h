@@ -20,6 +20,7 @@ struct GenerateCommandOptions {
   std::uint64_t seed = 1;
   int count = 1;
   std::optional<compose::Grade> grade;  // unset: any
+  std::optional<int> level;             // the explained path's level 1..5; unset: any
   compose::ClueAmount clues = compose::ClueAmount::kMinimal;
   compose::ClueSymmetry symmetry = compose::ClueSymmetry::kNone;
   double seconds = 60;
@@ -57,9 +58,12 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err);
 // The same with out for an output of "-".
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err);
 
-// "puzzle 1/3: 12x12, 21 clues, grade deep, 4.20 s (no clue can go without
+// "puzzle 1/3: 12x12, 21 clues, grade deep, level 3 …, 4.20 s (no clue can go without
 // needing harder solving; 5 more could go if harder solving is allowed)".
-std::string PuzzleLine(const compose::GeneratedPuzzle& made, const GenerateCommandOptions& options);
+// The puzzle is the index-th (0-based) written; its level as the explaining
+// solve rates it, unknown when unset.
+std::string PuzzleLine(const compose::GeneratedPuzzle& made, const GenerateCommandOptions& options,
+                       int index, std::optional<int> level);
 
 // "12.3 s, 45 squares tried, fewest solutions 3, 2 unique puzzles of other
 // grades, 3 squares refused for a pattern": what a run went through, the
