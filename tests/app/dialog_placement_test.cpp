@@ -51,7 +51,7 @@ class DialogPlacementTest : public AppTest {
     frame().View().repaint();
     Settle();
     frame().move(where);
-    EXPECT_TRUE(QTest::qWaitFor([where] { return frame().pos() == where; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([where] { return frame().pos() == where; }, 30000));
     Settle();
   }
 

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Only a writer that never starts or never ends runs into this; a busy
+// machine or a sanitizer build starts each in seconds.
+constexpr int kWaitMilliseconds = 60000;
+
 struct Window {
   std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
   QString go;
@@ -26,14 +30,14 @@ Window Start(const QTemporaryDir& dir, const QString& name, const QString& key, 
       QStringLiteral(SETTINGS_WRITER_PATH),
       {dir.filePath(QStringLiteral("profile")), key,
        value ? QStringLiteral("true") : QStringLiteral("false"), recent, window.go});
-  EXPECT_TRUE(window.process->waitForReadyRead(10000));
+  EXPECT_TRUE(window.process->waitForReadyRead(kWaitMilliseconds));
   EXPECT_EQ(window.process->readLine().trimmed(), QByteArray("ready"));
   return window;
 }
 
 void Close(Window& window) {
   QFile(window.go).open(QIODevice::WriteOnly);
-  EXPECT_TRUE(window.process->waitForFinished(10000));
+  EXPECT_TRUE(window.process->waitForFinished(kWaitMilliseconds));
   EXPECT_EQ(window.process->exitCode(), 0);
 }
 
@@ -98,7 +102,7 @@ TEST(TwoWindowSettingsTest, WindowsClosingTogetherKeepEveryFile) {
     }
     for (Window& window : windows) QFile(window.go).open(QIODevice::WriteOnly);
     for (Window& window : windows) {
-      EXPECT_TRUE(window.process->waitForFinished(10000));
+      EXPECT_TRUE(window.process->waitForFinished(kWaitMilliseconds));
       EXPECT_EQ(window.process->exitCode(), 0);
     }
     QSettings settings = profile.Read();

@@ -31,8 +31,10 @@ int main(int argc, char** argv) {
   std::printf("ready\n");
   std::fflush(stdout);
 
+  // Waits for the test to say go; the bound only ends a writer the test
+  // left behind.
   const QString go = QString::fromLocal8Bit(argv[5]);
-  for (int i = 0; i < 1000 && !QFile::exists(go); ++i) QThread::msleep(10);
+  for (int i = 0; i < 12000 && !QFile::exists(go); ++i) QThread::msleep(10);
   recent.SaveProfile();
   return 0;
 }

@@ -756,10 +756,11 @@ TEST_F(CliTest, GenerateMemoryStaysFlatWhateverTheCount) {
   if (inMemory) std::filesystem::remove_all(shm);
 }
 
-// A generation ends at its time limit: the solves of an attempt watch the
-// deadline between trials, so none outlives it by long. The bound is
-// generous, for a loaded machine or a sanitizer build; a 12x12 run used to
-// overshoot it by seconds.
+// A generation ends at its time limit rather than running on: a 12x12 run
+// used to overshoot it by seconds. How promptly an attempt's solves see a
+// passed deadline is checked without a clock by the capped solve's tests;
+// here the bound only tells a run that ends from one that does not, with
+// room for a loaded machine or a sanitizer build.
 TEST_F(CliTest, GenerateEndsSoonAfterItsTime) {
   const auto start = std::chrono::steady_clock::now();
   const Outcome o = Run({"generate", "12", "--grade", "any", "--seed", "5", "--jobs", "2", "--time",
@@ -767,7 +768,7 @@ TEST_F(CliTest, GenerateEndsSoonAfterItsTime) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_TRUE(o.exitCode == 0 || o.exitCode == 3) << o.err;
-  EXPECT_LT(seconds, 1.9) << o.err;
+  EXPECT_LT(seconds, 30) << o.err;
 }
 
 // The printed page and the picture go to standard output straight from

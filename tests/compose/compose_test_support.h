@@ -13,13 +13,15 @@
 namespace zig::test {
 
 // The time every generation in the tests may take. Each needs well under a
-// second, so a generator that cannot finish fails its test with the time up
-// long before the test's own time limit would stop it. AddressSanitizer
-// makes the same work several times slower.
+// second on a quiet machine; the bound only stops a generator that cannot
+// finish, so it leaves room for a machine many times slower or busier, and
+// each test makes no more than two runs, so that the bound is met before
+// the test's own time limit. AddressSanitizer makes the same work several
+// times slower.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr double kGenerateSeconds = 90;
+inline constexpr double kGenerateSeconds = 80;
 #else
-inline constexpr double kGenerateSeconds = 10;
+inline constexpr double kGenerateSeconds = 25;
 #endif
 
 // The field as rows from the top, cells left to right: "4321 / 3412 / ...";

@@ -175,8 +175,13 @@ struct NamedPuzzle {
   PuzzleState puzzle;
 };
 
-std::vector<NamedPuzzle> LoadPuzzles() {
+struct PuzzleSet {
   std::vector<NamedPuzzle> puzzles;
+  std::vector<std::string> unreadable;
+};
+
+PuzzleSet LoadPuzzles() {
+  PuzzleSet set;
   std::ifstream in(ZIG_EXPLAIN_PUZZLES);
   std::string line;
   while (std::getline(in, line)) {
@@ -186,7 +191,7 @@ std::vector<NamedPuzzle> LoadPuzzles() {
     if (entry.id.empty()) continue;
     const PuzzleTextResult text = ReadPuzzleText(entry.id);
     if (text.error != PuzzleTextError::kNone) {
-      ADD_FAILURE() << "unreadable puzzle " << entry.id;
+      set.unreadable.push_back(entry.id);
       continue;
     }
     entry.puzzle.boardSize = text.clues.boardSize;
@@ -194,15 +199,26 @@ std::vector<NamedPuzzle> LoadPuzzles() {
       for (int i = 0; i < kMaxBoard; ++i)
         SideLines(entry.puzzle, side)[i].clue = text.clues.clue[SideIndex(side)][i];
     }
-    puzzles.push_back(std::move(entry));
+    set.puzzles.push_back(std::move(entry));
   }
-  EXPECT_GT(puzzles.size(), 40u);
-  return puzzles;
+  return set;
+}
+
+// Read once, also when the cases are named, so it only collects what the
+// tests then judge.
+const PuzzleSet& LoadedPuzzles() {
+  static const PuzzleSet set = LoadPuzzles();
+  return set;
 }
 
 const std::vector<NamedPuzzle>& Puzzles() {
-  static const std::vector<NamedPuzzle> puzzles = LoadPuzzles();
-  return puzzles;
+  return LoadedPuzzles().puzzles;
+}
+
+TEST(ExplainPuzzles, AllReadableAndEnoughOfThem) {
+  EXPECT_TRUE(LoadedPuzzles().unreadable.empty())
+      << "unreadable puzzle " << LoadedPuzzles().unreadable.front();
+  EXPECT_GT(Puzzles().size(), 40u);
 }
 
 // The solver's sweeps find nothing more in the grid: the rules have reached
@@ -261,8 +277,16 @@ void CheckChain(const Grid& start, const std::vector<Step>& chain, const std::st
   }
 }
 
-TEST(ExplainPaths, EveryStepIsSoundAndReplayReachesTheSolution) {
-  for (const NamedPuzzle& entry : Puzzles()) {
+// One case per puzzle, so that each runs as a test of its own, side by side
+// with the others.
+class ExplainPaths : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  const NamedPuzzle& Entry() const { return Puzzles()[GetParam()]; }
+};
+
+TEST_P(ExplainPaths, EveryStepIsSoundAndReplayReachesTheSolution) {
+  {
+    const NamedPuzzle& entry = Entry();
     SCOPED_TRACE(entry.source + " " + entry.id);
     const Explanation explanation = Explain(entry.puzzle);
     ASSERT_EQ(VerdictId(explanation.verdict), "explained");
@@ -305,8 +329,9 @@ TEST(ExplainPaths, EveryStepIsSoundAndReplayReachesTheSolution) {
 // The rules reach what the solver's sweeps reach: where the path first
 // needs a supposition, a sweep adds nothing, and the path needs one exactly
 // where the solver needs trials.
-TEST(ExplainPaths, AgreeWithTheSolversGrade) {
-  for (const NamedPuzzle& entry : Puzzles()) {
+TEST_P(ExplainPaths, AgreeWithTheSolversGrade) {
+  {
+    const NamedPuzzle& entry = Entry();
     SCOPED_TRACE(entry.source + " " + entry.id);
     const Explanation explanation = Explain(entry.puzzle);
     ASSERT_EQ(VerdictId(explanation.verdict), "explained");
@@ -329,12 +354,18 @@ TEST(ExplainPaths, AgreeWithTheSolversGrade) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Puzzle, ExplainPaths, ::testing::Range<std::size_t>(0, Puzzles().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::to_string(info.param) + "_" + Puzzles()[info.param].source;
+                         });
+
 TEST(ExplainVerdicts, NoPathWhereTheCluesDoNotFixOneSolution) {
   EXPECT_EQ(VerdictId(Explain(CluePuzzle(4)).verdict), "several");
   EXPECT_EQ(VerdictId(Explain(CluePuzzle(4, {.top = {1, 1}})).verdict), "none");
 }
 
 TEST(ExplainVerdicts, AWrongTowerIsNamedBeforeAnyStep) {
+  ASSERT_FALSE(Puzzles().empty());
   PuzzleState puzzle = Puzzles().front().puzzle;
   const Explanation clean = Explain(puzzle);
   ASSERT_TRUE(clean.solution);
@@ -352,6 +383,7 @@ TEST(ExplainVerdicts, AWrongTowerIsNamedBeforeAnyStep) {
 }
 
 TEST(ExplainVerdicts, TowersEnteredAreTheStartAndStepsCanBeCounted) {
+  ASSERT_FALSE(Puzzles().empty());
   PuzzleState puzzle = Puzzles().front().puzzle;
   const Field solution = *Explain(puzzle).solution;
   puzzle.cells[2][1].value = solution.height[2][1];

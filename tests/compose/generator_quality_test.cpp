@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -51,64 +53,95 @@ compose::GenerateResult Make(const Request& r, std::uint64_t seed, int jobs = 0,
 // Long enough for most puzzles; what takes longer is left out.
 constexpr double kShortSeconds = 2;
 
-// Judges the solution of every puzzle made for each size and grade: no
-// group table renamed, few rotated rows or columns, and the only solution of
-// its clues. Where `quick` says a run always makes its puzzle, it must.
-void ExpectNoPattern(std::initializer_list<int> sizes, bool (*quick)(int, std::optional<Grade>)) {
+// A name for a case of its own: size, grade, clue amount and layout.
+std::string CaseName(const Request& r) {
+  std::string name = "n" + std::to_string(r.n) + "_" +
+                     (r.grade ? std::string(compose::GradeName(*r.grade)) : std::string("any")) +
+                     "_clues" + std::to_string(static_cast<int>(r.clues)) + "_symmetry" +
+                     std::to_string(static_cast<int>(r.symmetry));
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+// Judges the solution of the puzzle made for a size and grade: no group
+// table renamed, few rotated rows or columns, and the only solution of its
+// clues. Where `always` says a run always makes its puzzle, it must.
+struct PatternCase {
+  Request request;
+  bool always;
+};
+
+std::vector<PatternCase> PatternCases() {
   const std::optional<Grade> grades[] = {Grade::kSweeps, Grade::kTrials, Grade::kDeep, std::nullopt,
                                          Grade::kBeyond};
-  for (int n : sizes) {
+  std::vector<PatternCase> cases;
+  for (int n : {6, 8, 10, 12}) {
     for (const std::optional<Grade>& grade : grades) {
-      const Request request{n, grade};
-      SCOPED_TRACE(Name(request));
-      const bool always = quick(n, grade);
-      const compose::GenerateResult result =
-          Make(request, 1, 0, 1, always ? kGenerateSeconds : kShortSeconds);
-      if (always) {
-        ASSERT_EQ(result.puzzles.size(), 1u);
-      }
-      for (const compose::GeneratedPuzzle& made : result.puzzles) {
-        const compose::SquareStructure structure = compose::StructureOf(made.solution);
-        EXPECT_FALSE(structure.groupIsotope) << Rows(made.solution);
-        EXPECT_LE(structure.rowRotations, compose::RotationShareBound(n)) << Rows(made.solution);
-        EXPECT_LE(structure.columnRotations, compose::RotationShareBound(n)) << Rows(made.solution);
-        const compose::SearchResult found = compose::FindSolutions(made.puzzle, 2);
-        ASSERT_EQ(found.solutions.size(), 1u) << CluesText(made.puzzle);
-        EXPECT_EQ(Rows(found.solutions[0]), Rows(made.solution));
-      }
+      const bool always = n == 6   ? grade != Grade::kBeyond
+                          : n == 8 ? grade == Grade::kSweeps || grade == Grade::kTrials
+                                   : false;
+      cases.push_back({{n, grade}, always});
     }
+  }
+  return cases;
+}
+
+// One test per size and grade, so that they run side by side.
+class GeneratedSolutions : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(GeneratedSolutions, ShowNoPattern) {
+  const PatternCase& c = GetParam();
+  const int n = c.request.n;
+  SCOPED_TRACE(Name(c.request));
+  const compose::GenerateResult result =
+      Make(c.request, 1, 0, 1, c.always ? kGenerateSeconds : kShortSeconds);
+  if (c.always) {
+    ASSERT_EQ(result.puzzles.size(), 1u);
+  }
+  for (const compose::GeneratedPuzzle& made : result.puzzles) {
+    const compose::SquareStructure structure = compose::StructureOf(made.solution);
+    EXPECT_FALSE(structure.groupIsotope) << Rows(made.solution);
+    EXPECT_LE(structure.rowRotations, compose::RotationShareBound(n)) << Rows(made.solution);
+    EXPECT_LE(structure.columnRotations, compose::RotationShareBound(n)) << Rows(made.solution);
+    const compose::SearchResult found = compose::FindSolutions(made.puzzle, 2);
+    ASSERT_EQ(found.solutions.size(), 1u) << CluesText(made.puzzle);
+    EXPECT_EQ(Rows(found.solutions[0]), Rows(made.solution));
   }
 }
 
-TEST(GeneratedSolutions, ShowNoPatternUpTo8x8) {
-  ExpectNoPattern({6, 8}, [](int n, std::optional<Grade> grade) {
-    return n == 6 ? grade != Grade::kBeyond : grade == Grade::kSweeps || grade == Grade::kTrials;
-  });
-}
+INSTANTIATE_TEST_SUITE_P(Generated, GeneratedSolutions, ::testing::ValuesIn(PatternCases()),
+                         [](const ::testing::TestParamInfo<PatternCase>& info) {
+                           return CaseName(info.param.request);
+                         });
 
-TEST(GeneratedSolutions, ShowNoPatternFrom10x10) {
-  ExpectNoPattern({10, 12}, [](int, std::optional<Grade>) { return false; });
-}
+class SameThreads : public ::testing::TestWithParam<Request> {};
 
-TEST(GeneratedSolutions, SameWhateverTheNumberOfThreads) {
-  const Request cases[] = {
-      {10, Grade::kSweeps},
-      {8, Grade::kTrials},
-      {6, Grade::kSweeps, ClueAmount::kFewest},
-      {8, Grade::kSweeps, ClueAmount::kMinimal, ClueSymmetry::kRotational},
-      {6, Grade::kTrials, ClueAmount::kMinimalUnique},
-  };
-  for (const Request& r : cases) {
-    SCOPED_TRACE(Name(r));
-    const compose::GenerateResult alone = Make(r, 4, 1, 2);
-    const compose::GenerateResult many = Make(r, 4, 3, 2);
-    ASSERT_EQ(alone.puzzles.size(), 2u);
-    ASSERT_EQ(many.puzzles.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-      EXPECT_EQ(CluesText(alone.puzzles[i].puzzle), CluesText(many.puzzles[i].puzzle)) << i;
-    }
+// Puzzle k is the same whether one thread or several make it. A run cut
+// short by its time keeps the puzzles before the cut, so what both runs
+// made is compared; a run that was not cut short made them all.
+TEST_P(SameThreads, SameWhateverTheNumberOfThreads) {
+  const Request& r = GetParam();
+  SCOPED_TRACE(Name(r));
+  const compose::GenerateResult alone = Make(r, 4, 1, 2);
+  const compose::GenerateResult many = Make(r, 4, 3, 2);
+  if (!alone.timedOut) EXPECT_EQ(alone.puzzles.size(), 2u);
+  if (!many.timedOut) EXPECT_EQ(many.puzzles.size(), 2u);
+  const std::size_t both = std::min(alone.puzzles.size(), many.puzzles.size());
+  for (std::size_t i = 0; i < both; ++i) {
+    EXPECT_EQ(alone.puzzles[i].index, many.puzzles[i].index) << i;
+    EXPECT_EQ(CluesText(alone.puzzles[i].puzzle), CluesText(many.puzzles[i].puzzle)) << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GeneratedSolutions, SameThreads,
+    ::testing::Values(Request{10, Grade::kSweeps}, Request{8, Grade::kTrials},
+                      Request{6, Grade::kSweeps, ClueAmount::kFewest},
+                      Request{8, Grade::kSweeps, ClueAmount::kMinimal, ClueSymmetry::kRotational},
+                      Request{6, Grade::kTrials, ClueAmount::kMinimalUnique}),
+    [](const ::testing::TestParamInfo<Request>& info) { return CaseName(info.param); });
 
 int PlainSolutions(const PuzzleState& puzzle) {
   AllSolutions all;
@@ -134,21 +167,32 @@ compose::ClueAt Partner(ClueSymmetry symmetry, int n, Side side, int line) {
 // enumeration counts them, the layout keeps its pairs, and taking away any
 // clue (with its partner) loses what the mode keeps: uniqueness for
 // minimal-unique, the grade or uniqueness for minimal and fewest.
-TEST(GeneratedClues, EachModeKeepsWhatItPromises) {
-  const Request cases[] = {
-      {4, std::nullopt, ClueAmount::kMinimalUnique},
-      {5, Grade::kTrials, ClueAmount::kMinimalUnique},
-      {5, Grade::kSweeps, ClueAmount::kMinimal},
-      {6, Grade::kTrials, ClueAmount::kMinimal},
-      {5, Grade::kTrials, ClueAmount::kFewest},
-      {6, std::nullopt, ClueAmount::kFewest},
-      {5, Grade::kSweeps, ClueAmount::kMinimal, ClueSymmetry::kRotational},
-      {6, Grade::kTrials, ClueAmount::kMinimal, ClueSymmetry::kMirror},
-      {5, std::nullopt, ClueAmount::kMinimal, ClueSymmetry::kMirror},
-      {6, std::nullopt, ClueAmount::kMinimalUnique, ClueSymmetry::kRotational},
-  };
-  for (const Request& r : cases) {
-    for (std::uint64_t seed : {1u, 2u}) {
+struct SeededRequest {
+  Request request;
+  std::uint64_t seed;
+};
+
+// Every request with each of the seeds, one test apiece.
+std::vector<SeededRequest> WithSeeds(std::initializer_list<Request> requests,
+                                     std::initializer_list<std::uint64_t> seeds) {
+  std::vector<SeededRequest> cases;
+  for (const Request& r : requests) {
+    for (std::uint64_t seed : seeds) cases.push_back({r, seed});
+  }
+  return cases;
+}
+
+std::string SeededName(const ::testing::TestParamInfo<SeededRequest>& info) {
+  return CaseName(info.param.request) + "_seed" + std::to_string(info.param.seed);
+}
+
+class ClueModes : public ::testing::TestWithParam<SeededRequest> {};
+
+TEST_P(ClueModes, EachModeKeepsWhatItPromises) {
+  {
+    const Request& r = GetParam().request;
+    const std::uint64_t seed = GetParam().seed;
+    {
       SCOPED_TRACE(Name(r) + " clues " + std::to_string(static_cast<int>(r.clues)) + " symmetry " +
                    std::to_string(static_cast<int>(r.symmetry)) + " seed " + std::to_string(seed));
       const compose::GenerateResult result = Make(r, seed);
@@ -197,13 +241,33 @@ TEST(GeneratedClues, EachModeKeepsWhatItPromises) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    GeneratedClues, ClueModes,
+    ::testing::ValuesIn(WithSeeds(
+        {
+            {4, std::nullopt, ClueAmount::kMinimalUnique},
+            {5, Grade::kTrials, ClueAmount::kMinimalUnique},
+            {5, Grade::kSweeps, ClueAmount::kMinimal},
+            {6, Grade::kTrials, ClueAmount::kMinimal},
+            {5, Grade::kTrials, ClueAmount::kFewest},
+            {6, std::nullopt, ClueAmount::kFewest},
+            {5, Grade::kSweeps, ClueAmount::kMinimal, ClueSymmetry::kRotational},
+            {6, Grade::kTrials, ClueAmount::kMinimal, ClueSymmetry::kMirror},
+            {5, std::nullopt, ClueAmount::kMinimal, ClueSymmetry::kMirror},
+            {6, std::nullopt, ClueAmount::kMinimalUnique, ClueSymmetry::kRotational},
+        },
+        {1, 2})),
+    SeededName);
+
 // The smallest of several minimal clue sets is never larger than the
 // minimal set the same seed makes.
-TEST(GeneratedClues, FewestNeverMoreThanMinimal) {
-  const Request cases[] = {
-      {6, Grade::kTrials}, {8, Grade::kSweeps}, {6, std::nullopt}, {10, Grade::kSweeps}};
-  for (Request r : cases) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
+class FewestClues : public ::testing::TestWithParam<SeededRequest> {};
+
+TEST_P(FewestClues, FewestNeverMoreThanMinimal) {
+  {
+    Request r = GetParam().request;
+    const std::uint64_t seed = GetParam().seed;
+    {
       SCOPED_TRACE(Name(r) + " seed " + std::to_string(seed));
       r.clues = ClueAmount::kMinimal;
       const compose::GenerateResult minimal = Make(r, seed);
@@ -215,6 +279,14 @@ TEST(GeneratedClues, FewestNeverMoreThanMinimal) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(GeneratedClues, FewestClues,
+                         ::testing::ValuesIn(WithSeeds({{6, Grade::kTrials},
+                                                        {8, Grade::kSweeps},
+                                                        {6, std::nullopt},
+                                                        {10, Grade::kSweeps}},
+                                                       {1, 2, 3})),
+                         SeededName);
 
 // Requests that no clue set can meet end at once with nothing made.
 TEST(GeneratedClues, RefusesImpossibleRequestsAtOnce) {

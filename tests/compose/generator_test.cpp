@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -200,26 +201,32 @@ TEST(Generator, RouteByGradeAndSize) {
 }
 
 // A full 12x12 clue set that the solver cannot finish but that has one
-// solution is out of reach in a second: the run says what it went through.
+// solution is out of reach for a long while: a run ended from outside once
+// it has tried squares says what it went through.
 TEST(Generator, AFailedRunTellsWhatItWentThrough) {
   compose::GenerateOptions options;
   options.n = 12;
   options.grade = Grade::kBeyond;
   options.clues = ClueAmount::kAll;
-  options.seconds = 1.2;
+  options.seconds = 600;
   options.jobs = 2;
+  std::atomic<bool> stop{false};
+  options.stop = &stop;
   int calls = 0;
+  double seen = 0;
   const compose::GenerateResult result =
       compose::Generate(options, [&](const compose::GenerateProgress& progress) {
         EXPECT_EQ(progress.finished, nullptr);
         ++calls;
+        seen = progress.tally.seconds;
+        if (progress.tally.squaresTried > 0 && progress.tally.fewestSolutions >= 2) stop = true;
         return true;
       });
   EXPECT_TRUE(result.timedOut);
   EXPECT_TRUE(result.puzzles.empty());
   EXPECT_GT(result.tally.squaresTried, 0);
   EXPECT_GE(result.tally.fewestSolutions, 2);
-  EXPECT_GE(result.tally.seconds, 1.2);
+  EXPECT_GE(result.tally.seconds, seen);
   EXPECT_GE(calls, 1);
 }
 
