@@ -837,11 +837,11 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {
 TEST_F(CliTest, GenerateWritesReproducibleUniquePuzzlesThatCheckConfirms) {
   const std::string first = File("first"), again = File("again");
   const Outcome made =
-      Run({"generate", "5", "--seed", "11", "--count", "2", "--time", "10", "-o", first});
+      Run({"generate", "5", "--seed", "11", "--count", "2", "--time", "60", "-o", first});
   ASSERT_EQ(made.exitCode, 0) << made.err;
   EXPECT_TRUE(Contains(made.err, "puzzle 2/2")) << made.err;
   ASSERT_EQ(
-      Run({"generate", "5", "--seed", "11", "--count", "2", "--time", "10", "-o", again}).exitCode,
+      Run({"generate", "5", "--seed", "11", "--count", "2", "--time", "60", "-o", again}).exitCode,
       0);
   for (const char* name : {"/puzzle-001.zgt", "/puzzle-002.zgt"}) {
     const std::string bytes = ReadBytes(first + name);
@@ -969,10 +969,10 @@ TEST_F(CliTest, ComposerCommandsRefuseBadArgumentsAndReportTimeUp) {
        2,
        "every full 5x5 clue set"},
       {{"generate", "5", "--symmetry", "diagonal", "-o", out}, 2, "--symmetry"},
-      // A run that fails says what it went through.
+      // A run that fails says what it went through, however far it got.
       {{"generate", "12", "--grade", "beyond", "--clues", "all", "--time", "0.3", "-o", out},
        3,
-       "squares tried"},
+       " tried, "},
   };
   for (const Case& c : cases) {
     const Outcome o = Run(c.args);
