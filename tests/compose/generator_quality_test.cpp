@@ -126,8 +126,12 @@ TEST_P(SameThreads, SameWhateverTheNumberOfThreads) {
   SCOPED_TRACE(Name(r));
   const compose::GenerateResult alone = Make(r, 4, 1, 2);
   const compose::GenerateResult many = Make(r, 4, 3, 2);
-  if (!alone.timedOut) EXPECT_EQ(alone.puzzles.size(), 2u);
-  if (!many.timedOut) EXPECT_EQ(many.puzzles.size(), 2u);
+  if (!alone.timedOut) {
+    EXPECT_EQ(alone.puzzles.size(), 2u);
+  }
+  if (!many.timedOut) {
+    EXPECT_EQ(many.puzzles.size(), 2u);
+  }
   const std::size_t both = std::min(alone.puzzles.size(), many.puzzles.size());
   for (std::size_t i = 0; i < both; ++i) {
     EXPECT_EQ(alone.puzzles[i].index, many.puzzles[i].index) << i;
