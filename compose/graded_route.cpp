@@ -1,8 +1,10 @@
 #include "compose/graded_route.h"
 
 #include <memory>
+#include <utility>
 
 #include "compose/capped_solve.h"
+#include "compose/clue_removal.h"
 #include "compose/latin_square.h"
 
 namespace zig::compose {
@@ -82,54 +84,31 @@ class Attempt {
 
   // The solver solves the clues in work_ within the grade; the cheap
   // deduction-only solve is asked first.
-  bool Solves(std::uint32_t budget) {
-    if (SolveWithin(*work_, Grade::kSweeps).solved) return true;
-    if (cap_ == Grade::kSweeps) return false;
+  RemovalLook Solves(std::uint32_t budget) {
+    if (SolveWithin(*work_, Grade::kSweeps).solved) return {.removable = true};
+    if (cap_ == Grade::kSweeps) return {};
     const CappedSolve solve = SolveWithin(*work_, cap_, budget, deadline_);
-    if (solve.budgetSpent) cutShort_ = true;
-    return solve.solved;
+    return {solve.solved, solve.budgetSpent, solve.stopped};
   }
 
   // Takes clues away in a random order while the solver still solves the
-  // rest within the grade. A clue is settled once it was judged, with no
-  // budget cut, after the last removal: one judged with more clues around
-  // it than are left now is judged again, so that at the end none can go.
-  // False when the deadline passed.
+  // rest within the grade; a clue whose first look ran out of budget is
+  // judged again without one (clue_removal.h). False when the deadline
+  // passed.
   bool RemoveClues() {
     std::int8_t* clues[4 * kMaxBoard];
-    int judgedAt[4 * kMaxBoard];
-    bool cut[4 * kMaxBoard] = {};
+    std::int8_t kept[4 * kMaxBoard];
     int count = 0;
     for (Side side : kSides) {
-      for (int i = 0; i < request_.n; ++i) {
-        judgedAt[count] = -1;
-        clues[count++] = &SideLines(*work_, side)[i].clue;
-      }
+      for (int i = 0; i < request_.n; ++i) clues[count++] = &SideLines(*work_, side)[i].clue;
     }
     random_.Shuffle(clues, count);
-    int stamp = 0;
-    int lastRemoval = 0;
-    for (;;) {
-      bool looked = false;
-      for (int i = 0; i < count; ++i) {
-        if (*clues[i] == 0 || (judgedAt[i] > lastRemoval && !cut[i])) continue;
-        if (deadline_.Passed()) return false;
-        looked = true;
-        const std::int8_t kept = *clues[i];
-        *clues[i] = 0;
-        cutShort_ = false;
-        const bool removable = Solves(judgedAt[i] < 0 ? kFirstLookBudget : UINT32_MAX);
-        ++stamp;
-        if (removable) {
-          lastRemoval = stamp;
-          continue;
-        }
-        *clues[i] = kept;
-        judgedAt[i] = stamp;
-        cut[i] = cutShort_;
-      }
-      if (!looked) return true;
-    }
+    return RemoveWhileEnough(
+        count, {.present = [&](int i) { return *clues[i] != 0; },
+                .take = [&](int i) { kept[i] = std::exchange(*clues[i], std::int8_t{0}); },
+                .put = [&](int i) { *clues[i] = kept[i]; },
+                .look = [&](bool first) { return Solves(first ? kFirstLookBudget : UINT32_MAX); },
+                .deadlinePassed = [&] { return deadline_.Passed(); }});
   }
 
   const AttemptRequest& request_;
@@ -137,7 +116,6 @@ class Attempt {
   RandomSource& random_;
   const Deadline& deadline_;
   std::unique_ptr<PuzzleState> work_;
-  bool cutShort_ = false;
 };
 
 }  // namespace
