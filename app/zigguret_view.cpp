@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "app/board_accessibility.h"
 #include "app/command_ids.h"
 #include "app/file_dialogs.h"
 #include "app/modal_runner.h"
@@ -57,6 +58,8 @@ CZigguretView::CZigguretView(QWidget* parent)
   setAutoFillBackground(false);
   // Keys reach the view once it has the focus; accelerators still come first.
   setFocusPolicy(Qt::StrongFocus);
+  // The picture is drawn, so the view describes its parts to screen readers.
+  InstallBoardAccessibility();
   ListenToPuzzle();
 }
 
@@ -91,6 +94,10 @@ bool CZigguretView::OnCmdMsg(int id) {
               OnPlayerCommand(id);
   });
   return handled;
+}
+
+QRect CZigguretView::BoardToView(const Rect& rect) const {
+  return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 void CZigguretView::OnInitialUpdate() {

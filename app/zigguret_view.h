@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 class QMenuBar;
@@ -11,6 +12,7 @@ class QMenuBar;
 #include "app/puzzle_events.h"
 #include "app/qt_window_services.h"
 #include "app/settings_flags.h"
+#include "core/puzzle_state.h"
 
 namespace zig {
 
@@ -57,6 +59,10 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void ShowSettingChecks(QMenuBar& bar) const;
   void ShowSettingChecks() const;
   const QtWindowServices& QtServices() const { return services_; }
+  // Where a rectangle of the board picture shows in the view.
+  QRect BoardToView(const Rect& rect) const;
+  // The program's own note on the status line (the live count), if any.
+  QString StatusNote() const { return composer_.LiveNote(thePuzzle); }
 
   // Command handlers.
   void OnBoardSize();

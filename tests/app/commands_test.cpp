@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/command_ids.h"
+#include "app/menu_resources.h"
 #include "app_fixture.h"
 #include "core/press_rules.h"
 
@@ -27,7 +28,7 @@ class CommandsTest : public AppTest {
       if (top->text() == label) return top;
       if (QMenu* menu = top->menu()) {
         for (QAction* item : menu->actions()) {
-          if (item->text() == label) return item;
+          if (ShownMenuText(*item) == label) return item;
         }
       }
     }
@@ -43,8 +44,9 @@ TEST_F(CommandsTest, MenuLabelsAreExact) {
     std::vector<std::string> items;
     if (QMenu* menu = top->menu()) {
       for (QAction* item : menu->actions()) {
-        items.push_back(item->isSeparator() ? "-" : item->text().toStdString());
-        EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+        items.push_back(item->isSeparator() ? "-" : ShownMenuText(*item).toStdString());
+        // The label alone is the item's name; a key it shows is its shortcut.
+        EXPECT_FALSE(item->text().contains(QLatin1Char('\t'))) << item->text().toStdString();
       }
     }
     popups.push_back(items);
