@@ -48,6 +48,8 @@ constexpr MenuItemResource kComposeMenu[] = {
     {"ﾒﾓを自動で消す(&N)", ID_VIEW_NOTES_AUTO_CLEAR, true},
     {nullptr, 0},
     {"問題集を作る(&B)...", ID_COMPOSE_BOOK},
+    {nullptr, 0},
+    {"拡大表示(&Z)", ID_VIEW_BOARD_ZOOM, true},
 };
 
 constexpr MenuBarResource kMainMenu[] = {
@@ -78,6 +80,10 @@ constexpr AcceleratorResource kAccelerators[] = {
     {Qt::CTRL | Qt::Key_G, ID_COMPOSE_GENERATE},
     {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
+    {Qt::CTRL | Qt::Key_Plus, ID_VIEW_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Equal, ID_VIEW_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Minus, ID_VIEW_ZOOM_OUT},
+    {Qt::CTRL | Qt::Key_0, ID_VIEW_ZOOM_RESET},
 };
 
 // A menu item whose shortcut is only shown, beside its label and to

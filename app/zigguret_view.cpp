@@ -91,13 +91,19 @@ bool CZigguretView::OnCmdMsg(int id) {
   bool handled = false;
   events_.Operate([&] {
     handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id) || composer_.OnCmdMsg(id) ||
-              OnPlayerCommand(id);
+              OnPlayerCommand(id) || OnZoomCommand(id);
   });
   return handled;
 }
 
+bool CZigguretView::OnZoomCommand(int id) {
+  if (!zoom_.OnCommand(id, *this)) return false;
+  ShowSettingChecks();
+  return true;
+}
+
 QRect CZigguretView::BoardToView(const Rect& rect) const {
-  return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  return Scale().ToView(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
 }
 
 void CZigguretView::OnInitialUpdate() {
@@ -114,6 +120,11 @@ void CZigguretView::EraseAndRepaintNow() {
 void CZigguretView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  if (zoom_.On()) {
+    eraseBeforePaint_ = false;  // the zoomed view covers every pixel with teal or the board
+    zoom_.Paint(painter, size(), [this](QPainter& board) { OnDraw(board); });
+    return;
+  }
   const QColor windowColour = palette().color(QPalette::Window);
   if (eraseBeforePaint_) {
     eraseBeforePaint_ = false;
@@ -142,10 +153,14 @@ void CZigguretView::OnDraw(QPainter& painter) {
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
+  // Every rule reads presses in picture pixels, whatever the zoom.
+  const QPoint point = Scale().ToBoard(event->position().toPoint());
+  const QMouseEvent atBoard(event->type(), QPointF(point), event->scenePosition(),
+                            event->globalPosition(), event->button(), event->buttons(),
+                            event->modifiers());
   events_.Operate([&] {
     PressContext context = Context();
-    if (!player_.OnMousePress(*event, context)) {
+    if (!player_.OnMousePress(atBoard, context)) {
       if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
       if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
     }

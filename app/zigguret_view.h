@@ -5,6 +5,7 @@
 
 class QMenuBar;
 
+#include "app/board_scale.h"
 #include "app/command_target.h"
 #include "app/composer_tools.h"
 #include "app/player_session.h"
@@ -59,8 +60,12 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void ShowSettingChecks(QMenuBar& bar) const;
   void ShowSettingChecks() const;
   const QtWindowServices& QtServices() const { return services_; }
-  // Where a rectangle of the board picture shows in the view.
+  // Where a rectangle of the board picture shows in the view (拡大表示's
+  // scale), and the scale itself.
   QRect BoardToView(const Rect& rect) const;
+  BoardScale Scale() const { return zoom_.ScaleFor(size()); }
+  // Switches 拡大表示 without asking the profile (for the tests' start).
+  void SetBoardZoom(bool on) { zoom_.SetOn(on); }
   // The program's own note on the status line (the live count), if any.
   QString StatusNote() const { return composer_.LiveNote(thePuzzle); }
 
@@ -95,11 +100,14 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void ListenToPuzzle();
   // The player's commands (player_commands.cpp); true when `id` is one.
   bool OnPlayerCommand(int id);
+  // 拡大表示 and the steps of its scale; true when `id` is one of them.
+  bool OnZoomCommand(int id);
 
   QtWindowServices services_;
   PuzzleEvents events_;
   PlayerSession player_;
   ComposerTools composer_;  // after the events and the session it uses
+  BoardZoom zoom_;
   bool eraseBeforePaint_ = false;
 };
 
