@@ -595,9 +595,11 @@ BoardAccessible::BoardAccessible(CZigguretView& view)
   new ChangeWatcher(view);
 }
 
-BoardAccessible::~BoardAccessible() {
-  for (const auto& [key, id] : parts_) QAccessible::deleteAccessibleInterface(id);
-}
+// The parts stay with the framework, which deletes every interface it holds
+// when the program ends; once the view is gone they report themselves
+// invalid. Deleting them here could delete them twice at the end, when the
+// framework's cache is taken down in no particular order.
+BoardAccessible::~BoardAccessible() = default;
 
 PartAccessible* BoardAccessible::Part(PartKey key) const {
   if (const auto found = parts_.find(key); found != parts_.end()) {
