@@ -48,6 +48,7 @@ constexpr MenuItemResource kComposeMenu[] = {
     {"ﾒﾓを自動で消す(&N)", ID_VIEW_NOTES_AUTO_CLEAR, true},
     {nullptr, 0},
     {"問題集を作る(&B)...", ID_COMPOSE_BOOK},
+    {"ヒント(&H)\tH", ID_COMPOSE_HINT},
     {nullptr, 0},
     {"拡大表示(&Z)", ID_VIEW_BOARD_ZOOM, true},
 };
@@ -84,6 +85,7 @@ constexpr AcceleratorResource kAccelerators[] = {
     {Qt::CTRL | Qt::Key_Equal, ID_VIEW_ZOOM_IN},
     {Qt::CTRL | Qt::Key_Minus, ID_VIEW_ZOOM_OUT},
     {Qt::CTRL | Qt::Key_0, ID_VIEW_ZOOM_RESET},
+    {QKeyCombination(Qt::Key_H), ID_COMPOSE_HINT},
 };
 
 // A menu item whose shortcut is only shown, beside its label and to

@@ -51,7 +51,8 @@ CZigguretView::CZigguretView(QWidget* parent)
       services_(*this),
       events_(thePuzzle),
       composer_({*this, services_, events_, [this] { return Context(); },
-                 [this] { ShowSettingChecks(); }}) {
+                 [this] { ShowSettingChecks(); }}),
+      hint_(*this) {
   // The paint procedure covers every pixel it owns, so Qt must not fill the
   // background first: only an explicit erase does that.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,7 +92,7 @@ bool CZigguretView::OnCmdMsg(int id) {
   bool handled = false;
   events_.Operate([&] {
     handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id) || composer_.OnCmdMsg(id) ||
-              OnPlayerCommand(id) || OnZoomCommand(id);
+              OnPlayerCommand(id) || hint_.OnCmdMsg(id) || OnZoomCommand(id);
   });
   return handled;
 }
@@ -149,7 +150,8 @@ void CZigguretView::OnDraw(QPainter& painter) {
   }
   PaintBoard(painter, thePuzzle, work, composer_.Mark());
   PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
-  DrawStatusNote(painter, thePuzzle, composer_.LiveNote(thePuzzle));
+  if (!hint_.Paint(painter, thePuzzle))
+    DrawStatusNote(painter, thePuzzle, composer_.LiveNote(thePuzzle));
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {

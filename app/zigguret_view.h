@@ -8,6 +8,7 @@ class QMenuBar;
 #include "app/board_scale.h"
 #include "app/command_target.h"
 #include "app/composer_tools.h"
+#include "app/hint_tool.h"
 #include "app/player_session.h"
 #include "app/print_pipeline.h"
 #include "app/puzzle_events.h"
@@ -66,8 +67,12 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   BoardScale Scale() const { return zoom_.ScaleFor(size()); }
   // Switches 拡大表示 without asking the profile (for the tests' start).
   void SetBoardZoom(bool on) { zoom_.SetOn(on); }
-  // The program's own note on the status line (the live count), if any.
-  QString StatusNote() const { return composer_.LiveNote(thePuzzle); }
+  // The program's own note on the status line (a hint's words or the live
+  // count), if any.
+  QString StatusNote() const {
+    const QString hint = hint_.StatusText(thePuzzle);
+    return hint.isEmpty() ? composer_.LiveNote(thePuzzle) : hint;
+  }
 
   // Command handlers.
   void OnBoardSize();
@@ -107,6 +112,7 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   PuzzleEvents events_;
   PlayerSession player_;
   ComposerTools composer_;  // after the events and the session it uses
+  HintTool hint_;
   BoardZoom zoom_;
   bool eraseBeforePaint_ = false;
 };
