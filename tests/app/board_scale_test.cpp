@@ -3,10 +3,12 @@
 // every pixel made a square.
 #include "app/board_scale.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
+#include "app/board_accessibility.h"
 #include "app/command_ids.h"
 #include "app_fixture.h"
 #include "core/player_memory.h"
@@ -178,6 +180,17 @@ TEST_F(BoardScaleTest, KeysStepTheWindowByWholeScalesWithinTheScreen) {
   }
   // Back to scale 1 is the window's size without the zoom.
   EXPECT_EQ(OuterSize(), one);
+}
+
+TEST_F(BoardScaleTest, ScreenReadersFindTheCellsWhereTheyShow) {
+  Start();
+  ShowAtScale(3);
+  const BoardScale scale = view().Scale();
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&view());
+  QAccessibleInterface* field = board->child(static_cast<int>(BoardPart::kField));
+  QAccessibleInterface* cell = field->tableInterface()->cellAt(2, 1);
+  const QRect shown(scale.origin + QPoint(104, 148) * 3, QSize(75, 75));
+  EXPECT_EQ(cell->rect(), QRect(view().mapToGlobal(shown.topLeft()), shown.size()));
 }
 
 }  // namespace
