@@ -19,8 +19,8 @@ namespace {
 // Every command, in the order the help lists them. A new command is one
 // file under commands/ and one entry here.
 constexpr AddCommand kCommands[] = {
-    AddNewCommand,   AddSolveCommand,  AddShowCommand,  AddExportCommand,
-    AddPrintCommand, AddRenderCommand, AddCheckCommand, AddGenerateCommand,
+    AddNewCommand,    AddSolveCommand, AddShowCommand,     AddExportCommand, AddPrintCommand,
+    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,
 };
 
 constexpr const char* kFooter = R"(
@@ -58,7 +58,8 @@ std::string DashFileWord(const CLI::App& command, int argc, char** argv) {
 
 int Run(int argc, char** argv) {
   CLI::App parser(
-      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files.",
+      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files, "
+      "and lays them out as books.",
       "zigguret-cli");
   parser.set_version_flag("--version", std::string("zigguret-cli ") + kProgramVersion);
   parser.require_subcommand(1);

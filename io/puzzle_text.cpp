@@ -86,7 +86,7 @@ PuzzleTextResult Fail(PuzzleTextError error) {
 }
 
 PuzzleTextError SizeError(int n) {
-  return n < kMinBoard || n > kMaxBoard ? PuzzleTextError::kBadSize : PuzzleTextError::kNone;
+  return !BoardSizeInRange(n) ? PuzzleTextError::kBadSize : PuzzleTextError::kNone;
 }
 
 PuzzleTextResult ReadUrlClues(int n, std::string_view body) {

@@ -10,12 +10,15 @@ declare -gA _zigguret_cli_options=(
   [solve]="-o=@zgt --output=@zgt --json --compact -h --help"
   [show]="--json --compact -h --help"
   [export]="--format=sheet|url|id -o=@txt --output=@txt -h --help"
-  [print]="-o=@pdf --output=@pdf --format=pdf --force -h --help"
+  [print]="-o=@pdf --output=@pdf --format=pdf --paper=a4|letter --force -h --help"
   [render]="-o=@png|jpg|jpeg|bmp|webp --output=@png|jpg|jpeg|bmp|webp --format=png|jpg|bmp|webp
             --force -h --help"
   [check]="--json --compact --clues --mark -o=@zgt --output=@zgt --time= -h --help"
   [generate]="--seed= --count= --grade=sweeps|trials|deep|beyond|any --clues=all|minimal --time=
-              --jobs= -o=@zgt --output=@zgt -h --help"
+              --jobs= -o=@zgt --output=@zgt --book=@pdf --per-page=1|2|4|6|9|auto
+              --solutions=end|after-each|none --title= --paper=a4|letter -h --help"
+  [book]="-o=@pdf --output=@pdf --format=pdf|svg --per-page=1|2|4|6|9|auto
+          --solutions=end|after-each|none --title= --paper=a4|letter --time= --force -h --help"
 )
 # What a word that is no option stands for, where it is not a puzzle file.
 declare -gA _zigguret_cli_operands=([new]=size [generate]=size)
