@@ -52,13 +52,15 @@ void CZigguretView::OnComposeCheck() {
         outcome = CheckPuzzle(*puzzle, compose::Deadline::Never().StoppedBy(&stop));
       });
   if (!finished) return;
-  const bool several = outcome.assessment.search.solutions.size() >= 2;
+  const bool several = outcome.examination.verdict == compose::Verdict::kSeveral;
   if (several) {
     thePuzzle.status = STATUS_OTHER_SOLUTION;
-    otherSolution_.Set(thePuzzle, outcome.mark);
+    otherSolution_.Set(thePuzzle, outcome.examination.mark);
     services_.RepaintAll();
-  } else if (thePuzzle.status == STATUS_OTHER_SOLUTION) {
-    // The message would now say something the clues no longer do.
+  } else if (thePuzzle.status == STATUS_OTHER_SOLUTION &&
+             outcome.examination.verdict != compose::Verdict::kUnknown) {
+    // The message would now say something the clues no longer do; an
+    // undecided check says nothing of them.
     thePuzzle.status = STATUS_NONE;
     otherSolution_.Set(thePuzzle, std::nullopt);
     services_.RepaintAll();

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/composer_settings.h"
-#include "compose/exact_search.h"
+#include "compose/examine.h"
 
 namespace zig {
 
@@ -25,15 +25,15 @@ void LiveCount::Follow(const PuzzleState& puzzle) {
   if (followed_ && clues == clues_) return;
   followed_ = true;
   clues_ = clues;
-  verdict_ = Verdict::kCounting;
+  verdict_ = std::nullopt;
   auto copy = std::make_unique<PuzzleState>(puzzle);
   job_.Start([this, copy = std::shared_ptr<PuzzleState>(std::move(copy))](
                  const std::atomic<bool>& stop) -> std::function<void()> {
-    const compose::SearchResult found =
-        compose::FindSolutions(*copy, {2, UINT64_MAX, compose::Deadline::Never().StoppedBy(&stop)});
-    Verdict verdict = Verdict::kNone;
-    if (found.solutions.size() == 1) verdict = Verdict::kUnique;
-    if (found.solutions.size() >= 2) verdict = Verdict::kSeveral;
+    // Only the count: the grade and the rest are the check's.
+    compose::ExamineOptions options;
+    options.deadline = compose::Deadline::Never().StoppedBy(&stop);
+    options.grade = false;
+    const compose::Verdict verdict = compose::Examine(*copy, options).verdict;
     return [this, verdict] {
       verdict_ = verdict;
       changed_();
@@ -44,15 +44,18 @@ void LiveCount::Follow(const PuzzleState& puzzle) {
 
 QString LiveCount::Text(const PuzzleState& puzzle) const {
   if (!on_ || puzzle.mode != MODE_CREATE) return {};
-  switch (verdict_) {
-    case Verdict::kCounting:
-      return QStringLiteral("解:調査中");
-    case Verdict::kUnique:
+  if (!verdict_) return QStringLiteral("解:調査中");
+  switch (*verdict_) {
+    case compose::Verdict::kUnique:
       return QStringLiteral("解:1つ");
-    case Verdict::kSeveral:
+    case compose::Verdict::kSeveral:
       return QStringLiteral("解:複数");
-    case Verdict::kNone:
+    case compose::Verdict::kNone:
       return QStringLiteral("解:なし");
+    case compose::Verdict::kUnknown:
+      // The count was cut short (no second engine, no memory): that says
+      // nothing about the clues.
+      return QStringLiteral("解:不明");
   }
   return {};
 }

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/background_job.h"
+#include "compose/examine.h"
 #include "core/puzzle_clues.h"
 #include "core/puzzle_state.h"
 
@@ -29,19 +31,18 @@ class LiveCount {
   // count when its clues are not the ones last counted.
   void Follow(const PuzzleState& puzzle);
 
-  // "解:1つ", "解:複数", "解:なし", "解:調査中", or "" when there is nothing
-  // to show: the setting off, or the puzzle not in creation mode.
+  // "解:1つ", "解:複数", "解:なし", "解:不明" (the count could not be
+  // finished), "解:調査中", or "" when there is nothing to show: the setting
+  // off, or the puzzle not in creation mode.
   QString Text(const PuzzleState& puzzle) const;
 
  private:
-  enum class Verdict { kCounting, kUnique, kSeveral, kNone };
-
   std::function<void()> changed_;
   bool on_ = false;
   bool followed_ = false;  // clues_ holds the clues of the last count started
   PuzzleClues clues_;
-  Verdict verdict_ = Verdict::kCounting;
-  BackgroundJob job_;  // last, so that it stops before the rest goes
+  std::optional<compose::Verdict> verdict_;  // unset while counting
+  BackgroundJob job_;                        // last, so that it stops before the rest goes
 };
 
 }  // namespace zig

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "compose/deadline.h"
@@ -69,7 +70,16 @@ class Run {
         options_.jobs > 0 ? options_.jobs : static_cast<int>(std::thread::hardware_concurrency());
     jobs = std::max(1, jobs);
     std::vector<std::thread> threads;
-    for (int i = 0; i < jobs; ++i) threads.emplace_back([this] { Work(); });
+    for (int i = 0; i < jobs; ++i) {
+      // Short of memory, the threads that started do the work; with none,
+      // the caller hears of it.
+      try {
+        threads.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        if (threads.empty()) throw;
+        break;
+      }
+    }
     Watch();
     {
       std::lock_guard<std::mutex> lock(mutex_);

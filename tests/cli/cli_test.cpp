@@ -1068,7 +1068,8 @@ TEST_F(CliTest, CheckTimeOutIsUnknownWithExitThree) {
   EXPECT_EQ(json.exitCode, 3);
   const auto report = nlohmann::ordered_json::parse(json.out);
   EXPECT_EQ(report["verdict"], "unknown");
-  EXPECT_TRUE(report["grade"].is_null());
+  EXPECT_EQ(report["grade"], "unknown");
+  EXPECT_EQ(report["reason"], "time");
   EXPECT_EQ(json.err, timeUp);
   // A report lost in a closed pipe outweighs the time.
   const Outcome lost = Run({"check", in, "--time", "0"}, "", kClosedPipe);
