@@ -14,21 +14,18 @@ LiveCount::LiveCount(std::function<void()> changed)
 void LiveCount::SetOn(bool on, const PuzzleState& puzzle) {
   on_ = on;
   SaveLiveCountSetting(on);
-  followed_ = false;
   job_.Stop();
-  if (on_) Follow(puzzle);
+  if (on_) Count(puzzle);
 }
 
-void LiveCount::Follow(const PuzzleState& puzzle) {
-  if (!on_ || puzzle.mode != MODE_CREATE) return;
-  const PuzzleClues clues = CluesOf(puzzle);
-  if (followed_ && clues == clues_) return;
-  followed_ = true;
-  clues_ = clues;
+void LiveCount::Follow(const PuzzleState& puzzle, const PuzzleChange& change) {
+  if (on_ && (change.clues || change.replaced)) Count(puzzle);
+}
+
+void LiveCount::Count(const PuzzleState& puzzle) {
   verdict_ = std::nullopt;
-  auto copy = std::make_unique<PuzzleState>(puzzle);
-  job_.Start([this, copy = std::shared_ptr<PuzzleState>(std::move(copy))](
-                 const std::atomic<bool>& stop) -> std::function<void()> {
+  auto copy = std::make_shared<const PuzzleState>(puzzle);
+  job_.Start([this, copy](const std::atomic<bool>& stop) -> std::function<void()> {
     // Only the count: the grade and the rest are the check's.
     compose::ExamineOptions options;
     options.deadline = compose::Deadline::Never().StoppedBy(&stop);

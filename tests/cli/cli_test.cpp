@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -753,6 +754,20 @@ TEST_F(CliTest, GenerateMemoryStaysFlatWhateverTheCount) {
         << "count 300: " << few.peakKilobytes << " KB, count 3000: " << many.peakKilobytes << " KB";
   }
   if (inMemory) std::filesystem::remove_all(shm);
+}
+
+// A generation ends at its time limit: the solves of an attempt watch the
+// deadline between trials, so none outlives it by long. The bound is
+// generous, for a loaded machine or a sanitizer build; a 12x12 run used to
+// overshoot it by seconds.
+TEST_F(CliTest, GenerateEndsSoonAfterItsTime) {
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome o = Run({"generate", "12", "--grade", "any", "--seed", "5", "--jobs", "2", "--time",
+                         "1", "-o", dir_.File("made.zgt")});
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_TRUE(o.exitCode == 0 || o.exitCode == 3) << o.err;
+  EXPECT_LT(seconds, 1.9) << o.err;
 }
 
 // The printed page and the picture go to standard output straight from
