@@ -18,6 +18,7 @@
 #include "cli/commands/book_options.h"
 #include "cli/messages.h"
 #include "cli/number_options.h"
+#include "compose/explain/explain.h"
 #include "io/data_file.h"
 
 namespace zig::cli {
@@ -38,6 +39,15 @@ std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string&
 std::optional<compose::ClueAmount> ParseCluesOption(const std::string& text) {
   if (text == "all") return compose::ClueAmount::kAll;
   if (text == "minimal") return compose::ClueAmount::kMinimal;
+  if (text == "minimal-unique") return compose::ClueAmount::kMinimalUnique;
+  if (text == "fewest") return compose::ClueAmount::kFewest;
+  return std::nullopt;
+}
+
+std::optional<compose::ClueSymmetry> ParseSymmetryOption(const std::string& text) {
+  if (text == "none") return compose::ClueSymmetry::kNone;
+  if (text == "rotational") return compose::ClueSymmetry::kRotational;
+  if (text == "mirror") return compose::ClueSymmetry::kMirror;
   return std::nullopt;
 }
 
@@ -81,6 +91,11 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
     err << "zigguret-cli: a generated puzzle always has one solution\n";
     return kExitUsage;
   }
+  if (const char* why =
+          compose::ImpossibleRequest({options.n, options.grade, options.clues, options.symmetry})) {
+    err << "zigguret-cli: no such puzzle can be made: " << why << "\n";
+    return kExitUsage;
+  }
   const bool toStandardOutput = options.output == "-";
   if (toStandardOutput && options.count > 1) {
     err << "zigguret-cli: -o - takes one puzzle; give a folder for --count above 1\n";
@@ -100,7 +115,16 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   generate.seed = options.seed;
   generate.count = options.count;
   generate.grade = options.grade;
+  // A level is asked of the puzzles as they come: the run goes on past the
+  // count, and only puzzles of that level are written. Levels 1 and 2 need
+  // no trials, so only the sweeps grade can have them.
+  int otherLevels = 0;
+  if (options.level) {
+    generate.count = std::numeric_limits<int>::max();
+    if (*options.level <= 2 && !generate.grade) generate.grade = compose::Grade::kSweeps;
+  }
   generate.clues = options.clues;
+  generate.symmetry = options.symmetry;
   generate.seconds = options.seconds;
   generate.jobs = options.jobs;
   // Each puzzle is written as it comes; a long run keeps none in memory.
@@ -136,10 +160,16 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
         }
         endLine();
         const compose::GeneratedPuzzle& made = *progress.finished;
-        const std::string path =
-            options.output.empty() ? "the book" : PuzzlePath(options, made.index);
+        const std::optional<int> level =
+            compose::explain::LevelOfPuzzle(made.puzzle, made.solution);
+        if (options.level && level != options.level) {
+          ++otherLevels;
+          return true;
+        }
+        const int index = options.level ? written : made.index;
+        const std::string path = options.output.empty() ? "the book" : PuzzlePath(options, index);
         if (!options.book.empty()) {
-          book.push_back({"puzzle " + std::to_string(made.index + 1), made.puzzle});
+          book.push_back({"puzzle " + std::to_string(index + 1), made.puzzle});
         }
         const IoResult saved =
             options.output.empty() ? IoResult{} : WritePuzzle(made.puzzle, path, out);
@@ -149,13 +179,9 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
           return false;
         }
         ++written;
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
-        err << "puzzle " << made.index + 1 << "/" << options.count << ": " << options.n << "x"
-            << options.n << ", " << made.clueCount << " clues, grade "
-            << compose::GradeName(made.grade) << ", " << seconds << " s -> "
+        err << PuzzleLine(made, options, index, level) << " -> "
             << (toStandardOutput ? "standard output" : path) << "\n";
-        return true;
+        return written < options.count;
       });
   endLine();
   if (writeFailed) return kExitWriteFailed;
@@ -168,10 +194,29 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   }
   if (result.timedOut) {
     err << "zigguret-cli: time is up: " << written << " of " << options.count
-        << " puzzles written; " << TallyText(result.tally, options.grade.has_value()) << "\n";
+        << " puzzles written; " << TallyText(result.tally, options.grade.has_value());
+    if (options.level) err << ", " << otherLevels << " of other levels discarded";
+    err << "\n";
     return kExitTimeUp;
   }
   return kExitOk;
+}
+
+std::string PuzzleLine(const compose::GeneratedPuzzle& made, const GenerateCommandOptions& options,
+                       int index, std::optional<int> level) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
+  std::string line =
+      "puzzle " + std::to_string(index + 1) + "/" + std::to_string(options.count) + ": " +
+      std::to_string(options.n) + "x" + std::to_string(options.n) + ", " +
+      std::to_string(made.clueCount) + " clues, grade " +
+      std::string(compose::GradeName(made.grade)) + ", level " +
+      (level ? std::to_string(*level) + " " + std::string(compose::explain::LevelName(*level))
+             : std::string("unknown")) +
+      ", " + seconds + " s";
+  const std::string minimal = compose::MinimalityWords(made.minimality);
+  if (!minimal.empty()) line += " (" + minimal + ")";
+  return line;
 }
 
 std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
@@ -192,6 +237,10 @@ std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
     text += ", " + std::to_string(tally.otherGrades) + " unique " +
             (tally.otherGrades == 1 ? "puzzle" : "puzzles") + " of other grades discarded";
   }
+  if (tally.patternRefusals > 0) {
+    text += ", " + std::to_string(tally.patternRefusals) +
+            (tally.patternRefusals == 1 ? " square" : " squares") + " refused for a pattern";
+  }
   return text;
 }
 
@@ -201,6 +250,8 @@ struct GenerateArguments {
   GenerateCommandOptions options;
   std::string grade = "any";
   std::string clues = "minimal";
+  std::string symmetry = "none";
+  int level = 0;
 };
 
 int RunGenerateCommand(GenerateArguments& arguments) {
@@ -209,11 +260,19 @@ int RunGenerateCommand(GenerateArguments& arguments) {
     return UsageError("--grade: \"" + arguments.grade +
                       "\" is not sweeps, trials, deep, beyond or any");
   const auto clues = ParseCluesOption(arguments.clues);
-  if (!clues) return UsageError("--clues: \"" + arguments.clues + "\" is not all or minimal");
+  if (!clues)
+    return UsageError("--clues: \"" + arguments.clues +
+                      "\" is not all, minimal, minimal-unique or fewest");
+  const auto symmetry = ParseSymmetryOption(arguments.symmetry);
+  if (!symmetry)
+    return UsageError("--symmetry: \"" + arguments.symmetry +
+                      "\" is not none, rotational or mirror");
+  arguments.options.symmetry = *symmetry;
   if (arguments.options.output.empty() && arguments.options.book.empty()) {
     return UsageError("--output is required (or --book)");
   }
   arguments.options.grade = *grade;
+  if (arguments.level != 0) arguments.options.level = arguments.level;
   arguments.options.clues = *clues;
   arguments.options.liveProgress = isatty(fileno(stderr)) != 0;
   return RunGenerate(arguments.options, std::cerr);
@@ -237,7 +296,19 @@ Command AddGenerateCommand(CLI::App& parser) {
       ->capture_default_str();
   app->add_option("--grade", arguments->grade, "sweeps, trials, deep, beyond or any")
       ->capture_default_str();
-  app->add_option("--clues", arguments->clues, "all, or minimal: no clue can go")
+  app->add_option("--level", arguments->level,
+                  "only puzzles of this level: 1 Easy .. 5 Fiendish (see explain)")
+      ->check(WholeNumber(1, 5));
+  app->add_option("--clues", arguments->clues,
+                  "all; minimal: no clue can go without needing harder solving than the grade "
+                  "(with any grade: without the solver failing; by the exact route, up to 9x9 "
+                  "with any grade and for beyond: without a second solution); minimal-unique: no "
+                  "clue can go without a second solution, whatever the grade becomes; fewest: "
+                  "the smallest of several minimal clue sets")
+      ->capture_default_str();
+  app->add_option("--symmetry", arguments->symmetry,
+                  "none; rotational or mirror: clues kept or taken away together with their "
+                  "partner on the board turned half round or mirrored left to right")
       ->capture_default_str();
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
       ->check(Seconds())

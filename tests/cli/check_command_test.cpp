@@ -51,8 +51,11 @@ TEST(CheckCommand, JsonNamesVerdictGradeSolutionsAndAnswer) {
     const Json json = CheckJson(puzzle);
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"verdict", "grade", "propagations", "reason",
-                                              "solution", "second", "differ", "answer"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"verdict", "grade", "propagations", "reason", "level",
+                                        "level_name", "solution", "second", "differ", "answer"}));
+    // Only a unique puzzle has a path to rate.
+    EXPECT_EQ(json["level"].is_null(), std::string(c.verdict) != "unique");
     EXPECT_EQ(json["verdict"], c.verdict);
     EXPECT_TRUE(json["reason"].is_null());
     EXPECT_EQ(json["grade"], c.grade);
@@ -194,8 +197,11 @@ TEST(CheckCommand, CluesAnswerOnlyForAUniquePuzzle) {
   EXPECT_NE(out.str().find("redundant clues:" + (names.empty() ? " none" : names) + "\n"),
             std::string::npos)
       << out.str();
-  EXPECT_NE(out.str().find(json["minimal"] ? "minimal: yes\n" : "minimal: no\n"),
-            std::string::npos);
+  // The words the generator uses say what could still go.
+  EXPECT_NE(out.str().find(std::string(json["minimal"] ? "minimal: yes (" : "minimal: no (") +
+                           json["minimality"].get<std::string>() + ")\n"),
+            std::string::npos)
+      << out.str();
 }
 
 // --time bounds the whole check: whatever it cuts short reads unknown, with
