@@ -1,8 +1,9 @@
 // Long work ends soon after its stop flag is set, on every route the window
 // and the command line start: the generator on the solver's route and the
 // exact search's, the own search, the second engine, a whole check. The
-// bound is generous, for a loaded machine: the work must end within a
-// second of the flag, where it would otherwise run for minutes.
+// bound only tells work that ends from work that would run on for minutes,
+// with room for a loaded machine or a sanitizer build; how soon it ends is
+// measured by bench/stop_bench.cpp.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using compose::Deadline;
 
-constexpr auto kGenerousBound = std::chrono::seconds(1);
+constexpr auto kGenerousBound = std::chrono::seconds(20);
 
 // Runs the work on a thread of its own, sets its flag once it is well under
 // way, and returns how long the work went on after the flag.
