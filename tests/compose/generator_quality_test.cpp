@@ -55,10 +55,12 @@ constexpr double kShortSeconds = 2;
 
 // A name for a case of its own: size, grade, clue amount and layout.
 std::string CaseName(const Request& r) {
+  static const char* const kAmounts[] = {"all", "minimal", "minimalunique", "fewest"};
+  static const char* const kLayouts[] = {"free", "rotational", "mirror"};
   std::string name = "n" + std::to_string(r.n) + "_" +
                      (r.grade ? std::string(compose::GradeName(*r.grade)) : std::string("any")) +
-                     "_clues" + std::to_string(static_cast<int>(r.clues)) + "_symmetry" +
-                     std::to_string(static_cast<int>(r.symmetry));
+                     "_" + kAmounts[static_cast<int>(r.clues)] + "_" +
+                     kLayouts[static_cast<int>(r.symmetry)];
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
