@@ -147,31 +147,39 @@ std::unique_ptr<PuzzleState> PuzzleOfId(const std::string& id) {
 // cap and no budget it makes exactly AutoSolve's propagations. The peer sets
 // need both trial levels and many repeated outer trials, where a copy of the
 // round without the memo parts from it.
-TEST(CappedSolve, MakesAutoSolvesPropagationsOnThePeerSets) {
+// One test per set, so that they run side by side.
+class PeerSet : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PeerSet, MakesAutoSolvesPropagations) {
+  const char* set = GetParam();
   int compared = 0;
   std::uint32_t repeated = 0;
-  for (const char* set : {"7dh", "7du", "7dx", "8deep", "9deep"}) {
-    std::ifstream ids(std::string(ZIG_PEER_SETS) + "/" + set + ".ids");
-    ASSERT_TRUE(ids) << set;
-    for (std::string id; std::getline(ids, id);) {
-      if (id.empty()) continue;
-      SCOPED_TRACE(id);
-      const std::unique_ptr<PuzzleState> puzzle = PuzzleOfId(id);
-      auto solved = std::make_unique<PuzzleState>(*puzzle);
-      solved->mode = MODE_ANSWER_START;
-      const SolveReport report = SolveInPlace(*solved, TrialOptions{});
-      ASSERT_EQ(solved->status, STATUS_NONE);
-      const compose::CappedSolve capped = compose::SolveWithin(*puzzle, Grade::kDeep);
-      EXPECT_TRUE(capped.solved);
-      EXPECT_EQ(capped.propagations, report.propagations);
-      repeated += report.repeatedTrials;
-      ++compared;
-    }
+  std::ifstream ids(std::string(ZIG_PEER_SETS) + "/" + set + ".ids");
+  ASSERT_TRUE(ids) << set;
+  for (std::string id; std::getline(ids, id);) {
+    if (id.empty()) continue;
+    SCOPED_TRACE(id);
+    const std::unique_ptr<PuzzleState> puzzle = PuzzleOfId(id);
+    auto solved = std::make_unique<PuzzleState>(*puzzle);
+    solved->mode = MODE_ANSWER_START;
+    const SolveReport report = SolveInPlace(*solved, TrialOptions{});
+    ASSERT_EQ(solved->status, STATUS_NONE);
+    const compose::CappedSolve capped = compose::SolveWithin(*puzzle, Grade::kDeep);
+    EXPECT_TRUE(capped.solved);
+    EXPECT_EQ(capped.propagations, report.propagations);
+    repeated += report.repeatedTrials;
+    ++compared;
   }
   EXPECT_GT(compared, 0);
   // The memo spared trials here, so a round without it would count more.
   EXPECT_GT(repeated, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(CappedSolve, PeerSet,
+                         ::testing::Values("7dh", "7du", "7dx", "8deep", "9deep"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zig::test
