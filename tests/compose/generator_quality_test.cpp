@@ -7,6 +7,7 @@
 #include <cctype>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "compose/capped_solve.h"
@@ -192,12 +193,15 @@ std::string SeededName(const ::testing::TestParamInfo<SeededRequest>& info) {
   return CaseName(info.param.request) + "_seed" + std::to_string(info.param.seed);
 }
 
-class ClueModes : public ::testing::TestWithParam<SeededRequest> {};
+// One test per request, seed and side: the plain enumeration after taking
+// each clue away is the cost, so the sides run side by side.
+class ClueModes : public ::testing::TestWithParam<std::tuple<SeededRequest, Side>> {};
 
 TEST_P(ClueModes, EachModeKeepsWhatItPromises) {
   {
-    const Request& r = GetParam().request;
-    const std::uint64_t seed = GetParam().seed;
+    const Request& r = std::get<0>(GetParam()).request;
+    const std::uint64_t seed = std::get<0>(GetParam()).seed;
+    const Side side = std::get<1>(GetParam());
     {
       SCOPED_TRACE(Name(r) + " clues " + std::to_string(static_cast<int>(r.clues)) + " symmetry " +
                    std::to_string(static_cast<int>(r.symmetry)) + " seed " + std::to_string(seed));
@@ -216,7 +220,7 @@ TEST_P(ClueModes, EachModeKeepsWhatItPromises) {
       const bool uniqueOnly =
           r.clues == ClueAmount::kMinimalUnique || (!r.grade && r.clues != ClueAmount::kFewest);
       const Grade cap = r.grade.value_or(Grade::kDeep);
-      for (Side side : kSides) {
+      {
         for (int line = 0; line < r.n; ++line) {
           std::int8_t& clue = SideLines(puzzle, side)[line].clue;
           const compose::ClueAt partner = Partner(r.symmetry, r.n, side, line);
@@ -238,7 +242,7 @@ TEST_P(ClueModes, EachModeKeepsWhatItPromises) {
           clue = kept;
         }
       }
-      if (r.clues != ClueAmount::kAll && r.symmetry == ClueSymmetry::kNone) {
+      if (side == Side::kTop && r.clues != ClueAmount::kAll && r.symmetry == ClueSymmetry::kNone) {
         const compose::RedundantClues redundant = compose::FindRedundantClues(made.puzzle);
         EXPECT_EQ(made.minimality.uniqueRemovable, static_cast<int>(redundant.clues.size()));
         EXPECT_EQ(made.minimality.gradeRemovable, 0);
@@ -249,21 +253,27 @@ TEST_P(ClueModes, EachModeKeepsWhatItPromises) {
 
 INSTANTIATE_TEST_SUITE_P(
     GeneratedClues, ClueModes,
-    ::testing::ValuesIn(WithSeeds(
-        {
-            {4, std::nullopt, ClueAmount::kMinimalUnique},
-            {5, Grade::kTrials, ClueAmount::kMinimalUnique},
-            {5, Grade::kSweeps, ClueAmount::kMinimal},
-            {6, Grade::kTrials, ClueAmount::kMinimal},
-            {5, Grade::kTrials, ClueAmount::kFewest},
-            {6, std::nullopt, ClueAmount::kFewest},
-            {5, Grade::kSweeps, ClueAmount::kMinimal, ClueSymmetry::kRotational},
-            {6, Grade::kTrials, ClueAmount::kMinimal, ClueSymmetry::kMirror},
-            {5, std::nullopt, ClueAmount::kMinimal, ClueSymmetry::kMirror},
-            {6, std::nullopt, ClueAmount::kMinimalUnique, ClueSymmetry::kRotational},
-        },
-        {1, 2})),
-    SeededName);
+    ::testing::Combine(::testing::ValuesIn(WithSeeds(
+                           {
+                               {4, std::nullopt, ClueAmount::kMinimalUnique},
+                               {5, Grade::kTrials, ClueAmount::kMinimalUnique},
+                               {5, Grade::kSweeps, ClueAmount::kMinimal},
+                               {6, Grade::kTrials, ClueAmount::kMinimal},
+                               {5, Grade::kTrials, ClueAmount::kFewest},
+                               {6, std::nullopt, ClueAmount::kFewest},
+                               {5, Grade::kSweeps, ClueAmount::kMinimal, ClueSymmetry::kRotational},
+                               {6, Grade::kTrials, ClueAmount::kMinimal, ClueSymmetry::kMirror},
+                               {5, std::nullopt, ClueAmount::kMinimal, ClueSymmetry::kMirror},
+                               {6, std::nullopt, ClueAmount::kMinimalUnique,
+                                ClueSymmetry::kRotational},
+                           },
+                           {1, 2})),
+                       ::testing::ValuesIn(kSides)),
+    [](const ::testing::TestParamInfo<std::tuple<SeededRequest, Side>>& info) {
+      const SeededRequest& c = std::get<0>(info.param);
+      return CaseName(c.request) + "_seed" + std::to_string(c.seed) + "_" +
+             SideName(std::get<1>(info.param));
+    });
 
 // The smallest of several minimal clue sets is never larger than the
 // minimal set the same seed makes.
