@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -20,13 +19,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "app/dialog_templates.h"
 #include "app/file_dialogs.h"
+#include "app/generator_fields.h"
 #include "app/modal_runner.h"
 #include "app/progress_run.h"
 #include "core/paint_work.h"
@@ -39,32 +39,13 @@
 namespace zig {
 namespace {
 
-// As the generator's dialog offers them: "any" first, then by compose::Grade.
-constexpr const char* kGradeLabels[] = {"指定なし", "推論だけ", "仮置き1段", "仮置き2段",
-                                        "自動解答で解けない"};
-constexpr compose::Grade kGrades[] = {compose::Grade::kSweeps, compose::Grade::kTrials,
-                                      compose::Grade::kDeep, compose::Grade::kBeyond};
 constexpr const char* kSolutionLabels[] = {"最後にまとめる", "各ﾍﾟｰｼﾞの後", "付けない"};
 constexpr BookSolutions kSolutionChoices[] = {BookSolutions::kEnd, BookSolutions::kAfterEach,
                                               BookSolutions::kNone};
-constexpr double kLongestSeconds = 86400;
 // More would only make a book nobody prints; the edit takes no more.
 constexpr int kMostPuzzles = 1000;
 
 constexpr FileDialogKind kBookPdfSave{true, "PDF (*.pdf)", "pdf"};
-
-QLineEdit* Edit(QWidget* parent, const QString& text, int characters) {
-  auto* edit = new QLineEdit(text, parent);
-  edit->setFixedWidth(
-      edit->fontMetrics().horizontalAdvance(QString(characters + 2, QLatin1Char('0'))));
-  return edit;
-}
-
-QLabel* Label(QWidget* parent, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 QPushButton* Button(QWidget* parent, const char* text) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -126,29 +107,17 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
   fileRow->addWidget(files_);
   fileRow->addLayout(fileButtons);
 
-  size_ = Edit(this, QString::number(size), 2);
-  grade_ = new QComboBox(this);
-  for (const char* label : kGradeLabels) grade_->addItem(QString::fromUtf8(label));
-  clues_ = new QComboBox(this);
-  clues_->addItem(QStringLiteral("最小限"));
-  clues_->addItem(QStringLiteral("すべて"));
-  count_ = Edit(this, QStringLiteral("12"), 4);
-  seed_ = Edit(this, QString::number(seed), 20);
-  seconds_ = Edit(this, QStringLiteral("600"), 5);
+  const GeneratorFields& fields = fields_.emplace(this, size, seed, 2, QStringLiteral("600"));
+  count_ = FieldEdit(this, QStringLiteral("12"), 4);
+  setTabOrder(fields.clues, count_);
   auto* generateGrid = new QGridLayout;
-  const struct {
-    const char* label;
-    QWidget* field;
-  } generateRows[] = {
-      {"ｻｲｽﾞ(4～12)", size_}, {"難しさ", grade_}, {"ﾋﾝﾄ", clues_},
-      {"問題数", count_},     {"ｼｰﾄﾞ", seed_},    {"制限時間(秒)", seconds_},
-  };
-  int row = 0;
-  for (const auto& entry : generateRows) {
-    generateGrid->addWidget(Label(this, entry.label), row, 0);
-    generateGrid->addWidget(entry.field, row, 1, Qt::AlignLeft);
-    ++row;
-  }
+  AddFieldRows(*generateGrid, this,
+               {{GeneratorFields::kSizeLabel, fields.size},
+                {GeneratorFields::kGradeLabel, fields.grade},
+                {GeneratorFields::kCluesLabel, fields.clues},
+                {"問題数", count_},
+                {GeneratorFields::kSeedLabel, fields.seed},
+                {GeneratorFields::kTimeLabel, fields.seconds}});
   auto* generateIndent = new QHBoxLayout;
   generateIndent->addSpacing(fontMetrics().height());
   generateIndent->addLayout(generateGrid);
@@ -171,22 +140,11 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
   paper_->addItem(QStringLiteral("ﾚﾀｰ (Letter)"));
   title_ = new QLineEdit(this);
   auto* layoutGrid = new QGridLayout;
-  const struct {
-    const char* label;
-    QWidget* field;
-  } layoutRows[] = {
-      {"1ﾍﾟｰｼﾞの問題数", perPage_},
-      {"解答", solutions_},
-      {"用紙", paper_},
-      {"見出し", title_},
-  };
-  row = 0;
-  for (const auto& entry : layoutRows) {
-    layoutGrid->addWidget(Label(this, entry.label), row, 0);
-    layoutGrid->addWidget(entry.field, row, 1,
-                          entry.field == title_ ? Qt::Alignment() : Qt::AlignLeft);
-    ++row;
-  }
+  AddFieldRows(*layoutGrid, this,
+               {{"1ﾍﾟｰｼﾞの問題数", perPage_},
+                {"解答", solutions_},
+                {"用紙", paper_},
+                {"見出し", title_, Qt::Alignment()}});
   auto* pages = new QGroupBox(QStringLiteral("ﾚｲｱｳﾄ"), this);
   pages->setLayout(layoutGrid);
 
@@ -220,7 +178,8 @@ void CBookDlg::UpdateEnabled() {
   files_->setEnabled(files);
   remove_->setEnabled(files && !files_->selectedItems().isEmpty());
   for (QWidget* field :
-       std::initializer_list<QWidget*>{size_, grade_, clues_, count_, seed_, seconds_}) {
+       std::initializer_list<QWidget*>{fields_->size, fields_->grade, fields_->clues, count_,
+                                       fields_->seed, fields_->seconds}) {
     field->setEnabled(!files);
   }
 }
@@ -264,38 +223,17 @@ void CBookDlg::Tell(const QString& text) {
   RunModal(box);
 }
 
-bool CBookDlg::Refuse(QLineEdit& edit, const char* text) {
-  Tell(QString::fromUtf8(text));
-  edit.setFocus(Qt::OtherFocusReason);
-  edit.selectAll();
-  return false;
-}
-
 bool CBookDlg::ReadGenerateOptions(compose::GenerateOptions& options) {
+  options = compose::GenerateOptions{};
+  if (!fields_->ReadSize(options)) return false;
   bool isNumber = false;
-  const int size = size_->text().trimmed().toInt(&isNumber, 10);
-  if (!isNumber || !BoardSizeInRange(size)) {
-    return Refuse(*size_, "4 から 12 までの整数を入力してください。");
-  }
   const int count = count_->text().trimmed().toInt(&isNumber, 10);
   if (!isNumber || count < 1 || count > kMostPuzzles) {
-    return Refuse(*count_, "問題数には 1 から 1000 までの整数を入力してください。");
+    return RefuseEntry(this, *count_, "問題数には 1 から 1000 までの整数を入力してください。");
   }
-  const qulonglong seed = seed_->text().trimmed().toULongLong(&isNumber, 10);
-  if (!isNumber) return Refuse(*seed_, "シードには 0 以上の整数を入力してください。");
-  const double seconds = seconds_->text().trimmed().toDouble(&isNumber);
-  if (!isNumber || !std::isfinite(seconds) || seconds <= 0 || seconds > kLongestSeconds) {
-    return Refuse(*seconds_, "制限時間には 0 より大きく 86400 までの秒数を入力してください。");
-  }
-  options = compose::GenerateOptions{};
-  options.n = size;
   options.count = count;
-  options.seed = seed;
-  const int grade = grade_->currentIndex();
-  if (grade > 0) options.grade = kGrades[grade - 1];
-  options.clues =
-      clues_->currentIndex() == 0 ? compose::ClueAmount::kMinimal : compose::ClueAmount::kAll;
-  options.seconds = seconds;
+  if (!fields_->ReadSeedAndTime(options)) return false;
+  fields_->ReadChoices(options);
   return true;
 }
 
@@ -396,8 +334,8 @@ bool CBookDlg::Gather(std::vector<Source>& sources) {
   // The same entries make the same puzzles: made once, they are kept.
   const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6")
                           .arg(options.n)
-                          .arg(grade_->currentIndex())
-                          .arg(clues_->currentIndex())
+                          .arg(fields_->grade->currentIndex())
+                          .arg(fields_->clues->currentIndex())
                           .arg(options.count)
                           .arg(options.seed)
                           .arg(options.seconds);
