@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "compose/explain/level.h"
 #include "compose/generator.h"
 
 namespace zig {
@@ -50,6 +51,13 @@ QString RedundantLine(const compose::RedundantClues& redundant) {
   return text;
 }
 
+// As check on the command line gives it: the number, then its name.
+QString LevelLine(int level) {
+  const std::string_view name = compose::explain::LevelNameJapanese(level);
+  return QStringLiteral("レベル: %1 ").arg(level) +
+         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // The towers entered so far, judged as check on the command line does.
 QStringList AnswerLines(const compose::AnswerCheck& answer) {
   QStringList lines;
@@ -89,6 +97,7 @@ CheckOutcome CheckPuzzle(const PuzzleState& puzzle, const compose::Deadline& dea
   compose::ExamineOptions options;
   options.deadline = deadline;
   options.redundantClues = true;
+  options.level = true;
   outcome.examination = compose::Examine(puzzle, options);
   return outcome;
 }
@@ -152,6 +161,7 @@ QString CheckMessage(const CheckOutcome& outcome) {
       } else if (const std::optional<compose::Cutoff> cut = examination.solve.Why()) {
         lines << QStringLiteral("難しさ: 調べきれませんでした（%1）。").arg(CutoffWords(*cut));
       }
+      if (examination.level) lines << LevelLine(*examination.level);
       lines << QStringLiteral("ヒントの数: %1").arg(outcome.clueCount);
       if (examination.redundant) lines << RedundantLine(*examination.redundant);
       break;
