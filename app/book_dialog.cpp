@@ -54,16 +54,16 @@ QPushButton* Button(QWidget* parent, const char* text) {
 }
 
 BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::BookCheck& check) {
-  const bool solved = check.verdict == compose::BookVerdict::kUnique;
+  const bool solved = check.verdict == compose::Verdict::kUnique;
   return MakeBookPuzzle(CluesOf(puzzle), number,
                         check.grade ? compose::GradeWords(*check.grade) : std::string_view(),
                         solved ? check.solution.height : nullptr);
 }
 
-QString Refusal(const QString& name, compose::BookVerdict verdict) {
-  const QString why = verdict == compose::BookVerdict::kSeveral
+QString Refusal(const QString& name, compose::Verdict verdict) {
+  const QString why = verdict == compose::Verdict::kSeveral
                           ? QStringLiteral("この問題には解が複数あります。")
-                      : verdict == compose::BookVerdict::kNone
+                      : verdict == compose::Verdict::kNone
                           ? QStringLiteral("この問題には解がありません。")
                           : QStringLiteral(
                                 "この問題の解を確かめられませんでした（SAT ﾓｼﾞｭｰﾙがないか、"
@@ -356,7 +356,7 @@ std::optional<Booklet> CBookDlg::MakeBooklet() {
   booklet.options = Layout();
   for (const Source& source : sources) {
     if (booklet.options.solutions != BookSolutions::kNone &&
-        source.check.verdict != compose::BookVerdict::kUnique) {
+        source.check.verdict != compose::Verdict::kUnique) {
       Tell(Refusal(source.name, source.check.verdict));
       return std::nullopt;
     }
