@@ -1,5 +1,6 @@
 #include "compose/graded_route.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "compose/capped_solve.h"
@@ -15,6 +16,14 @@ constexpr int kWalkSteps = 300;
 // at 12x12 take up to about 85,000; one cut short here is tried again,
 // without a bound, before a clue is kept for good.
 constexpr std::uint32_t kFirstLookBudget = 100000;
+// Propagations one attempt may make in all. The work an attempt needs is
+// heavy-tailed at 12x12: most that succeed take a few million, while some
+// squares need one costly deep solve after another for hundreds of millions
+// and would hold up the puzzle on every thread count. Such an attempt fails
+// once it has spent this, and the next attempt, often made side by side on
+// another thread, takes over. A work count, not time: the same attempt
+// fails on every machine.
+constexpr std::uint32_t kAttemptBudget = 12000000;
 
 Field CyclicSquare(int n) {
   Field square;
@@ -72,7 +81,8 @@ class Attempt {
       Field changed = square;
       ChangeAtRandom(changed, random_);
       PutAllClues(changed, *work_);
-      const CappedSolve solve = SolveWithin(*work_, walkCap, kFirstLookBudget);
+      const CappedSolve solve = SolveWithin(*work_, walkCap, Budget(kFirstLookBudget));
+      if (Spend(solve)) return false;
       if (!solve.solved) continue;
       square = changed;
       if (allClues && request_.grade && solve.level == *request_.grade) return true;
@@ -85,9 +95,23 @@ class Attempt {
   bool Solves(std::uint32_t budget) {
     if (SolveWithin(*work_, Grade::kSweeps).solved) return true;
     if (cap_ == Grade::kSweeps) return false;
-    const CappedSolve solve = SolveWithin(*work_, cap_, budget);
+    const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget));
+    if (Spend(solve)) return false;
     if (solve.budgetSpent) cutShort_ = true;
     return solve.solved;
+  }
+
+  // A solve's budget within what is left of the attempt's.
+  std::uint32_t Budget(std::uint32_t wanted) const {
+    return std::min(wanted, kAttemptBudget - spent_);
+  }
+
+  // Books a solve's work; true once the attempt's budget is gone. A solve
+  // the attempt's budget cut short decides nothing.
+  bool Spend(const CappedSolve& solve) {
+    spent_ += std::min(solve.propagations, kAttemptBudget - spent_);
+    exhausted_ = spent_ >= kAttemptBudget && !solve.solved;
+    return exhausted_;
   }
 
   // Takes clues away in a random order while the solver still solves the
@@ -119,6 +143,7 @@ class Attempt {
         *clues[i] = 0;
         cutShort_ = false;
         const bool removable = Solves(judgedAt[i] < 0 ? kFirstLookBudget : UINT32_MAX);
+        if (exhausted_) return false;
         ++stamp;
         if (removable) {
           lastRemoval = stamp;
@@ -138,6 +163,8 @@ class Attempt {
   const Deadline& deadline_;
   std::unique_ptr<PuzzleState> work_;
   bool cutShort_ = false;
+  std::uint32_t spent_ = 0;  // propagations of the attempt's solves so far
+  bool exhausted_ = false;
 };
 
 }  // namespace

@@ -222,7 +222,8 @@ Command AddGenerateCommand(CLI::App& parser) {
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
       ->check(Seconds())
       ->capture_default_str();
-  app->add_option("--jobs", options.jobs, "threads making puzzles, 0: one per core")
+  app->add_option("--jobs", options.jobs,
+                  "threads making puzzles, 0: as the CPUs given and the run suit")
       ->check(WholeNumber(0, 256))
       ->capture_default_str();
   app->add_option("-o,--output", options.output, "the puzzle file, or the folder for several")
