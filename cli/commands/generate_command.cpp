@@ -17,6 +17,7 @@
 #include "cli/messages.h"
 #include "cli/number_options.h"
 #include "io/data_file.h"
+#include "io/safe_write.h"
 
 namespace zig::cli {
 
@@ -49,8 +50,9 @@ std::string PuzzlePath(const GenerateCommandOptions& options, int index) {
 namespace {
 
 // Writes one puzzle to its file, or to out for "-".
-IoResult WritePuzzle(const PuzzleState& puzzle, const std::string& path, std::ostream& out) {
-  if (path != "-") return SaveDataFile(puzzle, path);
+IoResult WritePuzzle(const PuzzleState& puzzle, const std::string& path, std::ostream& out,
+                     SafeWriteBatch& files) {
+  if (path != "-") return SaveDataFile(puzzle, path, files);
   // A failed write to standard output is told, with its reason, when the run
   // ends.
   out << EncodeDataFile(puzzle) << std::flush;
@@ -101,6 +103,8 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   generate.jobs = options.jobs;
   // Each puzzle is written as it comes; a long run keeps none in memory.
   generate.keepPuzzles = false;
+  // A folder of many puzzles costs the same per file, however many it holds.
+  SafeWriteBatch files;
   int written = 0;
   bool writeFailed = false;
   bool lineOpen = false;  // a live progress line waits to be overwritten
@@ -132,7 +136,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
         endLine();
         const compose::GeneratedPuzzle& made = *progress.finished;
         const std::string path = PuzzlePath(options, made.index);
-        const IoResult saved = WritePuzzle(made.puzzle, path, out);
+        const IoResult saved = WritePuzzle(made.puzzle, path, out, files);
         if (!saved.ok) {
           err << "zigguret-cli: " << path << ": " << saved.message << "\n";
           writeFailed = true;
@@ -148,6 +152,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
         return true;
       });
   endLine();
+  files.Finish();
   if (writeFailed) return kExitWriteFailed;
   if (result.timedOut) {
     err << "zigguret-cli: time is up: " << written << " of " << options.count
