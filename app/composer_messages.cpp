@@ -158,6 +158,9 @@ QString PasteRefusal(PuzzleTextError error) {
     case PuzzleTextError::kClueTooLarge:
       reason = QStringLiteral("盤面のサイズより大きいヒントがあります。");
       break;
+    case PuzzleTextError::kClueZero:
+      reason = QStringLiteral("「0」のヒントがあります。このパズルのヒントにはなりません。");
+      break;
     case PuzzleTextError::kGivenTowers:
       reason = QStringLiteral(
           "盤面に最初から置かれたビルがあります。このプログラムの問題には置けません。");

@@ -93,7 +93,7 @@ CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDia
 void CGenerateDlg::accept() {
   bool isNumber = false;
   const int size = size_->text().trimmed().toInt(&isNumber, 10);
-  if (!isNumber || size < kMinBoard || size > kMaxBoard) {
+  if (!isNumber || !BoardSizeInRange(size)) {
     Refuse(*size_, "4 から 12 までの整数を入力してください。");
     return;
   }

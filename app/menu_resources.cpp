@@ -45,6 +45,8 @@ constexpr MenuItemResource kComposeMenu[] = {
     {"解の数を常に表示(&L)", ID_VIEW_LIVE_COUNT, true},
     {"ﾐｽを表示(&M)", ID_VIEW_MISTAKES, true},
     {"ﾒﾓを自動で消す(&N)", ID_VIEW_NOTES_AUTO_CLEAR, true},
+    {nullptr, 0},
+    {"問題集を作る(&B)...", ID_COMPOSE_BOOK},
 };
 
 constexpr MenuBarResource kMainMenu[] = {

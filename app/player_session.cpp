@@ -15,12 +15,8 @@ namespace {
 
 namespace L = layout;
 
-bool IsAnswerMode(int mode) {
-  return mode == MODE_ANSWER_START || mode == MODE_ANSWERING || mode == MODE_AUTO_SOLVED;
-}
-
 bool BoardUsable(const PuzzleState& puzzle) {
-  return puzzle.boardSize >= kMinBoard && puzzle.boardSize <= kMaxBoard;
+  return BoardSizeInRange(puzzle.boardSize);
 }
 
 // Where Shift turns the digit keys into other symbols, the key's place tells

@@ -47,7 +47,7 @@ bool CSizeDlg::DoDataExchange(bool save) {
   const char* problem = nullptr;
   if (!isNumber) {
     problem = "整数を入力してください。";
-  } else if (value < kMinBoard || value > kMaxBoard) {
+  } else if (!BoardSizeInRange(value)) {
     problem = "4 から 12 までの整数を入力してください。";
   }
   if (problem != nullptr) {

@@ -45,6 +45,7 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
     {ID_EDIT_REDO, &CZigguretView::OnEditRedo},
     {ID_VIEW_MISTAKES, &CZigguretView::OnViewMistakes},
     {ID_VIEW_NOTES_AUTO_CLEAR, &CZigguretView::OnViewNotesAutoClear},
+    {ID_COMPOSE_BOOK, &CZigguretView::OnComposeBook},
 };
 
 std::string LocalPath(const QString& path) {

@@ -59,6 +59,8 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnEditPaste();
   void OnEditUndo();
   void OnViewLiveCount();
+  // 問題集を作る (book_command.cpp).
+  void OnComposeBook();
   // Puts the composer's remembered choices on the menu's check marks.
   void ShowComposerChoices();
   // True while a search whose result the window will show (the

@@ -35,5 +35,6 @@ Command AddPrintCommand(CLI::App& parser);
 Command AddRenderCommand(CLI::App& parser);
 Command AddCheckCommand(CLI::App& parser);
 Command AddGenerateCommand(CLI::App& parser);
+Command AddBookCommand(CLI::App& parser);
 
 }  // namespace zig::cli

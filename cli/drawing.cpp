@@ -5,21 +5,40 @@
 #include "compose/module_path.h"
 
 namespace zig::cli {
+namespace {
 
-IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
-                     std::string& bytes) {
+// The module's entry point called name, or a failure saying why there is none.
+void* FindEntry(const char* name, IoResult& failure) {
   // Loaded once and never closed: Qt keeps process-wide state until exit.
   static void* const module =
       ::dlopen(compose::PrivateModulePath(kDrawModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     const char* reason = ::dlerror();
-    return IoResult{false, std::string("cannot load the drawing module: ") +
-                               (reason != nullptr ? reason : kDrawModuleFile)};
+    failure = IoResult{false, std::string("cannot load the drawing module: ") +
+                                  (reason != nullptr ? reason : kDrawModuleFile)};
+    return nullptr;
   }
-  const auto draw = reinterpret_cast<DrawEntry>(::dlsym(module, kDrawEntryName));
-  if (draw == nullptr) return IoResult{false, "the drawing module has no entry point"};
+  void* entry = ::dlsym(module, name);
+  if (entry == nullptr) failure = IoResult{false, "the drawing module has no entry point"};
+  return entry;
+}
+
+}  // namespace
+
+IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
+                     std::string& bytes, Paper paper) {
   IoResult result;
-  draw(static_cast<int>(drawing), format.c_str(), puzzle, bytes, result);
+  const auto draw = reinterpret_cast<DrawEntry>(FindEntry(kDrawEntryName, result));
+  if (draw == nullptr) return result;
+  draw(static_cast<int>(drawing), format.c_str(), static_cast<int>(paper), puzzle, bytes, result);
+  return result;
+}
+
+IoResult BookToPdf(const Booklet& booklet, std::string& pdf) {
+  IoResult result;
+  const auto book = reinterpret_cast<BookEntry>(FindEntry(kBookEntryName, result));
+  if (book == nullptr) return result;
+  book(booklet, pdf, result);
   return result;
 }
 

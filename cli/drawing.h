@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/puzzle_state.h"
+#include "io/booklet.h"
 #include "io/data_file.h"
+#include "io/paper.h"
 
 namespace zig::cli {
 
@@ -18,13 +20,19 @@ enum class Drawing {
 // disk that a killed run would leave behind. The drawing code and Qt live
 // in a module of their own, loaded on the first call, so that the commands
 // that draw nothing start without them.
+// The printed page goes on paper of that size.
 IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleState& puzzle,
-                     std::string& bytes);
+                     std::string& bytes, Paper paper = Paper::kA4);
 
-// The module's file and its one entry point, looked up by this name.
+// The booklet as the bytes of a PDF file, through the same module.
+IoResult BookToPdf(const Booklet& booklet, std::string& pdf);
+
+// The module's file and its entry points, looked up by these names.
 inline constexpr const char* kDrawModuleFile = "drawing.so";
 inline constexpr const char* kDrawEntryName = "zig_cli_draw";
-using DrawEntry = void (*)(int drawing, const char* format, const PuzzleState& puzzle,
+using DrawEntry = void (*)(int drawing, const char* format, int paper, const PuzzleState& puzzle,
                            std::string& bytes, IoResult& result);
+inline constexpr const char* kBookEntryName = "zig_cli_book";
+using BookEntry = void (*)(const Booklet& booklet, std::string& pdf, IoResult& result);
 
 }  // namespace zig::cli

@@ -2,7 +2,9 @@
 // window picture without a display.
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/command.h"
@@ -17,8 +19,8 @@ namespace {
 // Every command, in the order the help lists them. A new command is one
 // file under commands/ and one entry here.
 constexpr AddCommand kCommands[] = {
-    AddNewCommand,   AddSolveCommand,  AddShowCommand,  AddExportCommand,
-    AddPrintCommand, AddRenderCommand, AddCheckCommand, AddGenerateCommand,
+    AddNewCommand,    AddSolveCommand, AddShowCommand,     AddExportCommand, AddPrintCommand,
+    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,
 };
 
 constexpr const char* kFooter = R"(
@@ -37,9 +39,26 @@ bool IsCommandName(const std::vector<Command>& commands, const std::string& word
   return false;
 }
 
+// A word of a command line that failed to parse which looks like a file
+// whose name starts with "-" (it names a file, or ends in .zgt) and is no
+// option of the command: the parser takes it for an option, so it needs
+// "--" before it. Empty when there is none.
+std::string DashFileWord(const CLI::App& command, int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--") break;
+    if (word.size() < 2 || word[0] != '-') continue;
+    if (command.get_option_no_throw(word.substr(0, word.find('='))) != nullptr) continue;
+    std::error_code error;
+    if (word.ends_with(".zgt") || std::filesystem::exists(word, error)) return word;
+  }
+  return {};
+}
+
 int Run(int argc, char** argv) {
   CLI::App parser(
-      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files.",
+      "Makes, solves, shows, exports, prints, renders, checks and generates zigguret puzzle files, "
+      "and lays them out as books.",
       "zigguret-cli");
   parser.set_version_flag("--version", std::string("zigguret-cli ") + kProgramVersion);
   parser.require_subcommand(1);
@@ -62,6 +81,14 @@ int Run(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     // --help and --version end the parse with success and print to stdout.
     if (error.get_exit_code() == 0) return parser.exit(error);
+    const CLI::App* command = nullptr;
+    for (const Command& c : commands) {
+      if (c.app->get_name() == first) command = c.app;
+    }
+    if (const std::string word = command ? DashFileWord(*command, argc, argv) : ""; !word.empty()) {
+      return UsageError(word + ": a file name that starts with \"-\" needs \"--\" before it: " +
+                        "zigguret-cli " + first + " -- " + word);
+    }
     return UsageError(error.what());
   }
   for (const Command& command : commands) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "compose/other_solution_mark.h"
+#include "io/booklet_pdf.h"
 #include "io/print_file.h"
 #include "io/print_page.h"
 #include "ui/render_board.h"
@@ -44,9 +45,9 @@ GuiSession::GuiSession() {
 
 GuiSession::~GuiSession() = default;
 
-IoResult PrintToPdf(const PuzzleState& puzzle, std::string& pdf) {
+IoResult PrintToPdf(const PuzzleState& puzzle, Paper paper, std::string& pdf) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageSize(PageSizeOf(paper));
   return PrintPdfBytes(
       printer,
       [&puzzle](QPainter& painter) {

@@ -5,11 +5,13 @@
 
 #include "core/puzzle_state.h"
 #include "io/data_file.h"
+#include "io/paper.h"
 
 namespace zig::cli {
 
-// The printed page of the puzzle as the bytes of a one-page PDF.
-IoResult PrintToPdf(const PuzzleState& puzzle, std::string& pdf);
+// The printed page of the puzzle as the bytes of a one-page PDF on paper of
+// that size.
+IoResult PrintToPdf(const PuzzleState& puzzle, Paper paper, std::string& pdf);
 
 // The window picture of the puzzle as the bytes of an image in format
 // ("png", "jpg"...).

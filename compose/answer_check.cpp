@@ -45,7 +45,7 @@ void FindBrokenClues(const PuzzleState& puzzle, const Field& towers, AnswerCheck
 AnswerCheck CheckAnswer(const PuzzleState& puzzle, const std::optional<Field>& solution) {
   AnswerCheck check;
   const int n = puzzle.boardSize;
-  if (n < kMinBoard || n > kMaxBoard) return check;
+  if (!BoardSizeInRange(n)) return check;
   Field towers;
   towers.n = n;
   check.complete = true;

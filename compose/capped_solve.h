@@ -4,11 +4,12 @@
 // asks thousands of times whether the solver solves some clues within a
 // grade; a solve that needs more gives up at once instead of working through
 // the costly trial levels, and a propagation budget bounds the rest, the
-// same on every machine. Where it finishes, it follows AutoSolve step by
-// step, so a solve it reports is the solve AutoSolve makes.
+// same on every machine. It is the solver's one trial engine with a cap, so
+// a solve it reports is the solve AutoSolve makes, to the propagation.
 
 #include <cstdint>
 
+#include "compose/deadline.h"
 #include "compose/grade.h"
 #include "core/puzzle_state.h"
 
@@ -18,6 +19,7 @@ struct CappedSolve {
   bool solved = false;
   Grade level = Grade::kSweeps;  // the deepest trial level used, when solved
   bool budgetSpent = false;      // gave up on the budget, not on the grade
+  bool stopped = false;          // gave up on the deadline or its stop flag
   std::uint32_t propagations = 0;
   // Candidates left in the whole field when the solve ended (a tower counts
   // as one): N * N when solved; how close the clues came otherwise.
@@ -26,7 +28,9 @@ struct CappedSolve {
 
 // Solves the puzzle's clues alone (its towers play no part) with the
 // solver's steps, using trial levels up to `cap` (sweeps, trials or deep).
-// Gives up once the solve has made more than `budget` propagations.
-CappedSolve SolveWithin(const PuzzleState& puzzle, Grade cap, std::uint32_t budget = UINT32_MAX);
+// Gives up once the solve has made more than `budget` propagations, or once
+// the deadline passes.
+CappedSolve SolveWithin(const PuzzleState& puzzle, Grade cap, std::uint32_t budget = UINT32_MAX,
+                        const Deadline& deadline = Deadline::Never());
 
 }  // namespace zig::compose

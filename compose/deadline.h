@@ -31,6 +31,10 @@ class Deadline {
     return copy;
   }
 
+  // Clock::time_point::max() for none; nullptr for none.
+  Clock::time_point End() const { return end_; }
+  const std::atomic<bool>* StopFlag() const { return stop_; }
+
   bool Passed() const {
     if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return true;
     return end_ != Clock::time_point::max() && Clock::now() >= end_;

@@ -36,7 +36,7 @@ class Attempt {
     for (int order = 0; order < orders; ++order) {
       PutAllClues(square, *work_);
       if (request_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
-      const SolverRun run = RunSolver(*work_, &square);
+      const SolverRun run = RunSolver(*work_, &square, deadline_);
       const Grade grade = GradeOf(1, run);
       if (request_.grade && *request_.grade != grade) {
         tally_.otherGrades.fetch_add(1);

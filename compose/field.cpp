@@ -12,9 +12,21 @@ bool Field::operator==(const Field& other) const {
   return true;
 }
 
+bool CluesInRange(const PuzzleState& puzzle) {
+  const int n = puzzle.boardSize;
+  if (!BoardSizeInRange(n)) return false;
+  for (Side side : kSides) {
+    const LineRecord* lines = SideLines(puzzle, side);
+    for (int i = 0; i < n; ++i) {
+      if (lines[i].clue > n) return false;
+    }
+  }
+  return true;
+}
+
 bool IsSolution(const PuzzleState& puzzle, const Field& field) {
   const int n = field.n;
-  if (n != puzzle.boardSize || n < kMinBoard || n > kMaxBoard) return false;
+  if (n != puzzle.boardSize || !BoardSizeInRange(n)) return false;
   for (int i = 0; i < n; ++i) {
     unsigned inColumn = 0;
     unsigned inRow = 0;

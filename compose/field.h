@@ -22,6 +22,11 @@ struct Field {
 // the puzzle is met. A clue of 0 or less is no clue, as the window shows it.
 bool IsSolution(const PuzzleState& puzzle, const Field& field);
 
+// True when the board size is one the program plays on and no clue stands
+// above it: only such clues can have a solution, and a search of them stays
+// inside its arrays. A clue of 0 or less is no clue.
+bool CluesInRange(const PuzzleState& puzzle);
+
 // The field's towers as a puzzle's cells hold them (0 for an empty cell).
 Field FieldOf(const PuzzleState& puzzle);
 

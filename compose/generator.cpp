@@ -64,7 +64,7 @@ class Run {
         route_(RouteFor(options.n, options.grade)) {}
 
   GenerateResult Go() {
-    if (options_.n < kMinBoard || options_.n > kMaxBoard || options_.count < 1) return result_;
+    if (!BoardSizeInRange(options_.n) || options_.count < 1) return result_;
     // Every puzzle made has one solution; these grades cannot be met.
     if (options_.grade == Grade::kSeveral || options_.grade == Grade::kNone) return result_;
     const int jobs = options_.jobs > 0 ? options_.jobs : DefaultJobs(options_);

@@ -1,16 +1,6 @@
 #include "compose/grade.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
-
 #include "compose/solve_knowing.h"
-#include "core/sides.h"
-#include "solver/known_solution.h"
-#include "solver/solve_board.h"
-#include "solver/trials.h"
 
 namespace zig::compose {
 namespace {
@@ -40,30 +30,38 @@ std::optional<Grade> GradeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution) {
-  SolverRun run;
-  const int n = puzzle.boardSize;
-  if (n < kMinBoard || n > kMaxBoard) return run;
-  auto clues = std::make_unique<PuzzleState>();
-  clues->boardSize = puzzle.boardSize;
-  for (Side side : kSides) {
-    for (int i = 0; i < kMaxBoard; ++i)
-      SideLines(*clues, side)[i].clue = SideLines(puzzle, side)[i].clue;
+int SolverLevel(Grade cap) {
+  if (cap == Grade::kSweeps) return 0;
+  return cap == Grade::kTrials ? 1 : 2;
+}
+
+Grade GradeOfLevel(int level) {
+  if (level >= 2) return Grade::kDeep;
+  return level == 1 ? Grade::kTrials : Grade::kSweeps;
+}
+
+TrialOptions TrialOptionsWithin(const Deadline& deadline) {
+  TrialOptions options;
+  options.stop = deadline.StopFlag();
+  options.deadline = deadline.End();
+  return options;
+}
+
+SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution, const Deadline& deadline) {
+  TrialOptions options = TrialOptionsWithin(deadline);
+  KnownSolution known;
+  if (solution != nullptr) {
+    known = KnownSolutionOf(*solution);
+    options.known = &known;
   }
-  auto board = std::make_unique<SolveBoard>();
-  LoadBoard(*board, *clues);
-  if (solution != nullptr) AdoptKnownSolution(*board, KnownSolutionOf(*solution));
-  AutoSolve(*board);
-  run.solved = board->status == STATUS_NONE && board->grid.emptyCount == 0;
-  run.propagations = board->propagationCount;
+  const SolveReport report = SolveClues(puzzle, options);
+  SolverRun run;
+  run.solved = report.Solved();
+  run.stopped = report.end == SolveEnd::kStopped;
+  run.propagations = report.propagations;
   // A solve that completes the field never ends a trial round without a
   // ruling, so the deepest level a round reached was needed.
-  const int level = DeepestTrialLevel(*board);
-  if (level >= 2) {
-    run.level = Grade::kDeep;
-  } else if (level == 1) {
-    run.level = Grade::kTrials;
-  }
+  run.level = GradeOfLevel(report.deepestLevel);
   return run;
 }
 
@@ -76,30 +74,9 @@ Grade GradeOf(int solutionCount, const SolverRun& run) {
 std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadline& deadline,
                                          const Field* solution) {
   if (deadline.Passed()) return std::nullopt;
-  // Shared with the solving thread, which may outlive this call.
-  struct Run {
-    std::unique_ptr<PuzzleState> clues;
-    std::optional<Field> solution;
-    std::mutex mutex;
-    std::condition_variable done;
-    std::optional<SolverRun> result;
-  };
-  auto run = std::make_shared<Run>();
-  run->clues = std::make_unique<PuzzleState>(puzzle);
-  if (solution != nullptr) run->solution = *solution;
-  std::thread([run] {
-    const SolverRun result = RunSolver(*run->clues, run->solution ? &*run->solution : nullptr);
-    const std::lock_guard lock(run->mutex);
-    run->result = result;
-    run->done.notify_one();
-  }).detach();
-  std::unique_lock lock(run->mutex);
-  while (!run->result) {
-    // Polled, since a deadline may also pass by another thread's stop flag.
-    if (deadline.Passed()) return std::nullopt;
-    run->done.wait_for(lock, std::chrono::milliseconds(10));
-  }
-  return run->result;
+  const SolverRun run = RunSolver(puzzle, solution, deadline);
+  if (run.stopped) return std::nullopt;
+  return run;
 }
 
 Assessment Assess(const PuzzleState& puzzle, const Deadline& deadline) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // How hard a puzzle is for the program's own solver, and what its clues
-// admit. The solver runs unchanged on a copy of the clues; which of its
-// trial levels a solve needed shows in the save slots it wrote.
+// admit. The solver's own solve runs on the clues; which of its trial
+// levels it needed is what its report says.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "compose/exact_search.h"
 #include "core/puzzle_state.h"
+#include "solver/trial_engine.h"
 
 namespace zig::compose {
 
@@ -30,19 +31,27 @@ struct SolverRun {
   bool solved = false;             // the solve ended with a full field
   Grade level = Grade::kSweeps;    // sweeps, trials or deep when solved
   std::uint32_t propagations = 0;  // PlaceAndPropagate calls of the solve
+  bool stopped = false;            // the deadline ended it: nothing is known
 };
 
-// Runs AutoSolve on the puzzle's board size and clues alone. A solution of
-// the clues, when one is at hand, spares the trials it proves; the run's
-// outcome and level are the same with it or without, its propagations count
-// only the trials made.
-SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution = nullptr);
+// The solver's deepest trial level for a grade taken as a cap (sweeps 0,
+// trials 1, anything above 2), and the grade of a solve that needed a level.
+int SolverLevel(Grade cap);
+Grade GradeOfLevel(int level);
 
-// The same run, given up when the deadline passes first: nothing then. The
-// solver cannot be stopped halfway, so a run given up goes on by itself on a
-// thread of its own, on its own copies of the clues and the solution, until
-// it ends (at most about half a second at N = 12); only its answer is
-// dropped.
+// Options of a solve that gives up once the deadline passes or its stop flag
+// is set.
+TrialOptions TrialOptionsWithin(const Deadline& deadline);
+
+// Runs the solver's whole solve on the puzzle's board size and clues alone.
+// A solution of the clues, when one is at hand, spares the trials it proves;
+// the run's outcome and level are the same with it or without, its
+// propagations count only the trials made. The deadline stops the solve
+// between two trials.
+SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution = nullptr,
+                    const Deadline& deadline = Deadline::Never());
+
+// The same run, given up when the deadline passes first: nothing then.
 std::optional<SolverRun> RunSolverWithin(const PuzzleState& puzzle, const Deadline& deadline,
                                          const Field* solution = nullptr);
 

@@ -52,7 +52,7 @@ class Attempt {
     tally.squaresTried.fetch_add(1);
     PutAllClues(square, *work_);
     if (request_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
-    const SolverRun run = RunSolver(*work_, &square);
+    const SolverRun run = RunSolver(*work_, &square, deadline_);
     // Every step above kept the clues solvable, so this is the grade.
     if (!run.solved) return false;
     tally.NoteSolutions(1);
@@ -81,7 +81,7 @@ class Attempt {
       Field changed = square;
       ChangeAtRandom(changed, random_);
       PutAllClues(changed, *work_);
-      const CappedSolve solve = SolveWithin(*work_, walkCap, Budget(kFirstLookBudget));
+      const CappedSolve solve = SolveWithin(*work_, walkCap, Budget(kFirstLookBudget), deadline_);
       if (Spend(solve)) return false;
       if (!solve.solved) continue;
       square = changed;
@@ -95,7 +95,7 @@ class Attempt {
   bool Solves(std::uint32_t budget) {
     if (SolveWithin(*work_, Grade::kSweeps).solved) return true;
     if (cap_ == Grade::kSweeps) return false;
-    const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget));
+    const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget), deadline_);
     if (Spend(solve)) return false;
     if (solve.budgetSpent) cutShort_ = true;
     return solve.solved;

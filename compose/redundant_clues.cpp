@@ -9,7 +9,7 @@ namespace zig::compose {
 RedundantClues FindRedundantClues(const PuzzleState& puzzle, const Deadline& deadline) {
   RedundantClues result;
   const int n = puzzle.boardSize;
-  if (n < kMinBoard || n > kMaxBoard) return result;
+  if (!BoardSizeInRange(n)) return result;
   auto work = std::make_unique<PuzzleState>(puzzle);
   for (Side side : kSides) {
     for (int line = 0; line < n; ++line) {

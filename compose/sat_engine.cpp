@@ -11,18 +11,6 @@
 namespace zig::compose {
 namespace {
 
-bool CluesAdmitSearch(const PuzzleState& puzzle) {
-  const int n = puzzle.boardSize;
-  if (n < kMinBoard || n > kMaxBoard) return false;
-  for (Side side : kSides) {
-    const LineRecord* lines = SideLines(puzzle, side);
-    for (int i = 0; i < n; ++i) {
-      if (lines[i].clue > n) return false;
-    }
-  }
-  return true;
-}
-
 // Interrupts the SAT solver from a thread of its own once the deadline
 // passes, as long as the watch lives: the solver looks at no clock of ours,
 // and a deadline may also end early by its stop flag.
@@ -194,8 +182,7 @@ class SatModel {
 SearchResult SolveBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
                         const std::vector<Field>& known) {
   SearchResult result = KnownSolutionsUpTo(known, limit);
-  if (!CluesAdmitSearch(puzzle) || static_cast<int>(result.solutions.size()) >= limit)
-    return result;
+  if (!CluesInRange(puzzle) || static_cast<int>(result.solutions.size()) >= limit) return result;
   try {
     SatModel model(puzzle);
     for (const Field& field : known) model.Exclude(field);

@@ -3,7 +3,7 @@
 namespace zig {
 
 bool StartNewBoard(PuzzleState& puzzle, WindowServices& window, int boardSize) {
-  if (boardSize < kMinBoard || boardSize > kMaxBoard) return false;
+  if (!BoardSizeInRange(boardSize)) return false;
   puzzle.boardSize = static_cast<std::int8_t>(boardSize);
   puzzle.selectedNumber = 1;
   puzzle.paintPhase = 0;

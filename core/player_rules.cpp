@@ -10,10 +10,6 @@ namespace {
 
 namespace L = layout;
 
-bool IsAnswerMode(int mode) {
-  return mode == MODE_ANSWER_START || mode == MODE_ANSWERING || mode == MODE_AUTO_SOLVED;
-}
-
 bool InsideBoard(const PuzzleState& puzzle, int column, int row) {
   return column >= 0 && column < puzzle.boardSize && row >= 0 && row < puzzle.boardSize &&
          puzzle.boardSize <= kMaxBoard;

@@ -11,10 +11,6 @@ namespace {
 
 namespace L = layout;
 
-bool IsAnswerMode(int mode) {
-  return mode == MODE_ANSWER_START || mode == MODE_ANSWERING || mode == MODE_AUTO_SOLVED;
-}
-
 // The clue slot under a press in one of the four strips, or nullptr.
 struct ClueHit {
   LineRecord* line = nullptr;

@@ -5,7 +5,7 @@ namespace {
 
 bool Usable(const PuzzleClues& clues) {
   const int n = clues.boardSize;
-  if (n < kMinBoard || n > kMaxBoard) return false;
+  if (!BoardSizeInRange(n)) return false;
   for (const auto& line : clues.clue) {
     for (int i = 0; i < kMaxBoard; ++i) {
       if (line[i] < 0 || line[i] > (i < n ? n : 0)) return false;

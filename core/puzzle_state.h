@@ -15,6 +15,16 @@ enum : std::int8_t {
   MODE_AUTO_SOLVED = 3,
 };
 
+// The modes of answering: every mode but creation.
+inline constexpr bool IsAnswerMode(int mode) {
+  return mode == MODE_ANSWER_START || mode == MODE_ANSWERING || mode == MODE_AUTO_SOLVED;
+}
+
+// The board sizes the program plays on.
+inline constexpr bool BoardSizeInRange(int n) {
+  return n >= kMinBoard && n <= kMaxBoard;
+}
+
 enum : std::int8_t {
   STATUS_NONE = 0,
   STATUS_NO_SOLUTION = 1,

@@ -1,6 +1,7 @@
 #include "io/puzzle_text.h"
 
 #include <charconv>
+#include <string>
 #include <vector>
 
 namespace zig {
@@ -8,13 +9,30 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr int kLongestRun = 20;  // 'z'
-constexpr std::string_view kUrlType = "building";
+// The site's name of the type and the other names it takes for it.
+constexpr std::string_view kUrlTypes[] = {"building", "skyscrapers", "skyscraper"};
+constexpr std::string_view kBlanks = " \t\r\n\f\v";
 
 std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n\f\v";
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The text without its line breaks and the blanks around each: a URL that
+// a mail or a chat wrapped over lines, indented or not, is one line again.
+std::string Unwrapped(std::string_view text) {
+  std::string out;
+  for (;;) {
+    const std::size_t end = text.find_first_of("\r\n");
+    std::string_view line = text.substr(0, end);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos) {
+      out += line.substr(first, line.find_last_not_of(" \t") - first + 1);
+    }
+    if (end == std::string_view::npos) return out;
+    text.remove_prefix(end + 1);
+  }
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -68,7 +86,7 @@ PuzzleTextResult Fail(PuzzleTextError error) {
 }
 
 PuzzleTextError SizeError(int n) {
-  return n < kMinBoard || n > kMaxBoard ? PuzzleTextError::kBadSize : PuzzleTextError::kNone;
+  return !BoardSizeInRange(n) ? PuzzleTextError::kBadSize : PuzzleTextError::kNone;
 }
 
 PuzzleTextResult ReadUrlClues(int n, std::string_view body) {
@@ -96,6 +114,7 @@ PuzzleTextResult ReadUrlClues(int n, std::string_view body) {
       i += 2;
     }
     if (value < 0) return Fail(PuzzleTextError::kBadCharacter);
+    if (value == 0) return Fail(PuzzleTextError::kClueZero);
     if (const PuzzleTextError error = slots.Put(value); error != PuzzleTextError::kNone) {
       return Fail(error);
     }
@@ -104,11 +123,25 @@ PuzzleTextResult ReadUrlClues(int n, std::string_view body) {
   return {PuzzleTextError::kNone, slots.clues()};
 }
 
-PuzzleTextResult ReadUrl(std::string_view text) {
-  std::string_view query = text.substr(text.find('?') + 1);
+bool IsUrlType(std::string_view name) {
+  for (std::string_view type : kUrlTypes) {
+    if (name == type) return true;
+  }
+  return false;
+}
+
+// query: what follows the URL's "?" (or the whole text of the form without
+// it), "[m+]type/columns/rows/clues[/][?...|&...|#...]".
+PuzzleTextResult ReadUrl(std::string_view query) {
+  // A query or fragment of the page's own follows the clues; no clue
+  // letter is one of these.
+  query = query.substr(0, query.find_first_of("?&#"));
   if (query.starts_with("m+")) query.remove_prefix(2);
-  const std::vector<std::string_view> parts = Split(query, '/');
-  if (parts[0] != kUrlType) return Fail(PuzzleTextError::kOtherType);
+  std::vector<std::string_view> parts = Split(query, '/');
+  if (!IsUrlType(parts[0])) return Fail(PuzzleTextError::kOtherType);
+  // The site writes a "/" after clues that end in a character other than a
+  // letter or digit (a "." for a "?" clue), and takes one after any.
+  if (parts.size() == 5 && parts[4].empty()) parts.pop_back();
   if (parts.size() < 4) return Fail(PuzzleTextError::kTruncated);
   if (parts.size() > 4) return Fail(PuzzleTextError::kOverlong);
   const int columns = Decimal(parts[1]);
@@ -119,6 +152,16 @@ PuzzleTextResult ReadUrl(std::string_view text) {
     return Fail(error);
   }
   return ReadUrlClues(columns, parts[3]);
+}
+
+// The form without the part up to "?": a type's name (letters, perhaps
+// after "m+") and a "/".
+bool LooksLikeBareUrl(std::string_view text) {
+  if (text.starts_with("m+")) text.remove_prefix(2);
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos || slash == 0) return false;
+  return text.substr(0, slash).find_first_not_of("abcdefghijklmnopqrstuvwxyz") ==
+         std::string_view::npos;
 }
 
 PuzzleTextResult ReadGameId(std::string_view text) {
@@ -186,12 +229,14 @@ std::string PeerGameId(const PuzzleClues& clues) {
 }
 
 PuzzleTextResult ReadPuzzleText(std::string_view text) {
-  text = Trimmed(text);
-  if (text.find('?') != std::string_view::npos && text.find('/') != std::string_view::npos &&
-      !LooksLikeGameId(text)) {
-    return ReadUrl(text);
+  const std::string whole = Unwrapped(Trimmed(text));
+  const std::string_view one(whole);
+  if (LooksLikeGameId(one)) return ReadGameId(one);
+  const std::size_t question = one.find('?');
+  if (question != std::string_view::npos && one.find('/') != std::string_view::npos) {
+    return ReadUrl(one.substr(question + 1));
   }
-  if (LooksLikeGameId(text)) return ReadGameId(text);
+  if (LooksLikeBareUrl(one)) return ReadUrl(one);
   return Fail(PuzzleTextError::kUnknownForm);
 }
 
@@ -209,6 +254,8 @@ const char* PuzzleTextErrorText(PuzzleTextError error) {
       return "the board size is not 4..12";
     case PuzzleTextError::kClueTooLarge:
       return "a clue is above the board size";
+    case PuzzleTextError::kClueZero:
+      return "clue 0 is no clue of this puzzle";
     case PuzzleTextError::kGivenTowers:
       return "towers given in the field cannot be taken";
     case PuzzleTextError::kUnknownClue:

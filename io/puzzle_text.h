@@ -27,6 +27,7 @@ enum class PuzzleTextError {
   kNotSquare,     // width and height differ
   kBadSize,       // a size outside 4..12
   kClueTooLarge,  // a clue above N
+  kClueZero,      // a URL's clue 0, which the site reads as a clue, not as none
   kGivenTowers,   // towers given in the field, which our puzzles cannot hold
   kUnknownClue,   // a "?" clue
   kTruncated,     // fewer than 4N clues
@@ -39,8 +40,12 @@ struct PuzzleTextResult {
   PuzzleClues clues;  // only when error is kNone
 };
 
-// Reads a URL (any host, with or without the editor's "m+") or a game id
-// (missing clues written as nothing or 0); blanks around it are ignored.
+// Reads a URL or a game id (missing clues written as nothing or 0). A URL
+// may come from any host, with or without the editor's "m+", with or
+// without the part up to "?" ("building/4/4/..."), under the type's other
+// names ("skyscrapers", "skyscraper"), with a "/" after the clues and a
+// query or fragment after them ("?x=1", "&x=1", "#top"). Blanks around the
+// text and line breaks inside it, with the blanks around them, are ignored.
 PuzzleTextResult ReadPuzzleText(std::string_view text);
 
 // One English line for the command line, e.g. "a clue is above the board size".

@@ -47,6 +47,30 @@ IoResult FailedStep(const char* what) {
   return SystemFailure(what, errno);
 }
 
+// The reason a folder takes no new file when it is missing, or a file
+// stands in its path: the first part of the path that is no folder, named,
+// so that a typing slip in a long path shows at once.
+IoResult NoSuchFolder(const std::string& folder, int error) {
+  std::string missing = folder;
+  for (;;) {
+    struct stat st {};
+    const std::size_t slash = missing.find_last_of('/');
+    const std::string above = slash == std::string::npos ? "." : missing.substr(0, slash);
+    const bool aboveExists = ::stat(above.empty() ? "/" : above.c_str(), &st) == 0;
+    if (aboveExists && !S_ISDIR(st.st_mode)) {
+      return Failure(above + " is not a folder", ENOTDIR);
+    }
+    if (aboveExists || above == missing || slash == std::string::npos || above.empty()) break;
+    missing = above;
+  }
+  struct stat st {};
+  if (::stat(missing.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return Failure(missing + " is not a folder", ENOTDIR);
+    return SystemFailure("cannot create temporary file", error);
+  }
+  return Failure("the folder " + missing + " does not exist", ENOENT);
+}
+
 // A device or a pipe (/dev/null, a FIFO) takes the bytes as they come; a
 // rename would put a plain file in its place.
 IoResult WriteToDevice(const std::string& path, std::string_view bytes) {
@@ -152,6 +176,7 @@ IoResult WriteFile(const std::string& path, std::string_view bytes, const BatchP
     // A folder that takes no new file (no write permission on it) still lets
     // a writable file in it be written, as a plain write would.
     if (replacing && (errno == EACCES || errno == EPERM)) return WriteFileInPlace(target, bytes);
+    if (errno == ENOENT || errno == ENOTDIR) return NoSuchFolder(folder, errno);
     return FailedStep("cannot create temporary file");
   }
 

@@ -1,11 +1,35 @@
 # bash completion for zigguret-cli
 
+# Every command with every option its --help lists, one line a command. An
+# option written NAME= takes a value: NAME=a|b|c offers those words,
+# NAME=@ext|ext files with those endings (and folders), NAME= alone free
+# text, where nothing is offered. A new command or option needs only its
+# entry here; the tests hold the table to each command's --help.
+declare -gA _zigguret_cli_options=(
+  [new]="--top= --bottom= --left= --right= --from=- -o=@zgt --output=@zgt -h --help"
+  [solve]="-o=@zgt --output=@zgt --json --compact -h --help"
+  [show]="--json --compact -h --help"
+  [export]="--format=sheet|url|id -o=@txt --output=@txt -h --help"
+  [print]="-o=@pdf --output=@pdf --format=pdf --paper=a4|letter --force -h --help"
+  [render]="-o=@png|jpg|jpeg|bmp|webp --output=@png|jpg|jpeg|bmp|webp --format=png|jpg|bmp|webp
+            --force -h --help"
+  [check]="--json --compact --clues --mark -o=@zgt --output=@zgt --time= -h --help"
+  [generate]="--seed= --count= --grade=sweeps|trials|deep|beyond|any --clues=all|minimal --time=
+              --jobs= -o=@zgt --output=@zgt --book=@pdf --per-page=1|2|4|6|9|auto
+              --solutions=end|after-each|none --title= --paper=a4|letter -h --help"
+  [book]="-o=@pdf --output=@pdf --format=pdf|svg --per-page=1|2|4|6|9|auto
+          --solutions=end|after-each|none --title= --paper=a4|letter --time= --force -h --help"
+)
+# What a word that is no option stands for, where it is not a puzzle file.
+declare -gA _zigguret_cli_operands=([new]=size [generate]=size)
+
 _zigguret_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="new solve show export print render check generate"
   COMPREPLY=()
 
   if ((COMP_CWORD == 1)); then
+    local commands
+    commands=$(printf '%s\n' "${!_zigguret_cli_options[@]}" | sort)
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
   fi
@@ -21,43 +45,36 @@ _zigguret_cli() {
     prev=${cur%%=*} joined=${cur%%=*}= cur=${cur#*=}
   fi
 
-  local command=${COMP_WORDS[1]} options exts=zgt formats=
-  case $command in
-    new) options="--top --bottom --left --right --from -o --output --help" ;;
-    solve) options="-o --output --json --help" ;;
-    show) options="--json --help" ;;
-    export) options="--format -o --output --help" exts=txt formats="sheet url id" ;;
-    print) options="-o --output --format --force --help" exts=pdf formats=pdf ;;
-    render)
-      options="-o --output --format --force --help"
-      exts="png jpg jpeg bmp webp" formats="png jpg bmp webp"
-      ;;
-    check) options="--json --clues --mark -o --output --time --help" ;;
-    generate) options="--seed --count --grade --clues --time -o --output --help" ;;
-    *) return ;;
-  esac
+  local command=${COMP_WORDS[1]}
+  [[ -n ${_zigguret_cli_options[$command]+set} ]] || return
+  local entry names=() value= takes=
+  for entry in ${_zigguret_cli_options[$command]}; do
+    names+=("${entry%%=*}")
+    if [[ $entry == "$prev="* ]]; then
+      takes=yes value=${entry#*=}
+    fi
+  done
 
-  case $prev in
-    --top | --bottom | --left | --right | --seed | --count | --time) return ;;
-    --grade) _zigguret_cli_words "sweeps trials deep beyond any" ;;
-    --clues) _zigguret_cli_words "all minimal" ;;
-    --format) _zigguret_cli_words "$formats" ;;
-    --from) _zigguret_cli_words "-" ;;
-    # new and solve write data files; the others their own kind.
-    -o | --output) _zigguret_cli_files $exts ;;
-    *)
-      if [[ $cur == -* ]]; then
-        _zigguret_cli_words "$options"
-      elif [[ $command == new || $command == generate ]]; then
-        _zigguret_cli_words "4 5 6 7 8 9 10 11 12"
-      else
-        _zigguret_cli_files zgt
-      fi
-      return
-      ;;
-  esac
-  # A joined --opt=value word is replaced whole.
-  [[ -n $joined ]] && COMPREPLY=("${COMPREPLY[@]/#/$joined}")
+  if [[ -n $takes ]]; then
+    if [[ $value == @* ]]; then
+      local IFS='|'
+      # shellcheck disable=SC2086
+      _zigguret_cli_files ${value#@}
+    elif [[ -n $value ]]; then
+      _zigguret_cli_words "${value//|/ }"
+    fi
+    # A joined --opt=value word is replaced whole.
+    [[ -n $joined ]] && COMPREPLY=("${COMPREPLY[@]/#/$joined}")
+    return
+  fi
+
+  if [[ $cur == -* ]]; then
+    _zigguret_cli_words "${names[*]}"
+  elif [[ ${_zigguret_cli_operands[$command]:-} == size ]]; then
+    _zigguret_cli_words "4 5 6 7 8 9 10 11 12"
+  else
+    _zigguret_cli_files zgt
+  fi
 }
 
 # The words that start with the word being completed.

@@ -41,7 +41,7 @@ int SeenFrom(const SideRef& side, const std::int8_t (&heights)[kMaxBoard * kCell
 bool AdoptKnownSolution(SolveBoard& board, const KnownSolution& solution) {
   const int n = board.n;
   board.knowsSolution = false;
-  if (n < kMinBoard || n > kMaxBoard || !IsLatinSquare(solution, n)) return false;
+  if (!BoardSizeInRange(n) || !IsLatinSquare(solution, n)) return false;
   std::int8_t heights[kMaxBoard * kCellStride] = {};
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) heights[CellIndex(c, r)] = solution.height[c][r];

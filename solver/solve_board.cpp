@@ -151,7 +151,10 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
   }
 }
 
-void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
+namespace {
+
+// N and the clues, with everything derived from them; the grids are blank.
+void LoadCluesOnly(SolveBoard& board, const PuzzleState& puzzle) {
   std::memset(&board, 0, sizeof board);
   const int n = puzzle.boardSize;
   board.n = n;
@@ -172,12 +175,24 @@ void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
   }
 
   NoteWalkStarts(board);
+}
+
+}  // namespace
+
+void LoadBoard(SolveBoard& board, const PuzzleState& puzzle) {
+  LoadCluesOnly(board, puzzle);
+  const int n = board.n;
   ReadGrid(board.grid, n, puzzle);
   ReadGrid(board.slots[0], n, puzzle.saveSlot1);
   ReadGrid(board.slots[1], n, puzzle.saveSlot2);
   RecheckEverything(board, board.grid);
   RecheckEverything(board, board.slots[0]);
   RecheckEverything(board, board.slots[1]);
+}
+
+void LoadClues(SolveBoard& board, const PuzzleState& puzzle) {
+  LoadCluesOnly(board, puzzle);
+  for (std::uint16_t& word : board.grid.candidates) word = kFilled;
 }
 
 void StoreBoard(const SolveBoard& board, PuzzleState& puzzle) {

@@ -212,6 +212,11 @@ inline void NoteTower(const SolveBoard& board, SolveGrid& grid, int column, int 
 // status, save slots) from the puzzle.
 void LoadBoard(SolveBoard& board, const PuzzleState& puzzle);
 
+// Takes N and the clues alone, for a solve whose start rules wipe the rest:
+// the field is blank and the save slots unwritten. A solve from here leaves
+// what it leaves after LoadBoard.
+void LoadClues(SolveBoard& board, const PuzzleState& puzzle);
+
 // Writes the solver state back: the N by N cells (value and the flags of
 // heights 1..N), the line records 0..N-1 of all four sides, emptyCount,
 // changeCount, status, and each save slot that was written since LoadBoard.

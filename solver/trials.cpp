@@ -49,10 +49,10 @@ void RuleOut(SolveBoard& board, int column, int row, int height) {
 // kSomeCellFails when every candidate of the cell (or its lack of any) leads
 // to a contradiction, kNoCellFails once one survives; each trial starts from
 // slot 2 and is undone there. With guesses, a height likely to survive is
-// tried first; the answer is the same. A trial is made only while
-// board.propagationCount is below `budget`.
+// tried first; the answer is the same. A trial is made only while the watch
+// lets it begin.
 InnerRound EveryCandidateFails(SolveBoard& board, int column, int row, SurvivorGuesses* guesses,
-                               std::uint32_t budget) {
+                               TrialWatch& watch) {
   const int cell = CellIndex(column, row);
   const std::uint16_t candidates = board.grid.candidates[cell];
   const int guess = guesses != nullptr ? guesses->FirstHeight(cell, candidates) : 0;
@@ -66,7 +66,7 @@ InnerRound EveryCandidateFails(SolveBoard& board, int column, int row, SurvivorG
   };
   const std::uint16_t guessBit = guess > 0 ? HeightBit(guess) : 0;
   for (unsigned rest = candidates; rest != 0;) {
-    if (board.propagationCount >= budget) return InnerRound::kBudgetSpent;
+    if (watch.Check(board) != TrialWatch::Halt::kNone) return InnerRound::kHalted;
     const unsigned next = guessBit != 0 && (rest & guessBit) != 0 ? guessBit : rest & -rest;
     rest &= ~next;
     if (survives(std::countr_zero(next) + 1)) return InnerRound::kNoCellFails;
@@ -78,14 +78,14 @@ InnerRound EveryCandidateFails(SolveBoard& board, int column, int row, SurvivorG
 
 // The order is free with guesses: the round asks only whether such a cell
 // exists (not which), and every inner trial is undone.
-InnerRound RunInnerTrials(SolveBoard& board, SurvivorGuesses* guesses, std::uint32_t budget) {
+InnerRound RunInnerTrials(SolveBoard& board, SurvivorGuesses* guesses, TrialWatch& watch) {
   const int n = board.n;
   const SolveGrid& inner = board.slots[1];
   if (guesses != nullptr) guesses->StartOuterField();
   for (int column = 0; column < n; ++column) {
     for (int row = 0; row < n; ++row) {
       if (inner.value[CellIndex(column, row)] > 0) continue;
-      const InnerRound cell = EveryCandidateFails(board, column, row, guesses, budget);
+      const InnerRound cell = EveryCandidateFails(board, column, row, guesses, watch);
       if (cell != InnerRound::kNoCellFails) return cell;
     }
   }
@@ -184,6 +184,14 @@ void OuterTrialMemo::Keep(int cell, int height, const SolveGrid& field, int cand
 
 namespace {
 
+// A round given up leaves the field it began from, as a round that finds
+// nothing does.
+RoundEnd Unfinished(SolveBoard& board, RoundEnd end) {
+  RestoreSlot(board, 1);
+  board.status = STATUS_CANNOT_SOLVE;
+  return end;
+}
+
 int CandidateCount(const SolveGrid& field, int n) {
   int count = 0;
   for (int column = 0; column < n; ++column) {
@@ -196,30 +204,34 @@ int CandidateCount(const SolveGrid& field, int n) {
   return count;
 }
 
-void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo, SurvivorGuesses& guesses);
-
 }  // namespace
 
 void TryCandidates(SolveBoard& board) {
+  OuterTrialMemo memo;
   SurvivorGuesses guesses;
-  TryCandidatesWith(board, nullptr, guesses);
+  TrialWatch watch;
+  TrialRound round{2, &memo, &guesses, &watch};
+  TryCandidates(board, round);
 }
 
-void TryCandidates(SolveBoard& board, TrialRecall& recall) {
-  TryCandidatesWith(board, &recall.repeats, recall.guesses);
-}
-
-namespace {
-
-void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo, SurvivorGuesses& guesses) {
+RoundEnd TryCandidates(SolveBoard& board, TrialRound& round) {
   const int n = board.n;
+  TrialWatch& watch = *round.watch;
+  OuterTrialMemo* memo = round.memo;
   SaveSlot(board, 1);
+  if (round.deepestLevel < 1) round.deepestLevel = 1;
   // Every trial is undone, so the candidates read from the saved field stay
   // valid for both levels.
   const SolveGrid& saved = board.slots[0];
   const ProvenTrials proven(board, saved);
+  bool halted = false;
+  auto halts = [&] {
+    halted = watch.Check(board) != TrialWatch::Halt::kNone;
+    return halted;
+  };
 
   const bool ruledOutAlone = TryEachCandidate(saved, n, [&](int column, int row, int height) {
+    if (halts()) return true;
     if (proven.AtLevelOne(column, row, height)) {
       ++board.provenTrials;
       return false;
@@ -232,11 +244,15 @@ void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo, SurvivorGuesses&
     RestoreSlot(board, 1);
     return false;
   });
-  if (ruledOutAlone) return;
+  if (halted) return Unfinished(board, RoundEnd::kHalted);
+  if (ruledOutAlone) return RoundEnd::kRuledOut;
+  if (round.levelCap < 2) return Unfinished(board, RoundEnd::kCapReached);
+  round.deepestLevel = 2;
 
   const LastCandidate last(saved, n);
   int candidates = 0;
   const bool ruledOutWithAnother = TryEachCandidate(saved, n, [&](int column, int row, int height) {
+    if (halts()) return true;
     if (proven.AtLevelTwo(column, row, height)) {
       ++board.provenTrials;
       return false;
@@ -250,28 +266,29 @@ void TryCandidatesWith(SolveBoard& board, OuterTrialMemo* memo, SurvivorGuesses&
     const bool repeats = memo != nullptr && !isLast && memo->Repeats(cell, height, board.slots[1]);
     if (repeats) {
       ++board.repeatedTrials;
-    } else if (RunInnerTrials(board, isLast ? nullptr : &guesses) == InnerRound::kSomeCellFails) {
+      RestoreSlot(board, 1);
+      return false;
+    }
+    const InnerRound inner = RunInnerTrials(board, isLast ? nullptr : round.guesses, watch);
+    if (inner == InnerRound::kSomeCellFails) {
       RuleOut(board, column, row, height);
       return true;
-    } else if (memo != nullptr) {
+    }
+    RestoreSlot(board, 1);
+    if (inner == InnerRound::kHalted) {
+      halted = true;
+      return true;
+    }
+    if (memo != nullptr) {
       if (candidates == 0) candidates = CandidateCount(saved, n);
       memo->Keep(cell, height, board.slots[1], candidates);
     }
-    RestoreSlot(board, 1);
     return false;
   });
-  if (ruledOutWithAnother) return;
-
+  if (halted) return Unfinished(board, RoundEnd::kHalted);
+  if (ruledOutWithAnother) return RoundEnd::kRuledOut;
   board.status = STATUS_CANNOT_SOLVE;
-}
-
-}  // namespace
-
-int DeepestTrialLevel(const SolveBoard& board) {
-  // LoadBoard clears the slot marks; slot 1 is written by every trial round,
-  // slot 2 only by its second level.
-  if (board.slotSaved[1]) return 2;
-  return board.slotSaved[0] ? 1 : 0;
+  return RoundEnd::kNothing;
 }
 
 }  // namespace zig

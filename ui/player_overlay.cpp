@@ -16,10 +16,6 @@ constexpr QRgb kMistakeRed = 0xFFFF0000;
 constexpr QRgb kCursorColour = 0xFF0000FF;
 constexpr int kCursorPen = 2;
 
-bool IsAnswerMode(int mode) {
-  return mode == MODE_ANSWER_START || mode == MODE_ANSWERING || mode == MODE_AUTO_SOLVED;
-}
-
 // A digit box of the sheet with its figure turned red: every pixel that is
 // neither the white ground, the black frame nor the grey shade is figure.
 QImage RedDigit(const QImage& sheet, L::Point from) {
@@ -122,7 +118,7 @@ Rect StatusLineRect() {
 void PaintPlayerOverlay(QPainter& painter, const PuzzleState& puzzle,
                         const PlayerOverlay& overlay) {
   const int n = puzzle.boardSize;
-  if (n < kMinBoard || n > kMaxBoard) return;
+  if (!BoardSizeInRange(n)) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   const QImage& sheet = SpriteSheet();

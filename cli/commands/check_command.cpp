@@ -11,6 +11,7 @@
 
 #include "cli/command.h"
 #include "cli/commands/generate_command.h"
+#include "cli/file_reports.h"
 #include "cli/messages.h"
 #include "cli/number_options.h"
 #include "cli/puzzle_input.h"
@@ -286,7 +287,8 @@ int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out) {
 namespace {
 
 struct CheckArguments {
-  std::string file;
+  std::vector<std::string> files;
+  JsonForm json;
   std::string out;
   CLI::Option* outOption = nullptr;
   CLI::Option* markOption = nullptr;
@@ -298,12 +300,19 @@ int RunCheckCommand(const CheckArguments& arguments) {
   if ((arguments.markOption->count() > 0) != (arguments.outOption->count() > 0)) {
     return UsageError("--mark and -o go together");
   }
-  int exitCode = kExitOk;
-  const auto puzzle = LoadPuzzle(arguments.file, exitCode);
-  if (!puzzle) return exitCode;
+  if (arguments.markOption->count() > 0 && arguments.files.size() > 1) {
+    return UsageError("--mark -o writes one puzzle; give one FILE with it");
+  }
   CheckOptions options = arguments.options;
+  options.json = arguments.json.Wanted();
   if (arguments.markOption->count() > 0) options.markOutput = arguments.out;
-  return RunCheck(*puzzle, options, std::cout, std::cerr);
+  return ReportEachFile(arguments.files, arguments.json,
+                        [&](const std::string& file, std::ostream& out) {
+                          int exitCode = kExitOk;
+                          const auto puzzle = LoadPuzzle(file, exitCode);
+                          if (!puzzle) return exitCode;
+                          return RunCheck(*puzzle, options, out, std::cerr);
+                        });
 }
 
 }  // namespace
@@ -315,10 +324,8 @@ Command AddCheckCommand(CLI::App& parser) {
       "Say whether the clues have no, one or several solutions (verdict none, unique or several), "
       "grade the puzzle by the solver's effort, and check the towers in the field. When the time "
       "runs out first the verdict is unknown and the exit status 3.");
-  app->add_option("FILE", arguments->file, "the data file, - for standard input")
-      ->required()
-      ->type_name("FILE.zgt");
-  app->add_flag("--json", arguments->options.json, "print one JSON object");
+  AddFileOperands(*app, arguments->files);
+  AddJsonOptions(*app, arguments->json, "print one JSON object a file");
   app->add_flag("--clues", arguments->options.clues,
                 "for a unique puzzle: the clues that can go one at a time, and whether it is "
                 "minimal");

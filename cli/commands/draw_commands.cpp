@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/commands/book_options.h"
 #include "cli/drawing.h"
 #include "cli/messages.h"
 #include "cli/output_file.h"
@@ -37,6 +38,7 @@ struct DrawOptions {
   std::string file;
   std::string out;
   std::string format;
+  Paper paper = Paper::kA4;  // of the printed page
   bool force = false;
 };
 
@@ -96,7 +98,7 @@ int RunDraw(Drawing drawing, const FormatNames& names, const DrawOptions& option
   const auto puzzle = LoadPuzzle(options.file, exitCode);
   if (!puzzle) return exitCode;
   std::string bytes;
-  const IoResult drawn = DrawToBytes(drawing, format, *puzzle, bytes);
+  const IoResult drawn = DrawToBytes(drawing, format, *puzzle, bytes, options.paper);
   if (!drawn.ok) return FileError(OutputName(options.out), drawn.message, kExitWriteFailed);
   return WriteOutput(options.out, bytes);
 }
@@ -126,6 +128,7 @@ Command AddDrawCommand(CLI::App& parser, const char* name, const char* descripti
                   "write this format whatever the file's name; needed with -o -")
       ->type_name("FORMAT")
       ->check(FormatValidator(names));
+  if (drawing == Drawing::kPrintedPage) AddPaperOption(*app, options->paper);
   app->add_flag("--force", options->force, "write to standard output even when it is a terminal");
   return {app, [options, drawing, &names] { return RunDraw(drawing, names, *options); }};
 }

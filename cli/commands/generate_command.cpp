@@ -14,6 +14,8 @@
 #include <system_error>
 
 #include "cli/command.h"
+#include "cli/commands/book_command.h"
+#include "cli/commands/book_options.h"
 #include "cli/messages.h"
 #include "cli/number_options.h"
 #include "io/data_file.h"
@@ -66,12 +68,14 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err) {
 }
 
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.n < kMinBoard || options.n > kMaxBoard) {
+  if (!BoardSizeInRange(options.n)) {
     err << "zigguret-cli: board size " << options.n << " is not 4..12\n";
     return kExitUsage;
   }
-  if (options.count < 1 || options.seconds < 0 || options.output.empty()) {
-    err << "zigguret-cli: the count must be 1 or more, the time 0 or more, and -o given\n";
+  if (options.count < 1 || options.seconds < 0 ||
+      (options.output.empty() && options.book.empty())) {
+    err << "zigguret-cli: the count must be 1 or more, the time 0 or more, and -o or --book "
+           "given\n";
     return kExitUsage;
   }
   if (options.grade &&
@@ -84,7 +88,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
     err << "zigguret-cli: -o - takes one puzzle; give a folder for --count above 1\n";
     return kExitUsage;
   }
-  if (options.count > 1) {
+  if (options.count > 1 && !options.output.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.output, error);
     if (error) {
@@ -107,7 +111,8 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   SafeWriteBatch files;
   int written = 0;
   bool writeFailed = false;
-  bool lineOpen = false;  // a live progress line waits to be overwritten
+  std::vector<BookSource> book;  // the puzzles made, for --book
+  bool lineOpen = false;         // a live progress line waits to be overwritten
   int lastFewest = 0;
   double lastLine = 0;
   auto endLine = [&] {
@@ -135,8 +140,13 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
         }
         endLine();
         const compose::GeneratedPuzzle& made = *progress.finished;
-        const std::string path = PuzzlePath(options, made.index);
-        const IoResult saved = WritePuzzle(made.puzzle, path, out, files);
+        const std::string path =
+            options.output.empty() ? "the book" : PuzzlePath(options, made.index);
+        if (!options.book.empty()) {
+          book.push_back({"puzzle " + std::to_string(made.index + 1), made.puzzle});
+        }
+        const IoResult saved =
+            options.output.empty() ? IoResult{} : WritePuzzle(made.puzzle, path, out, files);
         if (!saved.ok) {
           err << "zigguret-cli: " << path << ": " << saved.message << "\n";
           writeFailed = true;
@@ -154,6 +164,13 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   endLine();
   files.Finish();
   if (writeFailed) return kExitWriteFailed;
+  if (!options.book.empty() && !book.empty()) {
+    int pages = 0;
+    const int bookExit = MakeBook(book, options.bookLayout, {options.book}, pages);
+    if (bookExit != kExitOk) return bookExit;
+    err << "book: " << book.size() << (book.size() == 1 ? " puzzle, " : " puzzles, ") << pages
+        << (pages == 1 ? " page -> " : " pages -> ") << options.book << "\n";
+  }
   if (result.timedOut) {
     err << "zigguret-cli: time is up: " << written << " of " << options.count
         << " puzzles written; " << TallyText(result.tally, options.grade.has_value()) << "\n";
@@ -198,6 +215,9 @@ int RunGenerateCommand(GenerateArguments& arguments) {
                       "\" is not sweeps, trials, deep, beyond or any");
   const auto clues = ParseCluesOption(arguments.clues);
   if (!clues) return UsageError("--clues: \"" + arguments.clues + "\" is not all or minimal");
+  if (arguments.options.output.empty() && arguments.options.book.empty()) {
+    return UsageError("--output is required (or --book)");
+  }
   arguments.options.grade = *grade;
   arguments.options.clues = *clues;
   arguments.options.liveProgress = isatty(fileno(stderr)) != 0;
@@ -231,9 +251,12 @@ Command AddGenerateCommand(CLI::App& parser) {
                   "threads making puzzles, 0: as the CPUs given and the run suit")
       ->check(WholeNumber(0, 256))
       ->capture_default_str();
-  app->add_option("-o,--output", options.output, "the puzzle file, or the folder for several")
-      ->required()
+  app->add_option("-o,--output", options.output,
+                  "the puzzle file, or the folder for several; needed unless --book is given")
       ->type_name("OUT");
+  app->add_option("--book", options.book, "also lay the puzzles out as a book in this PDF file")
+      ->type_name("BOOK.pdf");
+  AddBookLayoutOptions(*app, options.bookLayout);
   return {app, [arguments] { return RunGenerateCommand(*arguments); }};
 }
 

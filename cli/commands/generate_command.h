@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "compose/generator.h"
 #include "compose/grade.h"
+#include "io/booklet.h"
 
 namespace zig::cli {
 
@@ -27,7 +28,12 @@ struct GenerateCommandOptions {
   bool liveProgress = false;
   // The file ("-": standard output), or with a count above 1 the folder
   // (made when missing) that receives puzzle-001.zgt, puzzle-002.zgt, ...
+  // Empty when only a book is made.
   std::string output;
+  // The puzzle book made of the run's puzzles, laid out as bookLayout says;
+  // empty: none.
+  std::string book;
+  BookOptions bookLayout;
 };
 
 // Reads --grade: sweeps, trials, deep, beyond or any.

@@ -1,11 +1,13 @@
-// show FILE: everything the puzzle file holds, as text or JSON.
+// show FILE...: everything each puzzle file holds, as text or JSON.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/command.h"
+#include "cli/file_reports.h"
 #include "cli/puzzle_input.h"
 #include "cli/puzzle_json.h"
 #include "cli/puzzle_report.h"
@@ -14,15 +16,15 @@ namespace zig::cli {
 namespace {
 
 struct ShowOptions {
-  std::string file;
-  bool json = false;
+  std::vector<std::string> files;
+  JsonForm json;
 };
 
-int RunShow(const ShowOptions& options) {
+int ShowFile(const std::string& file, bool json, std::ostream& out) {
   int exitCode = kExitOk;
-  const auto puzzle = LoadPuzzle(options.file, exitCode);
+  const auto puzzle = LoadPuzzle(file, exitCode);
   if (!puzzle) return exitCode;
-  std::cout << (options.json ? JsonText(PuzzleJson(*puzzle, options.file)) : PuzzleReport(*puzzle));
+  out << (json ? JsonText(PuzzleJson(*puzzle, file)) : PuzzleReport(*puzzle));
   return kExitOk;
 }
 
@@ -32,11 +34,14 @@ Command AddShowCommand(CLI::App& parser) {
   auto options = std::make_shared<ShowOptions>();
   CLI::App* app = parser.add_subcommand(
       "show", "Print size, mode, status, clues, field, candidates and history.");
-  app->add_option("FILE", options->file, "the data file, - for standard input")
-      ->required()
-      ->type_name("FILE.zgt");
-  app->add_flag("--json", options->json, "print one JSON object");
-  return {app, [options] { return RunShow(*options); }};
+  AddFileOperands(*app, options->files);
+  AddJsonOptions(*app, options->json, "print one JSON object a file");
+  return {app, [options] {
+            return ReportEachFile(options->files, options->json,
+                                  [&](const std::string& file, std::ostream& out) {
+                                    return ShowFile(file, options->json.Wanted(), out);
+                                  });
+          }};
 }
 
 }  // namespace zig::cli

@@ -1,11 +1,15 @@
-// solve FILE: auto-solve as the button does, then the outcome and the field.
+// solve FILE...: auto-solve as the button does, then the outcome and the
+// field of each.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/command.h"
+#include "cli/file_reports.h"
+#include "cli/messages.h"
 #include "cli/output_file.h"
 #include "cli/puzzle_input.h"
 #include "cli/puzzle_json.h"
@@ -19,10 +23,10 @@ namespace zig::cli {
 namespace {
 
 struct SolveOptions {
-  std::string file;
+  std::vector<std::string> files;
   std::string out;
   CLI::Option* save = nullptr;
-  bool json = false;
+  JsonForm json;
 };
 
 // Presses the buttons the user would: first the lower button until answer
@@ -35,9 +39,10 @@ void PressAutoSolve(PuzzleState& puzzle) {
   PressUpperButton(context);
 }
 
-std::string SolveReport(const PuzzleState& puzzle, const SolveOptions& options) {
-  if (options.json) {
-    nlohmann::ordered_json object = PuzzleJson(puzzle, options.file);
+std::string SolveReport(const PuzzleState& puzzle, const std::string& file,
+                        const SolveOptions& options) {
+  if (options.json.Wanted()) {
+    nlohmann::ordered_json object = PuzzleJson(puzzle, file);
     object["outcome"] = OutcomeWord(puzzle);
     return JsonText(object);
   }
@@ -46,15 +51,28 @@ std::string SolveReport(const PuzzleState& puzzle, const SolveOptions& options) 
   return outcome + "\n" + FieldReport(puzzle);
 }
 
-int RunSolve(const SolveOptions& options) {
+int SolveFile(const std::string& file, const SolveOptions& options, std::ostream& out) {
   int exitCode = kExitOk;
-  const auto puzzle = LoadPuzzle(options.file, exitCode);
+  const auto puzzle = LoadPuzzle(file, exitCode);
   if (!puzzle) return exitCode;
   PressAutoSolve(*puzzle);
   // With -o - the solved file is the output; the report would corrupt it.
-  if (options.out != "-") std::cout << SolveReport(*puzzle, options) << std::flush;
+  if (options.out == "-") {
+    out << EncodeDataFile(*puzzle);
+    return kExitOk;
+  }
+  out << SolveReport(*puzzle, file, options);
   if (options.save->count() == 0) return kExitOk;
   return WriteOutput(options.out, EncodeDataFile(*puzzle));
+}
+
+int RunSolve(const SolveOptions& options) {
+  if (options.save->count() > 0 && options.files.size() > 1) {
+    return UsageError("-o saves one solved puzzle; give one FILE with it");
+  }
+  return ReportEachFile(
+      options.files, options.json,
+      [&](const std::string& file, std::ostream& out) { return SolveFile(file, options, out); });
 }
 
 }  // namespace
@@ -67,14 +85,12 @@ Command AddSolveCommand(CLI::App& parser) {
       "\nThe outcome is solved, no-solution or cannot-solve; the field follows, then the\n"
       "heights still possible in every empty cell. A puzzle in answer mode first goes back\n"
       "to the start of the answer, as the program's buttons take it.");
-  app->add_option("FILE", options->file, "the data file, - for standard input")
-      ->required()
-      ->type_name("FILE.zgt");
+  AddFileOperands(*app, options->files);
   options->save = app->add_option("-o,--output", options->out,
                                   "also save the solved state; - writes it to standard "
                                   "output instead of the report")
                       ->type_name("OUT.zgt");
-  app->add_flag("--json", options->json, "print the report as show --json does, with \"outcome\"");
+  AddJsonOptions(*app, options->json, "print the report as show --json does, with \"outcome\"");
   return {app, [options] { return RunSolve(*options); }};
 }
 

@@ -152,11 +152,10 @@ class AppTest : public ::testing::Test {
   static QSize OuterSize() { return frame().frameGeometry().size(); }
 
   // Lets the searches whose results the window shows (the other-solution
-  // mark, the live count) finish and be painted.
+  // mark, the live count) finish and be painted. However long a busy
+  // machine takes; the test's own time limit catches a search that hangs.
   static void SettleBackgroundWork() {
-    for (int i = 0; i < 2000 && view().BackgroundWorkRunning(); ++i) {
-      QTest::qWait(5);
-    }
+    while (view().BackgroundWorkRunning()) QTest::qWait(5);
     Settle();
   }
 

@@ -402,6 +402,8 @@ TEST_F(ComposerTest, PasteRefusesWhatIsNoPuzzleOfOursAndKeepsThePuzzle) {
       {"https://puzz.link/p?building/4/5/1i1i1i1i", "盤面が正方形ではありません。"},
       {"https://puzz.link/p?building/13/13/zzr", "盤面のサイズが 4～12 ではありません。"},
       {"4:5///////////////", "盤面のサイズより大きいヒントがあります。"},
+      {"https://puzz.link/p?building/4/4/02g43g2h23h2h",
+       "「0」のヒントがあります。このパズルのヒントにはなりません。"},
       {"4:1///////////////,4h", "盤面に最初から置かれたビルがあります。"},
       {"https://puzz.link/p?building/4/4/.i1i1i1i", "「?」のヒントがあります。"},
       {"https://puzz.link/p?building/4/4/1i1i1i", "ヒントが途中で終わっています。"},
@@ -569,7 +571,7 @@ TEST(BackgroundJobTest, NewWorkReplacesTheOldAndOnlyItsResultArrives) {
       return [&results, i] { results.push_back(i); };
     });
   }
-  for (int tries = 0; tries < 2000 && job.Running(); ++tries) QTest::qWait(1);
+  while (job.Running()) QTest::qWait(1);
   EXPECT_EQ(results, std::vector<int>{2});
 }
 

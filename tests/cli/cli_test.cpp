@@ -228,7 +228,7 @@ TEST_F(CliTest, BadArgumentsWriteNothing) {
       {{"new", "4", "-o", out, "-o", out}, "--output"},
       {{"new", "4", "--json", "-o", out}, "--json"},
       {{"show"}, "FILE is required"},
-      {{"show", missing, missing}, "not expected"},
+      {{"export", missing, missing, "-o", "-"}, "not expected"},
       {{"export", missing}, "--output is required"},
       {{"--frobnicate"}, "unknown option \"--frobnicate\""},
       {{"--frobnicate", "show", missing}, "unknown option \"--frobnicate\""},
@@ -404,6 +404,99 @@ TEST_F(CliTest, SolveJsonIsTheShowObjectWithTheOutcome) {
   EXPECT_EQ(object["outcome"], "no-solution");
   EXPECT_EQ(object["modeName"], "auto-solved");
   EXPECT_EQ(object["statusMessage"], "この問題は成立していません");
+}
+
+// The lines of a text, each without its line feed.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// check, show and solve take several files: one report each, a file that
+// fails is reported and the rest go on, and the exit status is the worst.
+TEST_F(CliTest, ReportingCommandsTakeSeveralFiles) {
+  const std::string a = File("a.zgt"), b = File("b.zgt"), missing = File("missing.zgt");
+  ASSERT_EQ(Run({"new", "4", "--left", "4,4,4,4", "-o", a}).exitCode, 0);
+  ASSERT_EQ(Run({"new", "4", "--top", "1,2,2,2", "-o", b}).exitCode, 0);
+  const struct Case {
+    const char* command;
+    std::vector<std::string> keys;  // the keys of its JSON, in order
+  } cases[] = {
+      {"show", kShowKeys},
+      {"solve", {}},
+      {"check", {"file", "verdict"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    // One object a line with --json=compact or --compact, each naming its
+    // file first; the missing file is told on stderr between them.
+    for (const char* compact : {"--json=compact", "--compact"}) {
+      const Outcome o = Run({c.command, a, missing, b, compact});
+      EXPECT_EQ(o.exitCode, 2);
+      EXPECT_EQ(o.err, "zigguret-cli: " + missing + ": cannot open: No such file or directory\n");
+      const std::vector<std::string> lines = Lines(o.out);
+      ASSERT_EQ(lines.size(), 2u) << o.out;
+      std::vector<std::string> files;
+      for (const std::string& line : lines) {
+        const auto object = nlohmann::ordered_json::parse(line);
+        ASSERT_TRUE(object.is_object());
+        EXPECT_EQ(Keys(object).front(), "file");
+        const std::vector<std::string> keys = Keys(object);
+        EXPECT_TRUE(std::equal(c.keys.begin(), c.keys.end(), keys.begin())) << line;
+        files.push_back(object["file"]);
+      }
+      EXPECT_EQ(files, (std::vector<std::string>{a, b}));
+    }
+    // Indented: the same objects one after another.
+    const Outcome indented = Run({c.command, a, b, "--json"});
+    EXPECT_EQ(indented.exitCode, 0) << indented.err;
+    EXPECT_EQ(std::count(indented.out.begin(), indented.out.end(), '{') >= 2, true);
+    EXPECT_TRUE(Contains(indented.out, "}\n{\n  \"file\": \"" + b + "\"")) << indented.out;
+    // Text: each report under a line naming its file, an empty line between.
+    const Outcome text = Run({c.command, a, b});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_TRUE(text.out.starts_with("file: " + a + "\n")) << text.out;
+    EXPECT_TRUE(Contains(text.out, "\n\nfile: " + b + "\n")) << text.out;
+  }
+  // One file alone reads as before: no file line, and the JSON indented.
+  EXPECT_FALSE(Contains(Run({"show", a}).out, "file: "));
+  EXPECT_TRUE(Run({"check", a, "--json"}).out.starts_with("{\n  \"file\": \"" + a + "\",\n"));
+
+  // The worst exit status wins: a time that ran out, then an unusable file.
+  EXPECT_EQ(Run({"check", a, b, "--time", "0"}).exitCode, 3);
+  EXPECT_EQ(Run({"check", missing, a, "--time", "0"}).exitCode, 2);
+  EXPECT_EQ(Run({"check", a, "--time", "0", missing}).exitCode, 2);
+
+  // Where a command writes one file, it takes one FILE.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"solve", a, b, "-o", File("out.zgt")},
+        std::vector<std::string>{"check", a, b, "--mark", "-o", File("out.zgt")},
+        std::vector<std::string>{"show", a, "--json=pretty"}}) {
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.exitCode, 2) << args[0];
+    EXPECT_TRUE(o.err.ends_with("(see zigguret-cli --help)\n")) << o.err;
+    EXPECT_EQ(o.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(File("out.zgt")));
+}
+
+// A file whose name starts with "-" reads as an option; the message says
+// how to give it.
+TEST_F(CliTest, AFileNameStartingWithADashNeedsTheEndOfOptions) {
+  for (const char* command : {"show", "solve", "check", "export"}) {
+    SCOPED_TRACE(command);
+    const Outcome o = Run({command, "-odd.zgt"});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_EQ(o.err, std::string("zigguret-cli: -odd.zgt: a file name that starts with \"-\" needs "
+                                 "\"--\" before it: zigguret-cli ") +
+                         command + " -- -odd.zgt (see zigguret-cli --help)\n");
+  }
+  // An unknown option that names no file is still an unknown option.
+  EXPECT_TRUE(Contains(Run({"show", "--jsn", File("x.zgt")}).err, "not expected: --jsn"));
 }
 
 // A file name is any bytes but "/" and NUL; the JSON stays valid whatever
@@ -624,27 +717,42 @@ TEST_F(CliTest, DashWritesTheDataFileToStandardOutput) {
 }
 
 // generate writes each puzzle as it is made and keeps none: a long run needs
-// no more memory than a run of one.
+// no more memory than a short one. Each thread brings its own stack and
+// heap arena, so only runs on the same number of threads compare; both
+// counts are above the most threads a run may start, so that a default that
+// follows the CPUs or the count starts as many for each.
 TEST_F(CliTest, GenerateMemoryStaysFlatWhateverTheCount) {
 #if defined(__SANITIZE_ADDRESS__)
   // AddressSanitizer holds freed memory back in quarantine, so peak memory
   // says nothing of what the program keeps.
   GTEST_SKIP() << "peak memory is not the program's own under AddressSanitizer";
 #endif
-  // The folder takes 2,000 saves, each flushed to the disk; memory makes
-  // that cheap where there is some.
+  // The folders take thousands of saves, each flushed to the disk; memory
+  // makes that cheap where there is some.
   std::string base = dir_.path().string();
   std::string shm = "/dev/shm/zigguret-cli-XXXXXX";
   const bool inMemory = ::access("/dev/shm", W_OK) == 0 && ::mkdtemp(shm.data()) != nullptr;
   if (inMemory) base = shm;
-  const Outcome one = Run({"generate", "4", "--count", "1", "-o", base + "/one.zgt"});
-  const Outcome many = Run({"generate", "4", "--count", "2000", "-o", base + "/many"});
+  const std::vector<std::vector<std::string>> jobsOptions = {{"--jobs", "1"}, {"--jobs", "4"}, {}};
+  for (const std::vector<std::string>& jobs : jobsOptions) {
+    const std::string name = jobs.empty() ? "default" : jobs[1];
+    SCOPED_TRACE("--jobs " + name);
+    const auto run = [&](const std::string& count) {
+      std::vector<std::string> args = {"generate", "4",  "--count",
+                                       count,      "-o", base + "/jobs-" + name + "-" + count};
+      args.insert(args.end(), jobs.begin(), jobs.end());
+      return Run(args);
+    };
+    const Outcome few = run("300");
+    const Outcome many = run("3000");
+    ASSERT_EQ(few.exitCode, 0) << few.err.substr(few.err.size() > 500 ? few.err.size() - 500 : 0);
+    ASSERT_EQ(many.exitCode, 0) << many.err.substr(many.err.size() > 500 ? many.err.size() - 500
+                                                                         : 0);
+    ASSERT_GT(few.peakKilobytes, 0);
+    EXPECT_LT(many.peakKilobytes, few.peakKilobytes + 3 * 1024)
+        << "count 300: " << few.peakKilobytes << " KB, count 3000: " << many.peakKilobytes << " KB";
+  }
   if (inMemory) std::filesystem::remove_all(shm);
-  ASSERT_EQ(one.exitCode, 0) << one.err;
-  ASSERT_EQ(many.exitCode, 0) << many.err.substr(many.err.size() > 500 ? many.err.size() - 500 : 0);
-  ASSERT_GT(one.peakKilobytes, 0);
-  EXPECT_LT(many.peakKilobytes, one.peakKilobytes + 3 * 1024)
-      << "count 1: " << one.peakKilobytes << " KB, count 2000: " << many.peakKilobytes << " KB";
 }
 
 // The printed page and the picture go to standard output straight from
@@ -695,8 +803,18 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {
   WriteBytes(blocker, "x");
   const Outcome o = Run({"export", in, "-o", blocker + "/out.txt"});
   EXPECT_EQ(o.exitCode, 1);
-  EXPECT_EQ(o.err, "zigguret-cli: " + blocker +
-                       "/out.txt: cannot create temporary file: Not a directory\n");
+  EXPECT_EQ(o.err, "zigguret-cli: " + blocker + "/out.txt: " + blocker + " is not a folder\n");
+  const std::string missing = File("no-such") + "/out.zgt";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"export", in, "-o", missing},
+        std::vector<std::string>{"solve", in, "-o", missing},
+        std::vector<std::string>{"check", in, "--mark", "-o", missing}}) {
+    SCOPED_TRACE(args[0]);
+    const Outcome lost = Run(args);
+    EXPECT_EQ(lost.exitCode, 1);
+    EXPECT_TRUE(Contains(lost.err, missing + ": the folder " + File("no-such") + " does not exist"))
+        << lost.err;
+  }
   EXPECT_EQ(ReadBytes(blocker), "x");
 }
 
@@ -795,6 +913,9 @@ TEST_F(CliTest, NewFromRefusesWhatIsNoPuzzleOfOurs) {
       {{"new", "--from", "4:1///////////////,4h", "-o", out}, "towers given"},
       {{"new", "--from", "https://puzz.link/p?building/13/13/zzr", "-o", out}, "not 4..12"},
       {{"new", "--from", "https://puzz.link/p?building/4/4/1i", "-o", out}, "end too soon"},
+      {{"new", "--from", "https://puzz.link/p?building/4/4/02g43g2h23h2h", "-o", out},
+       "--from: clue 0 is no clue of this puzzle"},
+      {{"new", "--from", "https://puzz.link/p?building/5/5/y./", "-o", out}, "unknown (?)"},
       {{"new", "4", "--from", "4:////////////////", "-o", out}, "either N or --from"},
       {{"new", "--from", "4:1///2////////////4", "--top", "1,2,3,4", "-o", out},
        "--from takes no clue options"},

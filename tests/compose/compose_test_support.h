@@ -8,6 +8,7 @@
 
 #include "compose/field.h"
 #include "core/puzzle_state.h"
+#include "tests/support/clues.h"
 
 namespace zig::test {
 
@@ -20,29 +21,6 @@ inline constexpr double kGenerateSeconds = 90;
 #else
 inline constexpr double kGenerateSeconds = 10;
 #endif
-
-// Clues by index; 0 means none. Missing entries are none.
-struct SideClues {
-  std::vector<int> top = {};
-  std::vector<int> bottom = {};
-  std::vector<int> left = {};
-  std::vector<int> right = {};
-};
-
-// A creation-mode puzzle of size n with the given clues and an empty field.
-inline PuzzleState CluePuzzle(int n, const SideClues& clues = {}) {
-  PuzzleState puzzle{};
-  puzzle.boardSize = static_cast<std::int8_t>(n);
-  auto put = [](LineRecord* lines, const std::vector<int>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i)
-      lines[i].clue = static_cast<std::int8_t>(values[i]);
-  };
-  put(puzzle.topLines, clues.top);
-  put(puzzle.bottomLines, clues.bottom);
-  put(puzzle.leftLines, clues.left);
-  put(puzzle.rightLines, clues.right);
-  return puzzle;
-}
 
 // The field as rows from the top, cells left to right: "4321 / 3412 / ...";
 // heights 10..12 as a, b, c.

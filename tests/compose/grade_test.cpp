@@ -6,10 +6,7 @@
 #include <string>
 
 #include "compose/generator.h"
-#include "solver/placement.h"
-#include "solver/solve_board.h"
-#include "solver/sweep.h"
-#include "solver/trials.h"
+#include "solver/propagator.h"
 #include "tests/compose/compose_test_support.h"
 
 namespace zig::test {
@@ -67,36 +64,33 @@ TEST(Grade, NamesPuzzlesOfKnownOutcome) {
 }
 
 // A solve that may rule candidates out only by trials of level one, in the
-// solver's own order: the same steps as the full solve until the first time
-// level one finds nothing.
+// solver's own order, written out over the propagator: the same steps as
+// the full solve until the first time level one finds nothing.
 bool SolvesWithLevelOne(const PuzzleState& puzzle) {
-  auto board = std::make_unique<SolveBoard>();
-  auto trial = std::make_unique<SolveBoard>();
-  LoadBoard(*board, puzzle);
-  PrepareSolve(*board);
-  const int n = board->n;
+  Propagator propagator(1);
+  propagator.Load(puzzle);
+  const int n = propagator.Size();
   for (;;) {
-    RunSweep(*board);
-    if (board->status == STATUS_NO_SOLUTION) return false;
-    if (board->grid.emptyCount == 0) return true;
-    if (board->changeCount != 0) continue;
+    if (propagator.Contradicted()) return false;
+    if (propagator.EmptyCount() == 0) return true;
+    FieldView field;
+    propagator.Read(field);
+    propagator.Save(0);
     bool ruledOut = false;
     for (int x = 0; x < n && !ruledOut; ++x) {
       for (int y = 0; y < n && !ruledOut; ++y) {
-        const int cell = CellIndex(x, y);
-        if (board->grid.value[cell] > 0) continue;
+        if (field.height[x][y] > 0) continue;
         for (int v = 1; v <= n && !ruledOut; ++v) {
-          if ((board->grid.candidates[cell] & HeightBit(v)) == 0) continue;
-          *trial = *board;
-          PlaceAndPropagate(*trial, x, y, v);
-          if (trial->status == STATUS_NO_SOLUTION) {
-            ExcludeCandidate(*board, x, y, v);
-            ruledOut = true;
-          }
+          if ((field.allowed[x][y] & (1u << (v - 1))) == 0) continue;
+          propagator.Place(x, y, v);
+          ruledOut = propagator.Contradicted();
+          propagator.Restore(0);
+          if (ruledOut) propagator.Exclude(x, y, static_cast<std::uint16_t>(1u << (v - 1)));
         }
       }
     }
     if (!ruledOut) return false;
+    propagator.Sweep();
   }
 }
 

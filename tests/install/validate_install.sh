@@ -41,7 +41,7 @@ for file in bin/zigguret bin/zigguret-cli lib/zigguret/modules/drawing.so lib/zi
   share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
   share/mime/packages/zigguret.xml share/man/man6/zigguret.6.gz \
   share/man/man6/zigguret-cli.6.gz share/bash-completion/completions/zigguret-cli \
-  share/doc/zigguret/copyright share/doc/zigguret/changelog.gz; do
+  share/doc/zigguret/copyright share/doc/zigguret/changelog.gz share/doc/zigguret/NEWS.gz; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 
@@ -64,6 +64,11 @@ if have appstreamcli; then
 fi
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo: project_license"
 grep -q '<release version="[0-9.]*" date="[0-9-]*"/>' "$metainfo" || fail "metainfo: release"
+grep -q '<url type="homepage">https://' "$metainfo" || fail "metainfo: homepage"
+grep -q '<image type="source" width="1024" height="800">https://' "$metainfo" ||
+  fail "metainfo: screenshot"
+file "$build/packaging/screenshot.png" 2> /dev/null | grep -q 'PNG image data, 1024 x 800' ||
+  fail "the build made no screenshot: $build/packaging/screenshot.png"
 grep -q '^License: MIT$' "$share/doc/zigguret/copyright" || fail "copyright: License"
 
 if have xmllint; then
@@ -101,7 +106,7 @@ completions=$(bash -c '
   COMP_WORDS=(zigguret-cli generate 5 --grade = d); COMP_CWORD=5; _zigguret_cli; echo "${COMPREPLY[*]}"
   COMP_WORDS=(zigguret-cli render x --format=j); COMP_CWORD=3; _zigguret_cli; echo "${COMPREPLY[*]}"
 ' _ "$share/bash-completion/completions/zigguret-cli")
-[ "$completions" = $'solve show\n--json --help\nsweeps trials deep beyond any\ndeep\n--format=jpg' ] ||
+[ "$completions" = $'show solve\n--json --compact --help\nsweeps trials deep beyond any\ndeep\n--format=jpg' ] ||
   fail "bash completion: $completions"
 
 # The installed tool works and draws through the installed module.
@@ -117,6 +122,16 @@ verdict=$("$cli" new 12 --top 3,3,3,0,3,2,5,0,4,0,0,3 --bottom 2,4,0,0,5,0,2,0,3
   "$cli" check - --time 30 | head -1)
 [ "$verdict" = 'verdict: several' ] || fail "installed zigguret-cli check: $verdict"
 
+# A program moved elsewhere in the prefix, as a distribution puts its games
+# in games/ or games/bin/, still finds the modules of the prefix.
+for folder in games games/bin; do
+  mkdir -p "$prefix/$folder" && cp "$cli" "$prefix/$folder/"
+  moved=$prefix/$folder/zigguret-cli
+  png=$("$moved" new 4 -o - | QT_QPA_PLATFORM=offscreen "$moved" render - -o - --format png |
+    head -c 4 | od -An -c | tr -d ' ')
+  [ "$png" = '211PNG' ] || fail "zigguret-cli in $folder/ finds no drawing module: $png"
+done
+
 # The Debian package: no maintainer scripts (the drawing module is private,
 # so no ldconfig), and lintian finds nothing to warn about.
 if have cpack && have dpkg-deb; then
@@ -124,8 +139,12 @@ if have cpack && have dpkg-deb; then
     deb=$(ls "$prefix"/package/*.deb)
     scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Ev '^\./(control|md5sums)?$')
     [ -z "$scripts" ] || fail "package control files: $scripts"
-    # The SAT module is loaded at run time, so only its own link names libz3.
-    dpkg-deb -f "$deb" Depends | grep -q 'libz3-4' || fail "package Depends lacks libz3-4"
+    # The SAT module, loaded on demand, alone needs libz3: the package
+    # recommends it and works without it.
+    dpkg-deb -f "$deb" Depends | grep -q 'libz3' && fail "package Depends names libz3"
+    dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "package Depends lacks Qt"
+    dpkg-deb -f "$deb" Recommends | grep -q 'libz3-4' || fail "package Recommends lacks libz3-4"
+    dpkg-deb -f "$deb" Homepage | grep -q '^https://' || fail "package Homepage"
     if have lintian; then
       out=$(lintian --pedantic --fail-on error,warning "$deb" 2>&1) || fail "lintian: $out"
     fi

@@ -97,13 +97,13 @@ TEST(PrintFileTest, FailedPrintKeepsTheOldFileAndSaysWhy) {
   TempDir dir;
   struct Case {
     std::string path;
-    const char* message;
+    std::string message;
     int error;
   };
   for (const Case& c : {Case{path, "cannot write: No space left on device", ENOSPC},
                         Case{"/dev/full", "cannot write: No space left on device", ENOSPC},
                         Case{dir.File("no/such/page.pdf"),
-                             "cannot create temporary file: No such file or directory", ENOENT},
+                             "the folder " + dir.File("no") + " does not exist", ENOENT},
                         Case{"", "cannot create: No such file or directory", ENOENT}}) {
     SCOPED_TRACE(c.path);
     const IoResult result = PrintTo(c.path);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace zig::test {
@@ -87,7 +89,8 @@ TEST(PuzzleText, GameIdsWriteAndReadBack) {
   EXPECT_EQ(ReadPuzzleText(id).clues, twelve);
 }
 
-TEST(PuzzleText, UrlsFromAnyHostAndTheEditorRead) {
+// Every form the site takes for the same puzzle.
+TEST(PuzzleText, UrlsInEveryFormTheSiteTakesRead) {
   const PuzzleClues clues = Clues(4, "1...1...1...1...");
   for (const char* text : {
            "https://puzz.link/p?building/4/4/1i1i1i1i",
@@ -95,6 +98,21 @@ TEST(PuzzleText, UrlsFromAnyHostAndTheEditorRead) {
            "https://puzz.link/p?m+building/4/4/1i1i1i1i",
            "puzz.link/p?building/4/4/1i1i1i1i",
            "\t https://example.org/x/p?building/4/4/1i1i1i1i \r\n",
+           // The type's other names.
+           "https://puzz.link/p?skyscrapers/4/4/1i1i1i1i",
+           "https://puzz.link/p?skyscraper/4/4/1i1i1i1i",
+           // A "/" after the clues, a query or a fragment of the page.
+           "https://puzz.link/p?building/4/4/1i1i1i1i/",
+           "https://puzz.link/p?building/4/4/1i1i1i1i?x=1",
+           "https://puzz.link/p?building/4/4/1i1i1i1i&x=1",
+           "https://puzz.link/p?building/4/4/1i1i1i1i#top",
+           "https://puzz.link/p?building/4/4/1i1i1i1i/?x=1&y=2#top",
+           // The form without the part up to "?".
+           "building/4/4/1i1i1i1i",
+           "m+skyscrapers/4/4/1i1i1i1i/",
+           // Broken over lines, as mails and chats wrap long lines.
+           "https://puzz.link/p?build\ning/4/4/1i1i1i1i",
+           "https://puzz.link/p?building/4/4/\r\n   1i1i\n\t1i1i\n",
        }) {
     SCOPED_TRACE(text);
     const PuzzleTextResult read = ReadPuzzleText(text);
@@ -111,7 +129,9 @@ TEST(PuzzleText, RefusesWhatIsNoPuzzleOfOurs) {
       {"", Error::kUnknownForm},
       {"hello", Error::kUnknownForm},
       {"4#12345", Error::kUnknownForm},
-      {"https://puzz.link/p?skyscrapers/4/4/1i1i1i1i", Error::kOtherType},
+      {"https://puzz.link/p?skyscraper2/4/4/1i1i1i1i", Error::kOtherType},
+      {"https://puzz.link/p?Building/4/4/1i1i1i1i", Error::kOtherType},
+      {"nurikabe/5/5/g5k2o1k3g", Error::kOtherType},
       {"https://puzz.link/p?nurikabe/4/4/zzn", Error::kOtherType},
       {"https://puzz.link/p?building/4/5/1i1i1i1i", Error::kNotSquare},
       {"https://puzz.link/p?building/3/3/zh", Error::kBadSize},
@@ -121,8 +141,16 @@ TEST(PuzzleText, RefusesWhatIsNoPuzzleOfOurs) {
       {"https://puzz.link/p?building/4/4/5h1i1i1i", Error::kClueTooLarge},
       {"https://puzz.link/p?building/4/4/-101i1i1i1i", Error::kClueTooLarge},
       {"4:5///////////////", Error::kClueTooLarge},
+      // The site reads a digit 0 as a clue 0, which makes this puzzle
+      // impossible there; here it is no clue.
+      {"https://puzz.link/p?building/4/4/02g43g2h23h2h", Error::kClueZero},
+      {"https://puzz.link/p?building/4/4/1i1i1i10h", Error::kClueZero},
+      {"https://puzz.link/p?building/4/4/-001i1i1i1i", Error::kClueZero},
       {"4:1///////////////,4h", Error::kGivenTowers},
       {"https://puzz.link/p?building/4/4/.i1i1i1i", Error::kUnknownClue},
+      // The site writes a "/" after clues that end in its "?" clue.
+      {"https://puzz.link/p?building/5/5/y./", Error::kUnknownClue},
+      {"https://puzz.link/p?building/4/4/1i1i1i1h./#top", Error::kUnknownClue},
       {"4:?///////////////", Error::kUnknownClue},
       {"https://puzz.link/p?building/4/4/1i1i1i", Error::kTruncated},
       {"https://puzz.link/p?building/4/4/1i1i1i1", Error::kTruncated},
@@ -133,16 +161,50 @@ TEST(PuzzleText, RefusesWhatIsNoPuzzleOfOurs) {
       {"https://puzz.link/p?building/4/4/1i1i1i1j", Error::kOverlong},
       {"https://puzz.link/p?building/4/4/zzn", Error::kOverlong},
       {"https://puzz.link/p?building/4/4/1i1i1i1i/x", Error::kOverlong},
+      {"https://puzz.link/p?building/4/4/1i1i1i1i//", Error::kOverlong},
       {"4:////////////////", Error::kOverlong},
       {"https://puzz.link/p?building/4/4/1i1i1i1I", Error::kBadCharacter},
       {"https://puzz.link/p?building/x/4/1i1i1i1i", Error::kBadCharacter},
       {"4:1/x//////////////", Error::kBadCharacter},
       {"4:-1///////////////", Error::kBadCharacter},
+      {"https://puzz.link/p?building/4/4/1i1i 1i1i", Error::kBadCharacter},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ReadPuzzleText(c.text).error, c.error) << PuzzleTextErrorText(c.error);
   }
+}
+
+// Clue sets of every size as the site's own engine wrote them, with the
+// clues it reads back: each reads as the engine reads it and writes back
+// the same URL; a set with a "?" clue is refused as one.
+TEST(PuzzleText, UrlsTheSiteWroteReadAsTheSiteReadsThem) {
+  std::ifstream file(ZIG_IO_FIXTURES "/engine_urls.txt");
+  ASSERT_TRUE(file) << ZIG_IO_FIXTURES "/engine_urls.txt";
+  int urls = 0;
+  int unknown = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string query, slots;
+    ASSERT_TRUE(fields >> query >> slots) << line;
+    SCOPED_TRACE(query);
+    const std::string url = "https://puzz.link/p?" + query;
+    const PuzzleTextResult read = ReadPuzzleText(url);
+    ++urls;
+    if (slots.find('?') != std::string::npos) {
+      ++unknown;
+      EXPECT_EQ(read.error, Error::kUnknownClue) << PuzzleTextErrorText(read.error);
+      continue;
+    }
+    ASSERT_EQ(read.error, Error::kNone) << PuzzleTextErrorText(read.error);
+    const int n = static_cast<int>(slots.size()) / 4;
+    EXPECT_EQ(read.clues, Clues(n, slots));
+    EXPECT_EQ(PuzzleUrl(read.clues), url);
+  }
+  // The file holds sets of both kinds.
+  EXPECT_GT(unknown, 0);
+  EXPECT_GT(urls, unknown);
 }
 
 TEST(PuzzleText, RandomCluesRoundTripThroughBothForms) {

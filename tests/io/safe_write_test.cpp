@@ -210,13 +210,16 @@ TEST(AtomicWriteTest, UnwritablePathIsReported) {
   WriteBytes(file, "x");
   struct Case {
     std::string path;
-    const char* message;
+    std::string message;
     int error;
   };
   for (const Case& c :
-       {Case{file + "/puzzle.zgt", "cannot create temporary file: Not a directory", ENOTDIR},
-        Case{dir.File("no/such/puzzle.zgt"),
-             "cannot create temporary file: No such file or directory", ENOENT},
+       {Case{file + "/puzzle.zgt", file + " is not a folder", ENOTDIR},
+        Case{file + "/deeper/puzzle.zgt", file + " is not a folder", ENOTDIR},
+        // The first folder that is missing is named, not the last.
+        Case{dir.File("no/such/puzzle.zgt"), "the folder " + dir.File("no") + " does not exist",
+             ENOENT},
+        Case{dir.File("no/puzzle.zgt"), "the folder " + dir.File("no") + " does not exist", ENOENT},
         Case{dir.path().string(), "cannot replace: Is a directory", EISDIR},
         Case{"", "cannot create: No such file or directory", ENOENT}}) {
     const IoResult result = SaveDataFile(PuzzleState{}, c.path);

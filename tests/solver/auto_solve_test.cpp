@@ -33,7 +33,7 @@ std::string Rows(const PuzzleState& puzzle) {
   return text;
 }
 
-const Clues kWorkedExample = {
+const SideClues kWorkedExample = {
     .top = {0, 2, 0, 4}, .bottom = {3, 0, 2, 0}, .left = {0, 2, 3, 0}, .right = {0, 2, 0, 0}};
 
 TEST(AutoSolve, SolvesTheWorkedExampleAndLeavesThePlayAlone) {
@@ -84,7 +84,7 @@ TEST(AutoSolve, SweepsAloneNeverTouchTheTrialSlots) {
 struct OutcomeCase {
   const char* name;
   int n;
-  Clues clues;
+  SideClues clues;
   int status;
   std::vector<Tower> towers;  // towers the field must hold
   bool onlyThese;             // and no others
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FullButWrongCase {
   const char* name;
   int n;
-  Clues clues;
+  SideClues clues;
 
   friend void PrintTo(const FullButWrongCase& test, std::ostream* out) { *out << test.name; }
 };

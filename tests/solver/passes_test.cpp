@@ -169,7 +169,7 @@ TEST(ApplyHiddenTallest, TowersBehindNLowerTheLimits) {
 struct ClueCheckCase {
   const char* name;
   int n;
-  Clues clues;
+  SideClues clues;
   std::vector<Tower> towers;
   int status;
 

@@ -48,7 +48,7 @@ TEST(PlaceValue, IntoFilledCellOnlyReportsContradiction) {
 struct StartRuleCase {
   const char* name;
   int n;
-  Clues clues;
+  SideClues clues;
   std::vector<Tower> towers;                          // expected towers
   std::vector<std::pair<Tower, const char*>> limits;  // cell (height unused) -> candidates
   int emptyCount;

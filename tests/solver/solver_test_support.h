@@ -16,34 +16,16 @@
 #include "solver/solve_board.h"
 #include "solver/sweep.h"
 #include "solver/trials.h"
+#include "tests/support/clues.h"
 
 namespace zig::test {
 
-// Clues by index; 0 means none. Missing entries are none.
-struct Clues {
-  std::vector<int> top = {};
-  std::vector<int> bottom = {};
-  std::vector<int> left = {};
-  std::vector<int> right = {};
-};
-
-inline void SetClues(PuzzleState& puzzle, const Clues& clues) {
-  auto put = [](LineRecord* records, const std::vector<int>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i)
-      records[i].clue = static_cast<std::int8_t>(values[i]);
-  };
-  put(puzzle.topLines, clues.top);
-  put(puzzle.bottomLines, clues.bottom);
-  put(puzzle.leftLines, clues.left);
-  put(puzzle.rightLines, clues.right);
-}
-
 // An answer-mode puzzle of size n with the given clues, nothing solved yet.
-inline PuzzleState Puzzle(int n, const Clues& clues = {}) {
+inline PuzzleState Puzzle(int n, const SideClues& clues = {}) {
   PuzzleState puzzle{};
   puzzle.boardSize = static_cast<std::int8_t>(n);
   puzzle.mode = MODE_ANSWER_START;
-  SetClues(puzzle, clues);
+  PutClues(puzzle, clues);
   return puzzle;
 }
 
@@ -55,7 +37,8 @@ struct Tower {
 
 // The puzzle after the start rules and the given placements, with
 // changeCount back at 0 as a sweep would begin.
-inline PuzzleState Prepared(int n, const Clues& clues, std::initializer_list<Tower> towers = {}) {
+inline PuzzleState Prepared(int n, const SideClues& clues,
+                            std::initializer_list<Tower> towers = {}) {
   PuzzleState puzzle = Puzzle(n, clues);
   reference::PrepareSolve(puzzle);
   for (const Tower& t : towers) reference::PlaceValue(puzzle, t.column, t.row, t.height);

@@ -1,0 +1,19 @@
+// 問題集を作る, the book command of the view.
+#include <algorithm>
+
+#include "app/book_dialog.h"
+#include "app/generate_dialog.h"
+#include "app/modal_runner.h"
+#include "app/zigguret_view.h"
+
+namespace zig {
+
+void CZigguretView::OnComposeBook() {
+  // The book leaves the window's puzzle alone; its size only starts the
+  // generator's entry.
+  CBookDlg dialog(window(), std::clamp<int>(thePuzzle.boardSize, kMinBoard, kMaxBoard),
+                  RandomSeed());
+  RunModal(dialog);
+}
+
+}  // namespace zig

@@ -1,0 +1,458 @@
+#include "app/book_dialog.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <atomic>
+#include <cmath>
+
+#include "app/dialog_templates.h"
+#include "app/file_dialogs.h"
+#include "app/modal_runner.h"
+#include "app/progress_run.h"
+#include "core/paint_work.h"
+#include "core/program_title.h"
+#include "core/window_services.h"
+#include "io/booklet_pdf.h"
+#include "io/data_file.h"
+#include "io/safe_write.h"
+
+namespace zig {
+namespace {
+
+// As the generator's dialog offers them: "any" first, then by compose::Grade.
+constexpr const char* kGradeLabels[] = {"指定なし", "推論だけ", "仮置き1段", "仮置き2段",
+                                        "自動解答で解けない"};
+constexpr compose::Grade kGrades[] = {compose::Grade::kSweeps, compose::Grade::kTrials,
+                                      compose::Grade::kDeep, compose::Grade::kBeyond};
+constexpr const char* kSolutionLabels[] = {"最後にまとめる", "各ﾍﾟｰｼﾞの後", "付けない"};
+constexpr BookSolutions kSolutionChoices[] = {BookSolutions::kEnd, BookSolutions::kAfterEach,
+                                              BookSolutions::kNone};
+constexpr double kLongestSeconds = 86400;
+// More would only make a book nobody prints; the edit takes no more.
+constexpr int kMostPuzzles = 1000;
+
+constexpr FileDialogKind kBookPdfSave{true, "PDF (*.pdf)", "pdf"};
+
+QLineEdit* Edit(QWidget* parent, const QString& text, int characters) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setFixedWidth(
+      edit->fontMetrics().horizontalAdvance(QString(characters + 2, QLatin1Char('0'))));
+  return edit;
+}
+
+QLabel* Label(QWidget* parent, const char* text) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* text) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setAutoDefault(false);
+  return button;
+}
+
+BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::BookCheck& check) {
+  BookPuzzle entry;
+  entry.clues = CluesOf(puzzle);
+  entry.number = number;
+  if (check.grade) entry.level = std::string(compose::GradeWords(*check.grade));
+  if (check.verdict == compose::BookVerdict::kUnique) {
+    BookSolution solution;
+    for (int column = 0; column < check.solution.n; ++column) {
+      for (int row = 0; row < check.solution.n; ++row) {
+        solution.height[column][row] = check.solution.height[column][row];
+      }
+    }
+    entry.solution = solution;
+  }
+  return entry;
+}
+
+QString Refusal(const QString& name, compose::BookVerdict verdict) {
+  const QString why = verdict == compose::BookVerdict::kSeveral
+                          ? QStringLiteral("この問題には解が複数あります。")
+                          : QStringLiteral("この問題には解がありません。");
+  return QStringLiteral(
+             "%1\n%2\n問題集には解が1つだけの問題を載せます"
+             "（解答を付けないときは載せられます）。")
+      .arg(name, why);
+}
+
+std::vector<int> SizesOf(const Booklet& booklet) {
+  std::vector<int> sizes;
+  for (const BookPuzzle& puzzle : booklet.puzzles) sizes.push_back(puzzle.clues.boardSize);
+  return sizes;
+}
+
+}  // namespace
+
+CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("問題集を作る"));
+  setFont(DialogFont());
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+  // Where the puzzles come from.
+  fromFiles_ = new QRadioButton(QStringLiteral("ﾌｧｲﾙから(&F)"), this);
+  generate_ = new QRadioButton(QStringLiteral("自動作成(&G)"), this);
+  fromFiles_->setChecked(true);
+  files_ = new QListWidget(this);
+  files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  files_->setMinimumWidth(files_->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('0'))));
+  files_->setMinimumHeight(files_->fontMetrics().height() * 6);
+  auto* add = Button(this, "追加(&A)...");
+  remove_ = Button(this, "外す(&D)");
+  connect(add, &QPushButton::clicked, this, &CBookDlg::OnAddFiles);
+  connect(remove_, &QPushButton::clicked, this, &CBookDlg::OnRemoveFiles);
+  auto* fileButtons = new QVBoxLayout;
+  fileButtons->addWidget(add);
+  fileButtons->addWidget(remove_);
+  fileButtons->addStretch();
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(files_);
+  fileRow->addLayout(fileButtons);
+
+  size_ = Edit(this, QString::number(size), 2);
+  grade_ = new QComboBox(this);
+  for (const char* label : kGradeLabels) grade_->addItem(QString::fromUtf8(label));
+  clues_ = new QComboBox(this);
+  clues_->addItem(QStringLiteral("最小限"));
+  clues_->addItem(QStringLiteral("すべて"));
+  count_ = Edit(this, QStringLiteral("12"), 4);
+  seed_ = Edit(this, QString::number(seed), 20);
+  seconds_ = Edit(this, QStringLiteral("600"), 5);
+  auto* generateGrid = new QGridLayout;
+  const struct {
+    const char* label;
+    QWidget* field;
+  } generateRows[] = {
+      {"ｻｲｽﾞ(4～12)", size_}, {"難しさ", grade_}, {"ﾋﾝﾄ", clues_},
+      {"問題数", count_},     {"ｼｰﾄﾞ", seed_},    {"制限時間(秒)", seconds_},
+  };
+  int row = 0;
+  for (const auto& entry : generateRows) {
+    generateGrid->addWidget(Label(this, entry.label), row, 0);
+    generateGrid->addWidget(entry.field, row, 1, Qt::AlignLeft);
+    ++row;
+  }
+  auto* generateIndent = new QHBoxLayout;
+  generateIndent->addSpacing(fontMetrics().height());
+  generateIndent->addLayout(generateGrid);
+
+  auto* puzzles = new QGroupBox(QStringLiteral("問題"), this);
+  auto* puzzlesLayout = new QVBoxLayout(puzzles);
+  puzzlesLayout->addWidget(fromFiles_);
+  puzzlesLayout->addLayout(fileRow);
+  puzzlesLayout->addWidget(generate_);
+  puzzlesLayout->addLayout(generateIndent);
+
+  // How the pages look.
+  perPage_ = new QComboBox(this);
+  perPage_->addItem(QStringLiteral("自動"), 0);
+  for (const int choice : kBookPerPageChoices) perPage_->addItem(QString::number(choice), choice);
+  solutions_ = new QComboBox(this);
+  for (const char* label : kSolutionLabels) solutions_->addItem(QString::fromUtf8(label));
+  paper_ = new QComboBox(this);
+  paper_->addItem(QStringLiteral("A4"));
+  paper_->addItem(QStringLiteral("ﾚﾀｰ (Letter)"));
+  title_ = new QLineEdit(this);
+  auto* layoutGrid = new QGridLayout;
+  const struct {
+    const char* label;
+    QWidget* field;
+  } layoutRows[] = {
+      {"1ﾍﾟｰｼﾞの問題数", perPage_},
+      {"解答", solutions_},
+      {"用紙", paper_},
+      {"見出し", title_},
+  };
+  row = 0;
+  for (const auto& entry : layoutRows) {
+    layoutGrid->addWidget(Label(this, entry.label), row, 0);
+    layoutGrid->addWidget(entry.field, row, 1,
+                          entry.field == title_ ? Qt::Alignment() : Qt::AlignLeft);
+    ++row;
+  }
+  auto* pages = new QGroupBox(QStringLiteral("ﾚｲｱｳﾄ"), this);
+  pages->setLayout(layoutGrid);
+
+  auto* preview = Button(this, "ﾌﾟﾚﾋﾞｭｰ(&V)...");
+  auto* save = Button(this, "PDFに保存(&S)...");
+  auto* print = Button(this, "印刷(&P)...");
+  auto* close = Button(this, "閉じる");
+  connect(preview, &QPushButton::clicked, this, &CBookDlg::OnPreview);
+  connect(save, &QPushButton::clicked, this, &CBookDlg::OnSavePdf);
+  connect(print, &QPushButton::clicked, this, &CBookDlg::OnPrint);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* button : {preview, save, print, close}) buttons->addWidget(button);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(puzzles);
+  layout->addWidget(pages);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(fromFiles_, &QRadioButton::toggled, this, &CBookDlg::UpdateEnabled);
+  connect(files_, &QListWidget::itemSelectionChanged, this, &CBookDlg::UpdateEnabled);
+  UpdateEnabled();
+}
+
+CBookDlg::~CBookDlg() = default;
+
+void CBookDlg::UpdateEnabled() {
+  const bool files = fromFiles_->isChecked();
+  files_->setEnabled(files);
+  remove_->setEnabled(files && !files_->selectedItems().isEmpty());
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{size_, grade_, clues_, count_, seed_, seconds_}) {
+    field->setEnabled(!files);
+  }
+}
+
+void CBookDlg::AddFiles(const QStringList& paths) {
+  for (const QString& path : paths) {
+    auto* item = new QListWidgetItem(QFileInfo(path).fileName(), files_);
+    item->setData(Qt::UserRole, path);
+    item->setToolTip(path);
+  }
+  fromFiles_->setChecked(true);
+  UpdateEnabled();
+}
+
+void CBookDlg::OnAddFiles() {
+  QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setNameFilter(QString::fromUtf8(kDataFileOpen.filter));
+  if (RunModal(dialog) != QDialog::Accepted) return;
+  AddFiles(dialog.selectedFiles());
+}
+
+void CBookDlg::OnRemoveFiles() {
+  qDeleteAll(files_->selectedItems());
+  UpdateEnabled();
+}
+
+BookOptions CBookDlg::Layout() const {
+  BookOptions options;
+  options.perPage = perPage_->currentData().toInt();
+  options.solutions = kSolutionChoices[std::max(0, solutions_->currentIndex())];
+  options.paper = paper_->currentIndex() == 1 ? Paper::kLetter : Paper::kA4;
+  options.title = title_->text().trimmed().toStdString();
+  return options;
+}
+
+void CBookDlg::Tell(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), text, QMessageBox::Ok, this);
+  RunModal(box);
+}
+
+bool CBookDlg::Refuse(QLineEdit& edit, const char* text) {
+  Tell(QString::fromUtf8(text));
+  edit.setFocus(Qt::OtherFocusReason);
+  edit.selectAll();
+  return false;
+}
+
+bool CBookDlg::ReadGenerateOptions(compose::GenerateOptions& options) {
+  bool isNumber = false;
+  const int size = size_->text().trimmed().toInt(&isNumber, 10);
+  if (!isNumber || size < kMinBoard || size > kMaxBoard) {
+    return Refuse(*size_, "4 から 12 までの整数を入力してください。");
+  }
+  const int count = count_->text().trimmed().toInt(&isNumber, 10);
+  if (!isNumber || count < 1 || count > kMostPuzzles) {
+    return Refuse(*count_, "問題数には 1 から 1000 までの整数を入力してください。");
+  }
+  const qulonglong seed = seed_->text().trimmed().toULongLong(&isNumber, 10);
+  if (!isNumber) return Refuse(*seed_, "シードには 0 以上の整数を入力してください。");
+  const double seconds = seconds_->text().trimmed().toDouble(&isNumber);
+  if (!isNumber || !std::isfinite(seconds) || seconds <= 0 || seconds > kLongestSeconds) {
+    return Refuse(*seconds_, "制限時間には 0 より大きく 86400 までの秒数を入力してください。");
+  }
+  options = compose::GenerateOptions{};
+  options.n = size;
+  options.count = count;
+  options.seed = seed;
+  const int grade = grade_->currentIndex();
+  if (grade > 0) options.grade = kGrades[grade - 1];
+  options.clues =
+      clues_->currentIndex() == 0 ? compose::ClueAmount::kMinimal : compose::ClueAmount::kAll;
+  options.seconds = seconds;
+  return true;
+}
+
+bool CBookDlg::LoadFiles(std::vector<Source>& sources) {
+  for (int i = 0; i < files_->count(); ++i) {
+    const QString path = files_->item(i)->data(Qt::UserRole).toString();
+    Source source{path, PuzzleState{}, {}};
+    const IoResult loaded = LoadDataFile(source.puzzle, QFile::encodeName(path).toStdString());
+    if (!loaded.ok) {
+      Tell(QStringLiteral("%1\n問題が正常に読み込めません").arg(path));
+      return false;
+    }
+    NoWindowServices window;
+    ApplyPendingPaintWork(source.puzzle, window);
+    sources.push_back(std::move(source));
+  }
+  return true;
+}
+
+bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOptions* generate) {
+  std::atomic<int> made{0};
+  std::atomic<int> checked{0};
+  std::atomic<int> total{static_cast<int>(sources.size())};
+  std::atomic<bool> generating{generate != nullptr};
+  compose::GenerateResult result;
+  const bool finished = RunWithProgress(
+      this, QStringLiteral("問題集を作成中"),
+      [&](double seconds) {
+        const QString step =
+            generating.load()
+                ? QStringLiteral("問題の作成: %1 / %2 問")
+                      .arg(made.load())
+                      .arg(generate != nullptr ? generate->count : 0)
+                : QStringLiteral("解の確認: %1 / %2 問").arg(checked.load()).arg(total.load());
+        return ElapsedText(seconds) + QLatin1Char('\n') + step;
+      },
+      [&](const std::atomic<bool>& stop) {
+        if (generate != nullptr) {
+          compose::GenerateOptions options = *generate;
+          options.stop = &stop;
+          result = compose::Generate(options, [&made](const compose::GenerateProgress& progress) {
+            made.store(progress.puzzlesDone);
+            return true;
+          });
+          for (const compose::GeneratedPuzzle& puzzle : result.puzzles) {
+            sources.push_back({QStringLiteral("問題 %1").arg(puzzle.index + 1), puzzle.puzzle, {}});
+          }
+          total.store(static_cast<int>(sources.size()));
+          generating.store(false);
+          if (result.timedOut) return;
+        }
+        const compose::Deadline deadline = compose::Deadline::Never().StoppedBy(&stop);
+        for (Source& source : sources) {
+          if (stop.load()) return;
+          source.check = compose::CheckForBook(source.puzzle, deadline);
+          checked.fetch_add(1);
+        }
+      });
+  if (!finished) return false;
+  if (generate != nullptr && result.puzzlesMade < generate->count) {
+    Tell(QStringLiteral("制限時間内に作れたのは %1 問のうち %2 問です。")
+             .arg(generate->count)
+             .arg(result.puzzlesMade));
+    return false;
+  }
+  return true;
+}
+
+bool CBookDlg::Gather(std::vector<Source>& sources) {
+  if (fromFiles_->isChecked()) {
+    if (files_->count() == 0) {
+      Tell(QStringLiteral("問題がありません。「追加」で問題のﾌｧｲﾙを選んでください。"));
+      return false;
+    }
+    return LoadFiles(sources) && Check(sources, nullptr);
+  }
+  compose::GenerateOptions options;
+  if (!ReadGenerateOptions(options)) return false;
+  // The same entries make the same puzzles: made once, they are kept.
+  const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6")
+                          .arg(options.n)
+                          .arg(grade_->currentIndex())
+                          .arg(clues_->currentIndex())
+                          .arg(options.count)
+                          .arg(options.seed)
+                          .arg(options.seconds);
+  if (key == madeFrom_ && !made_.empty()) {
+    sources = made_;
+    return true;
+  }
+  if (!Check(sources, &options)) return false;
+  madeFrom_ = key;
+  made_ = sources;
+  return true;
+}
+
+std::optional<Booklet> CBookDlg::MakeBooklet() {
+  std::vector<Source> sources;
+  if (!Gather(sources)) return std::nullopt;
+  Booklet booklet;
+  booklet.options = Layout();
+  for (const Source& source : sources) {
+    if (booklet.options.solutions != BookSolutions::kNone &&
+        source.check.verdict != compose::BookVerdict::kUnique) {
+      Tell(Refusal(source.name, source.check.verdict));
+      return std::nullopt;
+    }
+    booklet.puzzles.push_back(
+        ToBookPuzzle(source.puzzle, static_cast<int>(booklet.puzzles.size()) + 1, source.check));
+  }
+  return booklet;
+}
+
+void CBookDlg::OnPreview() {
+  const std::optional<Booklet> booklet = MakeBooklet();
+  if (!booklet) return;
+  const BookPlan plan = PlanBook(SizesOf(*booklet), booklet->options);
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpBookPrinter(printer, booklet->options.paper);
+  QPrintPreviewDialog dialog(&printer, this);
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+    QPainter painter;
+    if (!painter.begin(target)) return;
+    PaintBooklet(painter, *target, *booklet, plan);
+    painter.end();
+  });
+  RunModal(dialog);
+}
+
+void CBookDlg::OnSavePdf() {
+  const std::optional<Booklet> booklet = MakeBooklet();
+  if (!booklet) return;
+  const QString path = AskFileName(this, kBookPdfSave);
+  if (path.isEmpty()) return;
+  std::string pdf;
+  IoResult result = BookletPdf(*booklet, pdf);
+  if (result.ok) result = WriteFileAtomically(QFile::encodeName(path).toStdString(), pdf);
+  if (!result.ok) ReportWriteFailure(this, path, result);
+}
+
+void CBookDlg::OnPrint() {
+  const std::optional<Booklet> booklet = MakeBooklet();
+  if (!booklet) return;
+  const BookPlan plan = PlanBook(SizesOf(*booklet), booklet->options);
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  SetUpBookPrinter(*printer_, booklet->options.paper);
+  QPrintDialog dialog(printer_.get(), this);
+  if (RunModal(dialog) != QDialog::Accepted) return;
+  QPainter painter;
+  if (!painter.begin(printer_.get()) || !PaintBooklet(painter, *printer_, *booklet, plan)) {
+    if (painter.isActive()) painter.end();
+    ReportPrintFailure(this, *printer_, Failure("cannot start the printer", ENODEV));
+    return;
+  }
+  if (!painter.end()) ReportPrintFailure(this, *printer_, Failure("cannot finish the page", EIO));
+}
+
+}  // namespace zig

@@ -1,0 +1,37 @@
+#pragma once
+
+// What a puzzle book needs to know of each puzzle: its only solution, to
+// print at the back, and how hard it is, for the line above it. Both the
+// window and the command line ask here.
+
+#include <optional>
+#include <string_view>
+
+#include "compose/deadline.h"
+#include "compose/field.h"
+#include "compose/grade.h"
+#include "core/puzzle_state.h"
+
+namespace zig::compose {
+
+enum class BookVerdict {
+  kUnique,   // one solution: it is in solution
+  kSeveral,  // two or more
+  kNone,     // no solution
+  kUnknown,  // the deadline came first
+};
+
+struct BookCheck {
+  BookVerdict verdict = BookVerdict::kUnknown;
+  Field solution;              // only for kUnique
+  std::optional<Grade> grade;  // the difficulty, where the check knows it
+};
+
+// Counts the clues' solutions up to two and grades the puzzle by the solver.
+BookCheck CheckForBook(const PuzzleState& puzzle, const Deadline& deadline);
+
+// The difficulty in the words of the generator's dialog: "推論だけ",
+// "仮置き1段", "仮置き2段", "自動解答で解けない"; empty for several or none.
+std::string_view GradeWords(Grade grade);
+
+}  // namespace zig::compose

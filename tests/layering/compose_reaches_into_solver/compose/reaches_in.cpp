@@ -1,0 +1,3 @@
+// Fixture: the composer calling a pass of the solver directly.
+#include "solver/auto_solve.h"
+#include "solver/sweep.h"
