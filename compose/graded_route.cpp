@@ -51,6 +51,7 @@ class Attempt {
     if (!Walk(square)) return false;
     tally.squaresTried.fetch_add(1);
     PutAllClues(square, *work_);
+    square_ = &square;
     if (request_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
     const SolverRun run = RunSolver(*work_, &square, deadline_);
     // Every step above kept the clues solvable, so this is the grade.
@@ -81,7 +82,8 @@ class Attempt {
       Field changed = square;
       ChangeAtRandom(changed, random_);
       PutAllClues(changed, *work_);
-      const CappedSolve solve = SolveWithin(*work_, walkCap, Budget(kFirstLookBudget), deadline_);
+      const CappedSolve solve =
+          SolveWithin(*work_, walkCap, Budget(kFirstLookBudget), deadline_, &changed);
       if (Spend(solve)) return false;
       if (!solve.solved) continue;
       square = changed;
@@ -95,7 +97,9 @@ class Attempt {
   bool Solves(std::uint32_t budget) {
     if (SolveWithin(*work_, Grade::kSweeps).solved) return true;
     if (cap_ == Grade::kSweeps) return false;
-    const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget), deadline_);
+    // The square solves every subset of its clues, which spares the
+    // trials it proves.
+    const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget), deadline_, square_);
     if (Spend(solve)) return false;
     if (solve.budgetSpent) cutShort_ = true;
     return solve.solved;
@@ -163,7 +167,8 @@ class Attempt {
   const Deadline& deadline_;
   std::unique_ptr<PuzzleState> work_;
   bool cutShort_ = false;
-  std::uint32_t spent_ = 0;  // propagations of the attempt's solves so far
+  const Field* square_ = nullptr;  // the square whose clues are removed
+  std::uint32_t spent_ = 0;        // propagations of the attempt's solves so far
   bool exhausted_ = false;
 };
 
