@@ -268,9 +268,12 @@ class Search {
   std::unique_ptr<Propagator> propagator_;
   std::unique_ptr<Filtered[]> filtered_;
   SearchResult result_;
-  // Whether there is one solution or more, with no bound on the placements
-  // that a proof could cut short of the same answer.
-  bool AsksUniqueness() const { return limits_.solutions <= 2 && limits_.branchings == UINT64_MAX; }
+  // Whether the caller lets the solver in, and asks whether there is one
+  // solution or more with no bound on the placements that a proof could
+  // cut short of the same answer.
+  bool AsksUniqueness() const {
+    return limits_.askSolver && limits_.solutions <= 2 && limits_.branchings == UINT64_MAX;
+  }
 
   std::uint64_t lastSolutionAt_ = 0;  // branchings when the last solution came
   bool proofTried_ = false;
@@ -294,7 +297,9 @@ SearchResult FindSolutions(const PuzzleState& puzzle, const SearchLimits& limits
 }
 
 SearchResult FindSolutions(const PuzzleState& puzzle, int limit, const Deadline& deadline) {
-  return FindSolutions(puzzle, SearchLimits{limit, UINT64_MAX, deadline});
+  SearchLimits limits{limit, UINT64_MAX, deadline};
+  limits.askSolver = true;
+  return FindSolutions(puzzle, limits);
 }
 
 }  // namespace zig::compose
