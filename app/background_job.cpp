@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/worker_threads.h"
+
 namespace zig {
 
 BackgroundJob::~BackgroundJob() {
@@ -10,29 +12,37 @@ BackgroundJob::~BackgroundJob() {
 
 void BackgroundJob::Start(Work work) {
   Stop();
-  stop_ = std::make_unique<std::atomic<bool>>(false);
+  auto slot = std::make_shared<Slot>();
   const std::uint64_t generation = ++generation_;
+  slot_ = slot;
   running_ = true;
-  thread_ = std::thread([this, generation, work = std::move(work), stop = stop_.get()] {
-    std::function<void()> finish = work(*stop);
-    if (stop->load()) return;
-    // Queued to the receiver, which lives on the window's thread; a
-    // delivery for work stopped meanwhile finds another generation.
+  const bool started = StartWorker([this, generation, slot, work = std::move(work)] {
+    std::function<void()> finish = work(slot->stop);
+    std::lock_guard lock(slot->mutex);
+    if (!slot->wanted || slot->stop.load()) return;
+    // Queued to the receiver, which lives on the window's thread as long as
+    // the slot is wanted; a delivery for work stopped after this finds
+    // another generation.
     QMetaObject::invokeMethod(
         &receiver_,
         [this, generation, finish = std::move(finish)] {
           if (generation != generation_) return;
-          if (thread_.joinable()) thread_.join();
           running_ = false;
+          slot_.reset();
           if (finish) finish();
         },
         Qt::QueuedConnection);
   });
+  if (!started) Stop();
 }
 
 void BackgroundJob::Stop() {
-  if (stop_) stop_->store(true);
-  if (thread_.joinable()) thread_.join();
+  if (slot_) {
+    std::lock_guard lock(slot_->mutex);
+    slot_->stop.store(true);
+    slot_->wanted = false;
+  }
+  slot_.reset();
   ++generation_;
   running_ = false;
 }

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -20,6 +22,8 @@
 #include <QVBoxLayout>
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "app/dialog_templates.h"
 #include "app/file_dialogs.h"
@@ -69,26 +73,20 @@ QPushButton* Button(QWidget* parent, const char* text) {
 }
 
 BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::BookCheck& check) {
-  BookPuzzle entry;
-  entry.clues = CluesOf(puzzle);
-  entry.number = number;
-  if (check.grade) entry.level = std::string(compose::GradeWords(*check.grade));
-  if (check.verdict == compose::BookVerdict::kUnique) {
-    BookSolution solution;
-    for (int column = 0; column < check.solution.n; ++column) {
-      for (int row = 0; row < check.solution.n; ++row) {
-        solution.height[column][row] = check.solution.height[column][row];
-      }
-    }
-    entry.solution = solution;
-  }
-  return entry;
+  const bool solved = check.verdict == compose::BookVerdict::kUnique;
+  return MakeBookPuzzle(CluesOf(puzzle), number,
+                        check.grade ? compose::GradeWords(*check.grade) : std::string_view(),
+                        solved ? check.solution.height : nullptr);
 }
 
 QString Refusal(const QString& name, compose::BookVerdict verdict) {
   const QString why = verdict == compose::BookVerdict::kSeveral
                           ? QStringLiteral("この問題には解が複数あります。")
-                          : QStringLiteral("この問題には解がありません。");
+                      : verdict == compose::BookVerdict::kNone
+                          ? QStringLiteral("この問題には解がありません。")
+                          : QStringLiteral(
+                                "この問題の解を確かめられませんでした（SAT ﾓｼﾞｭｰﾙがないか、"
+                                "ﾒﾓﾘが足りません）。");
   return QStringLiteral(
              "%1\n%2\n問題集には解が1つだけの問題を載せます"
              "（解答を付けないときは載せられます）。")
@@ -276,7 +274,7 @@ bool CBookDlg::Refuse(QLineEdit& edit, const char* text) {
 bool CBookDlg::ReadGenerateOptions(compose::GenerateOptions& options) {
   bool isNumber = false;
   const int size = size_->text().trimmed().toInt(&isNumber, 10);
-  if (!isNumber || size < kMinBoard || size > kMaxBoard) {
+  if (!isNumber || !BoardSizeInRange(size)) {
     return Refuse(*size_, "4 から 12 までの整数を入力してください。");
   }
   const int count = count_->text().trimmed().toInt(&isNumber, 10);
@@ -318,45 +316,64 @@ bool CBookDlg::LoadFiles(std::vector<Source>& sources) {
 }
 
 bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOptions* generate) {
-  std::atomic<int> made{0};
-  std::atomic<int> checked{0};
-  std::atomic<int> total{static_cast<int>(sources.size())};
-  std::atomic<bool> generating{generate != nullptr};
-  compose::GenerateResult result;
-  const bool finished = RunWithProgress(
+  // Shared with the work, which owns what it touches: once stopped, it may
+  // run on after this dialog has gone.
+  struct Counts {
+    std::atomic<int> made{0};
+    std::atomic<int> checked{0};
+    std::atomic<int> total{0};
+    std::atomic<bool> generating{false};
+  };
+  struct Made {
+    std::vector<Source> sources;
+    compose::GenerateResult result;
+  };
+  const auto counts = std::make_shared<Counts>();
+  counts->total.store(static_cast<int>(sources.size()));
+  counts->generating.store(generate != nullptr);
+  const int wanted = generate != nullptr ? generate->count : 0;
+  std::optional<compose::GenerateOptions> generating;
+  if (generate != nullptr) generating = *generate;
+  const ProgressRun<Made> run = RunWithProgress<Made>(
       this, QStringLiteral("問題集を作成中"),
-      [&](double seconds) {
+      [counts, wanted](double seconds) {
         const QString step =
-            generating.load()
-                ? QStringLiteral("問題の作成: %1 / %2 問")
-                      .arg(made.load())
-                      .arg(generate != nullptr ? generate->count : 0)
-                : QStringLiteral("解の確認: %1 / %2 問").arg(checked.load()).arg(total.load());
+            counts->generating.load()
+                ? QStringLiteral("問題の作成: %1 / %2 問").arg(counts->made.load()).arg(wanted)
+                : QStringLiteral("解の確認: %1 / %2 問")
+                      .arg(counts->checked.load())
+                      .arg(counts->total.load());
         return ElapsedText(seconds) + QLatin1Char('\n') + step;
       },
-      [&](const std::atomic<bool>& stop) {
-        if (generate != nullptr) {
-          compose::GenerateOptions options = *generate;
+      [counts, generating, start = sources](const std::atomic<bool>& stop) {
+        Made work{start, {}};
+        if (generating) {
+          compose::GenerateOptions options = *generating;
           options.stop = &stop;
-          result = compose::Generate(options, [&made](const compose::GenerateProgress& progress) {
-            made.store(progress.puzzlesDone);
-            return true;
-          });
-          for (const compose::GeneratedPuzzle& puzzle : result.puzzles) {
-            sources.push_back({QStringLiteral("問題 %1").arg(puzzle.index + 1), puzzle.puzzle, {}});
+          work.result =
+              compose::Generate(options, [counts](const compose::GenerateProgress& progress) {
+                counts->made.store(progress.puzzlesDone);
+                return true;
+              });
+          for (const compose::GeneratedPuzzle& puzzle : work.result.puzzles) {
+            work.sources.push_back(
+                {QStringLiteral("問題 %1").arg(puzzle.index + 1), puzzle.puzzle, {}});
           }
-          total.store(static_cast<int>(sources.size()));
-          generating.store(false);
-          if (result.timedOut) return;
+          counts->total.store(static_cast<int>(work.sources.size()));
+          counts->generating.store(false);
+          if (work.result.timedOut) return work;
         }
         const compose::Deadline deadline = compose::Deadline::Never().StoppedBy(&stop);
-        for (Source& source : sources) {
-          if (stop.load()) return;
+        for (Source& source : work.sources) {
+          if (stop.load()) return work;
           source.check = compose::CheckForBook(source.puzzle, deadline);
-          checked.fetch_add(1);
+          counts->checked.fetch_add(1);
         }
+        return work;
       });
-  if (!finished) return false;
+  if (!run.Finished()) return false;
+  sources = run.result.sources;
+  const compose::GenerateResult& result = run.result.result;
   if (generate != nullptr && result.puzzlesMade < generate->count) {
     Tell(QStringLiteral("制限時間内に作れたのは %1 問のうち %2 問です。")
              .arg(generate->count)
@@ -439,13 +456,17 @@ void CBookDlg::OnSavePdf() {
 }
 
 void CBookDlg::OnPrint() {
-  const std::optional<Booklet> booklet = MakeBooklet();
+  std::optional<Booklet> booklet = MakeBooklet();
   if (!booklet) return;
-  const BookPlan plan = PlanBook(SizesOf(*booklet), booklet->options);
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   SetUpBookPrinter(*printer_, booklet->options.paper);
   QPrintDialog dialog(printer_.get(), this);
   if (RunModal(dialog) != QDialog::Accepted) return;
+  // The paper chosen in the print dialog wins where the book knows it.
+  const QPageSize::PageSizeId chosen = printer_->pageLayout().pageSize().id();
+  if (chosen == QPageSize::A4) booklet->options.paper = Paper::kA4;
+  if (chosen == QPageSize::Letter) booklet->options.paper = Paper::kLetter;
+  const BookPlan plan = PlanBook(SizesOf(*booklet), booklet->options);
   QPainter painter;
   if (!painter.begin(printer_.get()) || !PaintBooklet(painter, *printer_, *booklet, plan)) {
     if (painter.isActive()) painter.end();

@@ -1,9 +1,7 @@
-// The composer's commands of the view: checking, generating, copying and
-// pasting puzzles, undo by key and the live solution count.
+// The composer's commands: checking, generating, copying and pasting
+// puzzles, undo by key and the live solution count.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <algorithm>
 #include <atomic>
@@ -11,11 +9,10 @@
 
 #include "app/command_ids.h"
 #include "app/composer_messages.h"
+#include "app/composer_tools.h"
 #include "app/generate_dialog.h"
-#include "app/menu_resources.h"
 #include "app/modal_runner.h"
 #include "app/progress_run.h"
-#include "app/zigguret_view.h"
 #include "compose/generator.h"
 #include "core/mode_buttons.h"
 #include "core/press_rules.h"
@@ -40,65 +37,75 @@ QString GenerateProgressText(double seconds, int fewest) {
   return text + QStringLiteral("解の数の最少: %1").arg(fewest);
 }
 
+// A generation ends at its time limit by itself; past this much more, the
+// window no longer waits for it and reports the time as up.
+constexpr double kGenerateOvertimeSeconds = 0.2;
+
 }  // namespace
 
-void CZigguretView::OnComposeCheck() {
+void ComposerTools::OnComposeCheck() {
   // The work gets a copy of its own; the window's puzzle takes no input
   // until the check is over.
   const auto puzzle = std::make_shared<const PuzzleState>(thePuzzle);
-  CheckOutcome outcome;
-  const bool finished = RunWithProgress(
-      window(), QStringLiteral("解の検査中"), ElapsedText, [&](const std::atomic<bool>& stop) {
-        outcome = CheckPuzzle(*puzzle, compose::Deadline::Never().StoppedBy(&stop));
+  const ProgressRun<CheckOutcome> run = RunWithProgress<CheckOutcome>(
+      window(), QStringLiteral("解の検査中"), ElapsedText, [puzzle](const std::atomic<bool>& stop) {
+        return CheckPuzzle(*puzzle, compose::Deadline::Never().StoppedBy(&stop));
       });
-  if (!finished) return;
-  const bool several = outcome.assessment.search.solutions.size() >= 2;
+  if (!run.Finished()) return;
+  const CheckOutcome& outcome = run.result;
+  const bool several = outcome.examination.verdict == compose::Verdict::kSeveral;
   if (several) {
-    thePuzzle.status = STATUS_OTHER_SOLUTION;
-    otherSolution_.Set(thePuzzle, outcome.mark);
+    checkedStatus_.Set(thePuzzle);
+    otherSolution_.Set(outcome.examination.mark);
     services_.RepaintAll();
-  } else if (thePuzzle.status == STATUS_OTHER_SOLUTION) {
-    // The message would now say something the clues no longer do.
-    thePuzzle.status = STATUS_NONE;
-    otherSolution_.Set(thePuzzle, std::nullopt);
+  } else if (thePuzzle.status == STATUS_OTHER_SOLUTION &&
+             outcome.examination.verdict != compose::Verdict::kUnknown) {
+    // The message would now say something the clues no longer do; an
+    // undecided check says nothing of them.
+    checkedStatus_.Clear(thePuzzle);
+    otherSolution_.Set(std::nullopt);
     services_.RepaintAll();
   }
   ShowMessage(window(), QMessageBox::Information, CheckMessage(outcome));
 }
 
-void CZigguretView::OnComposeGenerate() {
+void ComposerTools::OnComposeGenerate() {
   CGenerateDlg dialog(window(), std::clamp<int>(thePuzzle.boardSize, kMinBoard, kMaxBoard),
                       RandomSeed());
   if (RunModal(dialog) != QDialog::Accepted) return;
   compose::GenerateOptions options = dialog.Options();
-  std::atomic<int> fewest{0};
-  compose::GenerateResult result;
-  const bool finished = RunWithProgress(
+  // Written by the work, read by the dialog: shared, since the work may
+  // outlive this command once stopped.
+  const auto fewest = std::make_shared<std::atomic<int>>(0);
+  const ProgressRun<compose::GenerateResult> run = RunWithProgress<compose::GenerateResult>(
       window(), QStringLiteral("問題を作成中"),
-      [&fewest](double seconds) { return GenerateProgressText(seconds, fewest.load()); },
-      [&](const std::atomic<bool>& stop) {
+      [fewest](double seconds) { return GenerateProgressText(seconds, fewest->load()); },
+      [options, fewest](const std::atomic<bool>& stop) mutable {
         options.stop = &stop;
-        result = compose::Generate(options, [&fewest](const compose::GenerateProgress& progress) {
-          fewest.store(progress.fewestSolutions);
+        return compose::Generate(options, [fewest](const compose::GenerateProgress& progress) {
+          fewest->store(progress.fewestSolutions);
           return true;
         });
-      });
-  if (!finished || result.puzzles.empty()) {
-    const int reached = finished ? result.fewestSolutions : fewest.load();
-    ShowMessage(window(), QMessageBox::Information, GenerateFailure(!finished, reached));
+      },
+      options.seconds + kGenerateOvertimeSeconds);
+  if (run.end == ProgressEnd::kClosing) return;
+  const compose::GenerateResult& result = run.result;
+  if (!run.Finished() || result.puzzles.empty()) {
+    const int reached = run.Finished() ? result.fewestSolutions : fewest->load();
+    ShowMessage(window(), QMessageBox::Information,
+                GenerateFailure(run.end == ProgressEnd::kStopped, reached));
     return;
   }
   StartPuzzleWithClues(thePuzzle, services_, CluesOf(result.puzzles.front().puzzle));
-  otherSolution_.Update(thePuzzle);
-  OnPuzzleReplaced();
+  events_.MarkReplaced();
 }
 
-void CZigguretView::OnEditCopy() {
+void ComposerTools::OnEditCopy() {
   // From answer mode too: the clues are the puzzle; the towers stay behind.
   QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleUrl(CluesOf(thePuzzle))));
 }
 
-void CZigguretView::OnEditPaste() {
+void ComposerTools::OnEditPaste() {
   const QString text = QGuiApplication::clipboard()->text();
   const PuzzleTextResult read = ReadPuzzleText(text.toStdString());
   if (read.error != PuzzleTextError::kNone) {
@@ -106,31 +113,21 @@ void CZigguretView::OnEditPaste() {
     return;
   }
   StartPuzzleWithClues(thePuzzle, services_, read.clues);
-  otherSolution_.Update(thePuzzle);
-  OnPuzzleReplaced();
+  events_.MarkReplaced();
 }
 
-void CZigguretView::OnEditUndo() {
+void ComposerTools::OnEditUndo() {
   // Only while "1つ戻る" is on show, and then exactly what a press on it does.
   const ModeButtons buttons = ButtonsForMode(thePuzzle.mode);
-  PressContext context = Context();
+  PressContext context = parts_.context();
   if (buttons.upper == ButtonAction::kUndo) PressUpperButton(context);
   if (buttons.lower == ButtonAction::kUndo) PressLowerButton(context);
 }
 
-void CZigguretView::OnViewLiveCount() {
+void ComposerTools::OnViewLiveCount() {
   liveCount_.SetOn(!liveCount_.On(), thePuzzle);
-  ShowComposerChoices();
-  update();
-}
-
-bool CZigguretView::BackgroundWorkRunning() const {
-  return otherSolution_.Searching() || liveCount_.Counting();
-}
-
-void CZigguretView::ShowComposerChoices() {
-  auto* frame = qobject_cast<QMainWindow*>(window());
-  if (frame != nullptr) SetMenuChecked(*frame->menuBar(), ID_VIEW_LIVE_COUNT, liveCount_.On());
+  parts_.settingsChanged();
+  parts_.view.update();
 }
 
 }  // namespace zig

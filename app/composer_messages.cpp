@@ -28,7 +28,14 @@ QString LineName(Side side, int line) {
 }
 
 QString RedundantLine(const compose::RedundantClues& redundant) {
-  if (redundant.clues.empty()) return QStringLiteral("どのヒントも欠かせません。");
+  const std::optional<compose::Cutoff> cut = redundant.completion().Why();
+  if (redundant.clues.empty()) {
+    if (cut) {
+      return QStringLiteral("取り除けるヒントがあるかは、調べきれませんでした（%1）。")
+          .arg(CutoffWords(*cut));
+    }
+    return QStringLiteral("どのヒントも欠かせません。");
+  }
   // One line for each side, so that no name is broken across lines.
   QString text = QStringLiteral("取り除いても解が1つのままのヒント:");
   const compose::ClueAt* previous = nullptr;
@@ -36,6 +43,9 @@ QString RedundantLine(const compose::RedundantClues& redundant) {
     const bool sameSide = previous != nullptr && previous->side == clue.side;
     text += (sameSide ? QStringLiteral("、") : QStringLiteral("\n\u3000")) + ClueName(clue);
     previous = &clue;
+  }
+  if (cut) {
+    text += QStringLiteral("\nほかのヒントは調べきれませんでした（%1）。").arg(CutoffWords(*cut));
   }
   return text;
 }
@@ -75,17 +85,26 @@ QStringList AnswerLines(const compose::AnswerCheck& answer) {
 CheckOutcome CheckPuzzle(const PuzzleState& puzzle, const compose::Deadline& deadline) {
   CheckOutcome outcome;
   outcome.clueCount = ClueCount(puzzle);
-  outcome.assessment = compose::Assess(puzzle, deadline);
-  const std::vector<compose::Field>& solutions = outcome.assessment.search.solutions;
-  const bool unique = outcome.assessment.search.finished && solutions.size() == 1;
-  if (unique) outcome.redundant = compose::FindRedundantClues(puzzle, deadline);
-  outcome.mark = compose::MarkOf(outcome.assessment.search);
-  if (puzzle.mode != MODE_CREATE) {
-    std::optional<compose::Field> only;
-    if (unique) only = solutions[0];
-    outcome.answer = compose::CheckAnswer(puzzle, only);
-  }
+  outcome.answerMode = puzzle.mode != MODE_CREATE;
+  compose::ExamineOptions options;
+  options.deadline = deadline;
+  options.redundantClues = true;
+  outcome.examination = compose::Examine(puzzle, options);
   return outcome;
+}
+
+QString CutoffWords(compose::Cutoff cutoff) {
+  switch (cutoff) {
+    case compose::Cutoff::kTime:
+      return QStringLiteral("時間切れ");
+    case compose::Cutoff::kStopped:
+      return QStringLiteral("中止");
+    case compose::Cutoff::kEngineMissing:
+      return QStringLiteral("第二の解法エンジンがありません");
+    case compose::Cutoff::kMemory:
+      return QStringLiteral("メモリ不足");
+  }
+  return {};
 }
 
 QString GradeWords(compose::Grade grade) {
@@ -111,29 +130,41 @@ QString ClueName(const compose::ClueAt& clue) {
 }
 
 QString CheckMessage(const CheckOutcome& outcome) {
-  const std::vector<compose::Field>& solutions = outcome.assessment.search.solutions;
+  const compose::Examination& examination = outcome.examination;
   QStringList lines;
-  if (solutions.size() >= 2) {
-    lines << QStringLiteral("解が複数あります。");
-    if (outcome.mark) {
-      lines << QStringLiteral(
-                   "丸で囲んだマスが、2つの解で高さの違う最初のマスです"
-                   "（別の解では %1）。")
-                   .arg(outcome.mark->height);
-    }
-  } else if (solutions.empty()) {
-    lines << QStringLiteral("解がありません。このヒントを満たす盤面はありません。");
-  } else {
-    lines << QStringLiteral("解は1つです。");
-    if (outcome.assessment.grade) {
-      lines << QStringLiteral("難しさ: ") + GradeWords(*outcome.assessment.grade);
-    }
-    lines << QStringLiteral("ヒントの数: %1").arg(outcome.clueCount);
-    lines << RedundantLine(outcome.redundant);
+  switch (examination.verdict) {
+    case compose::Verdict::kSeveral:
+      lines << QStringLiteral("解が複数あります。");
+      if (examination.mark) {
+        lines << QStringLiteral(
+                     "丸で囲んだマスが、2つの解で高さの違う最初のマスです"
+                     "（別の解では %1）。")
+                     .arg(examination.mark->height);
+      }
+      break;
+    case compose::Verdict::kNone:
+      lines << QStringLiteral("解がありません。このヒントを満たす盤面はありません。");
+      break;
+    case compose::Verdict::kUnique:
+      lines << QStringLiteral("解は1つです。");
+      if (examination.grade) {
+        lines << QStringLiteral("難しさ: ") + GradeWords(*examination.grade);
+      } else if (const std::optional<compose::Cutoff> cut = examination.solve.Why()) {
+        lines << QStringLiteral("難しさ: 調べきれませんでした（%1）。").arg(CutoffWords(*cut));
+      }
+      lines << QStringLiteral("ヒントの数: %1").arg(outcome.clueCount);
+      if (examination.redundant) lines << RedundantLine(*examination.redundant);
+      break;
+    case compose::Verdict::kUnknown:
+      // Solutions found so far prove nothing: one found may still have a twin.
+      lines << QStringLiteral("解の数はわかりませんでした。");
+      if (const std::optional<compose::Cutoff> cut = examination.count.Why())
+        lines << QStringLiteral("理由: ") + CutoffWords(*cut) + QStringLiteral("。");
+      break;
   }
-  if (outcome.answer) {
+  if (outcome.answerMode) {
     lines << QString();
-    lines << AnswerLines(*outcome.answer);
+    lines << AnswerLines(examination.answer);
   }
   return lines.join(QLatin1Char('\n'));
 }

@@ -5,26 +5,24 @@
 #include <QString>
 #include <optional>
 
-#include "compose/answer_check.h"
-#include "compose/grade.h"
-#include "compose/other_solution_mark.h"
-#include "compose/redundant_clues.h"
+#include "compose/examine.h"
 #include "io/puzzle_text.h"
 
 namespace zig {
 
 // What a check of the puzzle found, worked out off the window's thread.
 struct CheckOutcome {
-  compose::Assessment assessment;                  // up to two solutions, the grade
-  compose::RedundantClues redundant;               // when there is one solution
-  std::optional<compose::AnswerCheck> answer;      // in answer mode: the towers entered
-  std::optional<compose::OtherSolutionMark> mark;  // when there are several
+  compose::Examination examination;
+  bool answerMode = false;  // the towers entered are judged in the message
   int clueCount = 0;
 };
 
-// Runs the checks the window's check command makes; the stop flag in the
-// deadline ends them early.
+// Runs the check the window's check command makes; the stop flag in the
+// deadline ends it early.
 CheckOutcome CheckPuzzle(const PuzzleState& puzzle, const compose::Deadline& deadline);
+
+// Why a part of the check has no answer: "時間切れ" and the like.
+QString CutoffWords(compose::Cutoff cutoff);
 
 // The grade in plain words: "推論の繰り返しだけで解けます" and the like.
 QString GradeWords(compose::Grade grade);

@@ -3,11 +3,6 @@
 #include "app/settings_flags.h"
 
 namespace zig {
-namespace {
-
-constexpr SettingsFlag kLiveCountFlag{"Composer/LiveCount", false};
-
-}  // namespace
 
 bool LoadLiveCountSetting() {
   return ReadSettingsFlag(kLiveCountFlag);

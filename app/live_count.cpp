@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/composer_settings.h"
-#include "compose/exact_search.h"
+#include "compose/examine.h"
 
 namespace zig {
 
@@ -14,26 +14,23 @@ LiveCount::LiveCount(std::function<void()> changed)
 void LiveCount::SetOn(bool on, const PuzzleState& puzzle) {
   on_ = on;
   SaveLiveCountSetting(on);
-  followed_ = false;
   job_.Stop();
-  if (on_) Follow(puzzle);
+  if (on_) Count(puzzle);
 }
 
-void LiveCount::Follow(const PuzzleState& puzzle) {
-  if (!on_ || puzzle.mode != MODE_CREATE) return;
-  const PuzzleClues clues = CluesOf(puzzle);
-  if (followed_ && clues == clues_) return;
-  followed_ = true;
-  clues_ = clues;
-  verdict_ = Verdict::kCounting;
-  auto copy = std::make_unique<PuzzleState>(puzzle);
-  job_.Start([this, copy = std::shared_ptr<PuzzleState>(std::move(copy))](
-                 const std::atomic<bool>& stop) -> std::function<void()> {
-    const compose::SearchResult found =
-        compose::FindSolutions(*copy, {2, UINT64_MAX, compose::Deadline::Never().StoppedBy(&stop)});
-    Verdict verdict = Verdict::kNone;
-    if (found.solutions.size() == 1) verdict = Verdict::kUnique;
-    if (found.solutions.size() >= 2) verdict = Verdict::kSeveral;
+void LiveCount::Follow(const PuzzleState& puzzle, const PuzzleChange& change) {
+  if (on_ && (change.clues || change.replaced)) Count(puzzle);
+}
+
+void LiveCount::Count(const PuzzleState& puzzle) {
+  verdict_ = std::nullopt;
+  auto copy = std::make_shared<const PuzzleState>(puzzle);
+  job_.Start([this, copy](const std::atomic<bool>& stop) -> std::function<void()> {
+    // Only the count: the grade and the rest are the check's.
+    compose::ExamineOptions options;
+    options.deadline = compose::Deadline::Never().StoppedBy(&stop);
+    options.grade = false;
+    const compose::Verdict verdict = compose::Examine(*copy, options).verdict;
     return [this, verdict] {
       verdict_ = verdict;
       changed_();
@@ -44,15 +41,18 @@ void LiveCount::Follow(const PuzzleState& puzzle) {
 
 QString LiveCount::Text(const PuzzleState& puzzle) const {
   if (!on_ || puzzle.mode != MODE_CREATE) return {};
-  switch (verdict_) {
-    case Verdict::kCounting:
-      return QStringLiteral("解:調査中");
-    case Verdict::kUnique:
+  if (!verdict_) return QStringLiteral("解:調査中");
+  switch (*verdict_) {
+    case compose::Verdict::kUnique:
       return QStringLiteral("解:1つ");
-    case Verdict::kSeveral:
+    case compose::Verdict::kSeveral:
       return QStringLiteral("解:複数");
-    case Verdict::kNone:
+    case compose::Verdict::kNone:
       return QStringLiteral("解:なし");
+    case compose::Verdict::kUnknown:
+      // The count was cut short (no second engine, no memory): that says
+      // nothing about the clues.
+      return QStringLiteral("解:不明");
   }
   return {};
 }

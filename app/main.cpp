@@ -7,6 +7,7 @@
 
 #include "app/display_guard.h"
 #include "app/info_options.h"
+#include "app/termination_signal.h"
 #include "app/zigguret_app.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   for (const std::string& word : zig::ShellArguments(options)) {
     shellArgs << QFile::decodeName(QByteArray::fromStdString(word));
   }
+  zig::QuitOnTerminationSignals();
   if (!app->InitInstance(shellArgs)) return 1;
   return app->exec();
 }

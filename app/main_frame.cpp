@@ -4,8 +4,11 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
+#include <utility>
 
 #include "app/menu_resources.h"
+#include "app/modal_close_filter.h"
+#include "app/progress_run.h"
 #include "app/zigguret_doc.h"
 #include "app/zigguret_view.h"
 
@@ -17,9 +20,10 @@ CMainFrame::CMainFrame(CZigguretDoc& document, CommandTarget& app)
   setCentralWidget(view_);
   const CommandSink send = [this](int id) { OnCommand(id); };
   BuildMenuBar(*menuBar(), send);
-  view_->SyncMenuChecks(*menuBar());
+  view_->ShowSettingChecks(*menuBar());
   InstallAccelerators(*this, send);
   document_.SetView(view_);
+  modalClose_ = std::make_unique<ModalCloseFilter>(*this, ProgressRunning, [this] { close(); });
 }
 
 CMainFrame::~CMainFrame() {
@@ -40,6 +44,13 @@ void CMainFrame::PreCreateWindow() {
 }
 
 void CMainFrame::OnCommand(int id) {
+  Route(id);
+  // A close asked for while the command's work ran comes now that the work
+  // has stopped.
+  if (std::exchange(closeAfterCommand_, false)) close();
+}
+
+void CMainFrame::Route(int id) {
   if (view_->OnCmdMsg(id)) return;
   if (document_.OnCmdMsg(id)) return;
   if (OnCmdMsg(id)) return;
@@ -51,6 +62,13 @@ bool CMainFrame::OnCmdMsg(int) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // Work the user waits for (a check, a generation) is stopped first; the
+  // window closes once it has ended.
+  if (StopProgressForClose()) {
+    closeAfterCommand_ = true;
+    event->ignore();
+    return;
+  }
   // The document is never modified, so there is nothing to ask.
   event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "app/command_target.h"
 
@@ -8,6 +9,7 @@ namespace zig {
 
 class CZigguretDoc;
 class CZigguretView;
+class ModalCloseFilter;
 
 // The main window: menu, accelerator keys, icon and title around the one
 // view; no toolbar and no status bar. It routes every command it receives.
@@ -30,10 +32,13 @@ class CMainFrame : public QMainWindow, public CommandTarget {
  private:
   // Creation geometry and look of the window.
   void PreCreateWindow();
+  void Route(int id);
 
   CZigguretDoc& document_;
   CommandTarget& app_;
   CZigguretView* view_;
+  bool closeAfterCommand_ = false;
+  std::unique_ptr<ModalCloseFilter> modalClose_;
 };
 
 }  // namespace zig

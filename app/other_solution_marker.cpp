@@ -7,40 +7,34 @@ namespace zig {
 
 OtherSolutionMarker::OtherSolutionMarker(std::function<void()> found) : found_(std::move(found)) {}
 
-void OtherSolutionMarker::Update(const PuzzleState& puzzle) {
+void OtherSolutionMarker::Follow(const PuzzleState& puzzle, const PuzzleChange& change) {
+  if (change.replaced) {
+    Search(puzzle);
+  } else if (change.clues) {
+    Set(std::nullopt);
+  }
+}
+
+void OtherSolutionMarker::Search(const PuzzleState& puzzle) {
   job_.Stop();
   mark_.reset();
   if (puzzle.status != STATUS_OTHER_SOLUTION) return;
-  const PuzzleClues clues = CluesOf(puzzle);
-  auto copy = std::make_shared<PuzzleState>(puzzle);
-  job_.Start([this, clues, copy](const std::atomic<bool>& stop) -> std::function<void()> {
+  auto copy = std::make_shared<const PuzzleState>(puzzle);
+  job_.Start([this, copy](const std::atomic<bool>& stop) -> std::function<void()> {
     compose::SearchLimits limits = compose::OtherSolutionLimits();
     limits.deadline = limits.deadline.StoppedBy(&stop);
     const std::optional<compose::OtherSolutionMark> mark =
         compose::FindOtherSolutionMark(*copy, limits);
-    return [this, clues, mark] {
-      Set(clues, mark);
+    return [this, mark] {
+      mark_ = mark;
       if (mark) found_();
     };
   });
 }
 
-void OtherSolutionMarker::Set(const PuzzleState& puzzle,
-                              const std::optional<compose::OtherSolutionMark>& mark) {
+void OtherSolutionMarker::Set(const std::optional<compose::OtherSolutionMark>& mark) {
   job_.Stop();
-  Set(CluesOf(puzzle), mark);
-}
-
-void OtherSolutionMarker::Set(const PuzzleClues& clues,
-                              const std::optional<compose::OtherSolutionMark>& mark) {
-  clues_ = clues;
   mark_ = mark;
-}
-
-std::optional<compose::OtherSolutionMark> OtherSolutionMarker::For(
-    const PuzzleState& puzzle) const {
-  if (!mark_ || CluesOf(puzzle) != clues_) return std::nullopt;
-  return mark_;
 }
 
 }  // namespace zig

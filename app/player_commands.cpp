@@ -1,5 +1,5 @@
-// The player's commands of the view: redo, mistakes shown and the notes
-// setting.
+// The player's commands: redo, mistakes shown and the notes setting; and
+// the check marks of every setting on the menu.
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -13,41 +13,61 @@
 namespace zig {
 namespace {
 
-QMenuBar* MenuBarOf(QWidget& view) {
+QMenuBar* MenuBarOf(const QWidget& view) {
   auto* frame = qobject_cast<QMainWindow*>(view.window());
   return frame != nullptr ? frame->menuBar() : nullptr;
 }
 
 }  // namespace
 
-void CZigguretView::OnEditRedo() {
+bool PlayerSession::OnCommand(int id, PressContext& context) {
+  switch (id) {
+    case ID_EDIT_REDO:
+      Redo(context);
+      return true;
+    case ID_VIEW_MISTAKES:
+      showMistakes_ = !showMistakes_;
+      WriteSettingsFlag(kShowMistakesFlag, showMistakes_);
+      // Turning the marks on or off changes cells and clues anywhere.
+      context.window.RepaintAll();
+      Refresh(context.puzzle, context.window);
+      return true;
+    case ID_VIEW_NOTES_AUTO_CLEAR:
+      memory_.notesAutoClear = !memory_.notesAutoClear;
+      WriteSettingsFlag(kNotesAutoClearFlag, memory_.notesAutoClear);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CZigguretView::OnPlayerCommand(int id) {
   PressContext context = Context();
-  Redo(context);
+  if (!player_.OnCommand(id, context)) return false;
+  ShowSettingChecks();
+  return true;
 }
 
-void CZigguretView::OnViewMistakes() {
-  const bool on = !player_.ShowMistakes();
-  player_.SetShowMistakes(on);
-  WriteSettingsFlag(kShowMistakesFlag, on);
-  if (QMenuBar* bar = MenuBarOf(*this)) SetMenuChecked(*bar, ID_VIEW_MISTAKES, on);
-  // Turning the marks on or off changes cells and clues anywhere.
-  services_.RepaintAll();
+bool CZigguretView::SettingOn(Setting setting) const {
+  switch (setting) {
+    case Setting::kShowMistakes:
+      return player_.ShowMistakes();
+    case Setting::kNotesAutoClear:
+      return player_.NotesAutoClear();
+    case Setting::kLiveCount:
+      return composer_.LiveCountOn();
+  }
+  return false;
 }
 
-void CZigguretView::OnViewNotesAutoClear() {
-  const bool on = !player_.NotesAutoClear();
-  player_.SetNotesAutoClear(on);
-  WriteSettingsFlag(kNotesAutoClearFlag, on);
-  if (QMenuBar* bar = MenuBarOf(*this)) SetMenuChecked(*bar, ID_VIEW_NOTES_AUTO_CLEAR, on);
+void CZigguretView::ShowSettingChecks(QMenuBar& bar) const {
+  for (const SettingEntry& entry : kSettingsTable) {
+    SetMenuChecked(bar, entry.menuCommand, SettingOn(entry.setting));
+  }
 }
 
-void CZigguretView::SyncMenuChecks(QMenuBar& bar) const {
-  SetMenuChecked(bar, ID_VIEW_MISTAKES, player_.ShowMistakes());
-  SetMenuChecked(bar, ID_VIEW_NOTES_AUTO_CLEAR, player_.NotesAutoClear());
-}
-
-void CZigguretView::OnPuzzleReplaced() {
-  player_.OnPuzzleReplaced(thePuzzle);
+void CZigguretView::ShowSettingChecks() const {
+  if (QMenuBar* bar = MenuBarOf(*this)) ShowSettingChecks(*bar);
 }
 
 }  // namespace zig

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
-#include <cstring>
 
 #include "app/settings_flags.h"
 #include "core/field_check.h"
@@ -171,26 +170,30 @@ bool PlayerSession::SolvedNow(const PuzzleState& puzzle) const {
   return showMistakes_ && puzzle.mode == MODE_ANSWERING && FieldSolved(puzzle);
 }
 
-void PlayerSession::AfterInput(const PuzzleState& puzzle, WindowServices& window) {
+void PlayerSession::Follow(const PuzzleState& puzzle, const PuzzleChange& change,
+                           WindowServices& window) {
+  if (change.replaced) {
+    ForgetPlayerMemory(memory_);
+    announced_ = false;
+    wasSolved_ = SolvedNow(puzzle);
+    return;
+  }
+  // Notes are made on a puzzle's clues (they show in the answer modes
+  // only, so nothing on screen changes).
+  if (change.clues) memory_.notes = PencilNotes{};
   // A change repaints only its own cell, but it can turn other cells and
   // clues red or back.
-  if (showMistakes_) {
-    const FieldMistakes found = FindMistakes(puzzle);
-    if (std::memcmp(&found, &shownMistakes_, sizeof found) != 0) window.RepaintAll();
-    shownMistakes_ = found;
-  }
+  if (showMistakes_ && (change.towers || change.clues || change.mode)) window.RepaintAll();
+  Refresh(puzzle, window);
+}
+
+void PlayerSession::Refresh(const PuzzleState& puzzle, WindowServices& window) {
   const bool solved = SolvedNow(puzzle);
   const bool announce = solved && (announced_ || !wasSolved_);
   wasSolved_ = solved;
   if (announce == announced_) return;
   announced_ = announce;
   window.RepaintRect(StatusLineRect());
-}
-
-void PlayerSession::OnPuzzleReplaced(const PuzzleState& puzzle) {
-  ForgetPlayerMemory(memory_);
-  announced_ = false;
-  wasSolved_ = SolvedNow(puzzle);
 }
 
 void PlayerSession::Restart() {

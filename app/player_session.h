@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/puzzle_events.h"
 #include "core/key_cursor.h"
 #include "core/player_memory.h"
 #include "core/press_rules.h"
@@ -33,13 +34,20 @@ class PlayerSession {
   // press was taken and the rules must not see it.
   bool OnMousePress(const QMouseEvent& event, PressContext& context);
 
-  // After any input has been handled: announces a field that has just
-  // become full and right, takes the announcement back once it is not.
-  void AfterInput(const PuzzleState& puzzle, WindowServices& window);
+  // Hears every change of the puzzle. A new puzzle (a load, a paste, a new
+  // board) forgets the notes and redo, and is not announced if it arrives
+  // solved. Otherwise: the shown mistakes follow the towers and clues, and
+  // a field that has just become full and right is announced, the
+  // announcement taken back once it is not.
+  void Follow(const PuzzleState& puzzle, const PuzzleChange& change, WindowServices& window);
 
-  // A load, a paste or a new board: the notes and redo are forgotten, and a
-  // puzzle that arrives solved is not announced.
-  void OnPuzzleReplaced(const PuzzleState& puzzle);
+  // The announcement as the settings now have it (after they changed).
+  void Refresh(const PuzzleState& puzzle, WindowServices& window);
+
+  // The player's commands: redo, and switching the mistakes and the
+  // notes' auto-clear (each remembered in the profile). True when `id` is
+  // one of them (player_commands.cpp).
+  bool OnCommand(int id, PressContext& context);
 
   // Back to the start: cursor hidden at its first places, nothing noted,
   // nothing announced. The settings stay.
@@ -64,7 +72,6 @@ class PlayerSession {
   PlayerMemory memory_;
   KeyCursor cursor_;
   bool showMistakes_ = false;
-  FieldMistakes shownMistakes_;
   bool wasSolved_ = false;
   bool announced_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "app/profile.h"
+
 namespace zig {
 namespace {
 
@@ -54,6 +56,15 @@ void RecentFileList::Add(const QString& path) {
   openedHere_.removeAll(path);
   openedHere_.prepend(path);
   while (openedHere_.size() > kSize) openedHere_.removeLast();
+}
+
+void RecentFileList::LoadProfile() {
+  ReadProfile([this](QSettings& settings) { Load(settings); });
+}
+
+void RecentFileList::SaveProfile() const {
+  if (!OpenedAny()) return;
+  WriteProfile([this](QSettings& settings) { Save(settings); });
 }
 
 }  // namespace zig

@@ -19,6 +19,13 @@ class RecentFileList {
   // Puts the path first; a path already listed moves up instead of repeating.
   void Add(const QString& path);
   const QStringList& Entries() const { return entries_; }
+  // True once a file was opened here: only then has Save anything to add.
+  bool OpenedAny() const { return !openedHere_.isEmpty(); }
+
+  // Load and Save on the shared profile (profile.h), the save under its
+  // lock, so that windows saving at once keep each other's files.
+  void LoadProfile();
+  void SaveProfile() const;
 
  private:
   QStringList entries_;

@@ -2,17 +2,20 @@
 
 #include <QSettings>
 
+#include "app/profile.h"
+
 namespace zig {
 
 bool ReadSettingsFlag(const SettingsFlag& flag) {
-  QSettings settings;
-  return settings.value(QString::fromUtf8(flag.key), flag.fallback).toBool();
+  bool value = flag.fallback;
+  ReadProfile([&](QSettings& settings) {
+    value = settings.value(QString::fromUtf8(flag.key), flag.fallback).toBool();
+  });
+  return value;
 }
 
 void WriteSettingsFlag(const SettingsFlag& flag, bool value) {
-  QSettings settings;
-  settings.setValue(QString::fromUtf8(flag.key), value);
-  settings.sync();
+  WriteProfile([&](QSettings& settings) { settings.setValue(QString::fromUtf8(flag.key), value); });
 }
 
 }  // namespace zig

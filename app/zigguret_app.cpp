@@ -3,9 +3,12 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPrinter>
-#include <QSettings>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
+#include <utility>
 
 #include "app/command_ids.h"
 #include "app/help_dialogs.h"
@@ -13,8 +16,11 @@
 #include "app/menu_resources.h"
 #include "app/modal_runner.h"
 #include "app/print_pipeline.h"
+#include "app/profile.h"
+#include "app/worker_threads.h"
 #include "app/zigguret_doc.h"
 #include "app/zigguret_view.h"
+#include "core/program_title.h"
 #include "core/puzzle_state.h"
 
 namespace zig {
@@ -64,6 +70,8 @@ CZigguretApp::CZigguretApp(int& argc, char** argv) : QApplication(argc, argv) {
 CZigguretApp::~CZigguretApp() {
   frame_.reset();
   document_.reset();
+  // Work stopped along the way ends before the program does.
+  JoinAllWorkers();
 }
 
 CZigguretApp& CZigguretApp::Instance() {
@@ -76,11 +84,9 @@ bool CZigguretApp::InitInstance() {
 
 bool CZigguretApp::InitInstance(const QStringList& shellArgs) {
   InstallQtTranslations(*this);
-  {
-    QSettings settings;
-    recentFiles_.Load(settings);
-    profileLoaded_ = true;
-  }
+  SetProfileReporter([this](const QString& message) { ReportProfileProblem(message); });
+  recentFiles_.LoadProfile();
+  profileLoaded_ = true;
 
   document_ = std::make_unique<CZigguretDoc>();
   frame_ = std::make_unique<CMainFrame>(*document_, *this);
@@ -90,7 +96,15 @@ bool CZigguretApp::InitInstance(const QStringList& shellArgs) {
     return false;
   }
   frame_->show();
+  shown_ = true;
   frame_->View().OnInitialUpdate();
+  if (!waitingMessages_.isEmpty()) {
+    QTimer::singleShot(0, this, [this] {
+      for (const QString& message : std::exchange(waitingMessages_, {})) {
+        ReportProfileProblem(message);
+      }
+    });
+  }
   return true;
 }
 
@@ -116,13 +130,31 @@ void CZigguretApp::OpenDocumentFile(const QString& path) {
   // whatever the load brings, the read-error status included; that reset
   // happens now instead.
   if (thePuzzle.paintPhase == 0) ResetPuzzle(thePuzzle);
-  if (frame_->View().LoadPuzzleFile(path)) recentFiles_.Add(QFileInfo(path).absoluteFilePath());
+  if (!frame_->View().LoadPuzzleFile(path)) return;
+  recentFiles_.Add(QFileInfo(path).absoluteFilePath());
+  // At once: a logout or a lost display ends the program without an exit.
+  recentFiles_.SaveProfile();
 }
 
 void CZigguretApp::ExitInstance() {
   if (!profileLoaded_) return;
-  QSettings settings;
-  recentFiles_.Save(settings);
+  recentFiles_.SaveProfile();
+}
+
+void CZigguretApp::ReportProfileProblem(const QString& message) {
+  // Before the window shows, the message waits for it; once the window has
+  // gone (the program ends), the error stream hears it.
+  if (!frame_ || !frame_->isVisible()) {
+    if (!shown_) {
+      waitingMessages_.append(message);
+    } else {
+      std::fprintf(stderr, "zigguret: %s\n", message.toLocal8Bit().constData());
+    }
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), message, QMessageBox::Ok,
+                  frame_.get());
+  RunModal(box);
 }
 
 bool CZigguretApp::OnCmdMsg(int id) {

@@ -58,12 +58,16 @@ class CZigguretApp : public QApplication, public CommandTarget {
   // Loads the puzzle of a file named on the command line; a loaded file joins
   // the recent-file list under its absolute path.
   void OpenDocumentFile(const QString& path);
+  // A profile that cannot be read or written, told once (profile.h).
+  void ReportProfileProblem(const QString& message);
 
   std::unique_ptr<CZigguretDoc> document_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<QPrinter> printer_;
   RecentFileList recentFiles_;
   bool profileLoaded_ = false;
+  bool shown_ = false;
+  QStringList waitingMessages_;
 };
 
 }  // namespace zig

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QTimer>
 
 #include "app/command_ids.h"
 #include "app/file_dialogs.h"
@@ -36,16 +37,6 @@ constexpr CommandEntry<CZigguretView> kViewCommands[] = {
     {ID_FILE_PRINT, &CZigguretView::OnFilePrint},
     {ID_FILE_PRINT_DIRECT, &CZigguretView::OnFilePrint},
     {ID_FILE_PRINT_PREVIEW, &CZigguretView::OnFilePrintPreview},
-    {ID_COMPOSE_CHECK, &CZigguretView::OnComposeCheck},
-    {ID_COMPOSE_GENERATE, &CZigguretView::OnComposeGenerate},
-    {ID_EDIT_COPY, &CZigguretView::OnEditCopy},
-    {ID_EDIT_PASTE, &CZigguretView::OnEditPaste},
-    {ID_EDIT_UNDO, &CZigguretView::OnEditUndo},
-    {ID_VIEW_LIVE_COUNT, &CZigguretView::OnViewLiveCount},
-    {ID_EDIT_REDO, &CZigguretView::OnEditRedo},
-    {ID_VIEW_MISTAKES, &CZigguretView::OnViewMistakes},
-    {ID_VIEW_NOTES_AUTO_CLEAR, &CZigguretView::OnViewNotesAutoClear},
-    {ID_COMPOSE_BOOK, &CZigguretView::OnComposeBook},
 };
 
 std::string LocalPath(const QString& path) {
@@ -57,17 +48,37 @@ std::string LocalPath(const QString& path) {
 CZigguretView::CZigguretView(QWidget* parent)
     : QWidget(parent),
       services_(*this),
-      otherSolution_([this] { update(); }),
-      liveCount_([this] { update(); }) {
+      events_(thePuzzle),
+      composer_({*this, services_, events_, [this] { return Context(); },
+                 [this] { ShowSettingChecks(); }}),
+      hint_(*this) {
   // The paint procedure covers every pixel it owns, so Qt must not fill the
   // background first: only an explicit erase does that.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
   // Keys reach the view once it has the focus; accelerators still come first.
   setFocusPolicy(Qt::StrongFocus);
+  ListenToPuzzle();
 }
 
 CZigguretView::~CZigguretView() = default;
+
+void CZigguretView::ListenToPuzzle() {
+  events_.Listen([this](const PuzzleState&, const PuzzleChange& change) {
+    if (change.replaced) {
+      OnPuzzleReplaced();
+      return;
+    }
+    composer_.Follow(thePuzzle, change);
+    player_.Follow(thePuzzle, change, services_);
+  });
+}
+
+void CZigguretView::OnPuzzleReplaced() {
+  const PuzzleChange replaced{.replaced = true};
+  player_.Follow(thePuzzle, replaced, services_);
+  composer_.Follow(thePuzzle, replaced);
+}
 
 PressContext CZigguretView::Context() {
   return PressContext{thePuzzle, services_, &SolveWithWaitCursor<&compose::AutoSolveWithSearch>,
@@ -75,13 +86,16 @@ PressContext CZigguretView::Context() {
 }
 
 bool CZigguretView::OnCmdMsg(int id) {
-  const bool handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id);
-  if (handled) player_.AfterInput(thePuzzle, services_);
+  bool handled = false;
+  events_.Operate([&] {
+    handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id) || composer_.OnCmdMsg(id) ||
+              OnPlayerCommand(id) || hint_.OnCmdMsg(id);
+  });
   return handled;
 }
 
 void CZigguretView::OnInitialUpdate() {
-  ShowComposerChoices();
+  ShowSettingChecks();
   eraseBeforePaint_ = true;
   update();
 }
@@ -109,31 +123,40 @@ void CZigguretView::paintEvent(QPaintEvent* event) {
 }
 
 void CZigguretView::OnDraw(QPainter& painter) {
+  const bool startsOver = thePuzzle.paintPhase == 0;
   const PaintWork work = ApplyPendingPaintWork(thePuzzle, services_);
-  liveCount_.Follow(thePuzzle);
-  PaintBoard(painter, thePuzzle, work, otherSolution_.For(thePuzzle));
+  if (startsOver) {
+    // The paint starts the puzzle over as the size command asked; the
+    // window hears of it once the paint is done.
+    QTimer::singleShot(0, this, [this] { events_.Raise(PuzzleChange{.replaced = true}); });
+  }
+  PaintBoard(painter, thePuzzle, work, composer_.Mark());
   PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
-  DrawStatusNote(painter, thePuzzle, liveCount_.Text(thePuzzle));
+  if (!hint_.Paint(painter, thePuzzle))
+    DrawStatusNote(painter, thePuzzle, composer_.LiveNote(thePuzzle));
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
-  PressContext context = Context();
-  if (!player_.OnMousePress(*event, context)) {
-    if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
-    if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
-  }
-  player_.AfterInput(thePuzzle, services_);
+  events_.Operate([&] {
+    PressContext context = Context();
+    if (!player_.OnMousePress(*event, context)) {
+      if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
+      if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
+    }
+  });
   QWidget::mousePressEvent(event);
 }
 
 void CZigguretView::keyPressEvent(QKeyEvent* event) {
-  PressContext context = Context();
-  if (!player_.OnKey(*event, context)) {
+  bool taken = false;
+  events_.Operate([&] {
+    PressContext context = Context();
+    taken = player_.OnKey(*event, context);
+  });
+  if (!taken) {
     QWidget::keyPressEvent(event);
-    return;
   }
-  player_.AfterInput(thePuzzle, services_);
 }
 
 void CZigguretView::mouseReleaseEvent(QMouseEvent* event) {
@@ -175,7 +198,7 @@ void CZigguretView::OnBoardSize() {
   dialog.m_size = thePuzzle.boardSize;
   if (RunModal(dialog) != QDialog::Accepted) return;
   StartNewBoard(thePuzzle, services_, dialog.m_size);
-  OnPuzzleReplaced();
+  events_.MarkReplaced();
 }
 
 void CZigguretView::OnFileOpen() {
@@ -187,11 +210,11 @@ void CZigguretView::OnFileOpen() {
 bool CZigguretView::LoadPuzzleFile(const QString& path) {
   // A failed load leaves the puzzle as it was and sets the read-error status,
   // which the repaint shows on the status line.
-  const bool loaded = LoadDataFile(thePuzzle, LocalPath(path)).ok;
-  if (loaded) {
-    otherSolution_.Update(thePuzzle);
-    OnPuzzleReplaced();
-  }
+  bool loaded = false;
+  events_.Operate([&] {
+    loaded = LoadDataFile(thePuzzle, LocalPath(path)).ok;
+    if (loaded) events_.MarkReplaced();
+  });
   services_.RepaintAll();
   return loaded;
 }

@@ -5,17 +5,23 @@
 class QMenuBar;
 
 #include "app/command_target.h"
-#include "app/live_count.h"
-#include "app/other_solution_marker.h"
+#include "app/composer_tools.h"
+#include "app/hint_tool.h"
 #include "app/player_session.h"
 #include "app/print_pipeline.h"
+#include "app/puzzle_events.h"
 #include "app/qt_window_services.h"
+#include "app/settings_flags.h"
 
 namespace zig {
 
 // The one view: paints the puzzle, takes every mouse press and most
 // commands. It holds nothing of the puzzle; every handler forwards to the
 // rules, the codec or the paint procedure over the program's one puzzle.
+// What the window adds beyond that lives in objects of its own: the
+// player's session (keys, notes, redo, mistakes) and the composer's tools
+// (check, generate, paste, live count). Every change of the puzzle passes
+// through one place, the puzzle's events, which all of them hear.
 class CZigguretView : public QWidget, public CommandTarget, public PrintableView {
  public:
   explicit CZigguretView(QWidget* parent = nullptr);
@@ -38,10 +44,19 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   // The press rules' context over the program's puzzle, with the player's
   // memory, for every change made through the rules.
   PressContext Context();
-  // A load, a paste or a new board replaced the puzzle: notes and redo go.
+  // What follows a new puzzle (a load, a paste, a new board, a generated
+  // one), in one place: notes and redo go, the other-solution mark is
+  // searched for, the live count starts afresh.
   void OnPuzzleReplaced();
-  // Puts the check marks of the player's settings on the menu.
-  void SyncMenuChecks(QMenuBar& bar) const;
+  // True while a search whose result the window will show (the
+  // other-solution mark, the live count) is still at work.
+  bool BackgroundWorkRunning() const { return composer_.BackgroundWorkRunning(); }
+  // The value of each setting as the window has it now.
+  bool SettingOn(Setting setting) const;
+  // Puts every setting's check mark on the menu (the frame's, or `bar`),
+  // from the one table of settings: the only place the marks are set.
+  void ShowSettingChecks(QMenuBar& bar) const;
+  void ShowSettingChecks() const;
   const QtWindowServices& QtServices() const { return services_; }
 
   // Command handlers.
@@ -51,26 +66,6 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnFileSaveText();
   void OnFilePrint();
   void OnFilePrintPreview();
-
-  // The composer's commands (composer_commands.cpp).
-  void OnComposeCheck();
-  void OnComposeGenerate();
-  void OnEditCopy();
-  void OnEditPaste();
-  void OnEditUndo();
-  void OnViewLiveCount();
-  // 問題集を作る (book_command.cpp).
-  void OnComposeBook();
-  // Puts the composer's remembered choices on the menu's check marks.
-  void ShowComposerChoices();
-  // True while a search whose result the window will show (the
-  // other-solution mark, the live count) is still at work.
-  bool BackgroundWorkRunning() const;
-
-  // The player's commands (player_commands.cpp).
-  void OnEditRedo();
-  void OnViewMistakes();
-  void OnViewNotesAutoClear();
 
   // Print job steps.
   bool OnPreparePrinting(CPrintInfo& info) override;
@@ -91,11 +86,16 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void OnRButtonDown(int x, int y);
   void OnLButtonUp();
   void OnRButtonUp();
+  // Hooks the window's own followers to the puzzle's changes.
+  void ListenToPuzzle();
+  // The player's commands (player_commands.cpp); true when `id` is one.
+  bool OnPlayerCommand(int id);
 
   QtWindowServices services_;
-  OtherSolutionMarker otherSolution_;
+  PuzzleEvents events_;
   PlayerSession player_;
-  LiveCount liveCount_;
+  ComposerTools composer_;  // after the events and the session it uses
+  HintTool hint_;
   bool eraseBeforePaint_ = false;
 };
 

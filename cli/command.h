@@ -15,6 +15,8 @@ inline constexpr int kExitUsage = 2;        // bad arguments or an unusable puzz
 // check or generate ran out of time before its answer: check's verdict is
 // "unknown", generate has written the puzzles made until then.
 inline constexpr int kExitTimeUp = 3;
+// The system gave too little memory, or no thread, for the work to go on.
+inline constexpr int kExitNoMemory = 4;
 
 // One command of zigguret-cli: the subcommand it added to the parser, and
 // what runs when the command line chose it. run reads the values the parser
@@ -36,5 +38,6 @@ Command AddRenderCommand(CLI::App& parser);
 Command AddCheckCommand(CLI::App& parser);
 Command AddGenerateCommand(CLI::App& parser);
 Command AddBookCommand(CLI::App& parser);
+Command AddExplainCommand(CLI::App& parser);
 
 }  // namespace zig::cli

@@ -2,9 +2,31 @@
 // and the puzzle book, with the Qt session they need. Loaded by DrawToBytes
 // and BookToPdf.
 
+#include <sys/mman.h>
+
+#include <cerrno>
+#include <cstddef>
+
 #include "cli/drawing.h"
 #include "cli/qt_output.h"
 #include "io/booklet_pdf.h"
+
+namespace {
+
+// Room the drawing needs beyond the libraries it loaded: the font setup
+// and the image and PDF writers. Short of it, the font library may crash
+// instead of failing, so the drawing is not begun at all.
+constexpr std::size_t kDrawingRoom = std::size_t{32} << 20;
+
+bool RoomToDraw() {
+  void* const room = ::mmap(nullptr, kDrawingRoom, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED) return false;
+  ::munmap(room, kDrawingRoom);
+  return true;
+}
+
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing, const char* format,
                                                                     int paper,
@@ -12,6 +34,10 @@ extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing,
                                                                     std::string& bytes,
                                                                     zig::IoResult& result) {
   using zig::cli::Drawing;
+  if (!RoomToDraw()) {
+    result = zig::Failure("out of memory", ENOMEM);
+    return;
+  }
   zig::cli::GuiSession gui;
   result = static_cast<Drawing>(drawing) == Drawing::kPrintedPage
                ? zig::cli::PrintToPdf(puzzle, static_cast<zig::Paper>(paper), bytes)

@@ -2,7 +2,9 @@
 // window picture without a display.
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,7 +22,7 @@ namespace {
 // file under commands/ and one entry here.
 constexpr AddCommand kCommands[] = {
     AddNewCommand,    AddSolveCommand, AddShowCommand,     AddExportCommand, AddPrintCommand,
-    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,
+    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,   AddExplainCommand,
 };
 
 constexpr const char* kFooter = R"(
@@ -30,7 +32,8 @@ options. zigguret-cli COMMAND --help describes a command.
 exit status: 0 done (whatever the solve outcome or the verdict none, unique or
 several), 1 an output could not be written, 2 bad arguments or a puzzle file
 that cannot be used, 3 the time ran out: generate made fewer puzzles than asked,
-or check could not decide (verdict unknown).)";
+or check could not decide (verdict unknown, for want of time, of the SAT engine
+or of memory), 4 the memory ran out.)";
 
 bool IsCommandName(const std::vector<Command>& commands, const std::string& word) {
   for (const Command& command : commands) {
@@ -100,7 +103,24 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace zig::cli
 
+// Short of memory, or of threads, a command ends with a message: what it
+// wrote so far stays as its safe writes left it.
+namespace {
+
+int RunGuarded(int argc, char** argv) {
+  try {
+    return zig::cli::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("zigguret-cli: out of memory\n", stderr);
+  } catch (const std::system_error& error) {
+    std::fprintf(stderr, "zigguret-cli: out of system resources: %s\n", error.what());
+  }
+  return zig::cli::kExitNoMemory;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   zig::cli::StartStandardOutput();
-  return zig::cli::FinishStandardOutput(zig::cli::Run(argc, argv));
+  return zig::cli::FinishStandardOutput(RunGuarded(argc, argv));
 }

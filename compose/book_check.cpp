@@ -1,25 +1,33 @@
 #include "compose/book_check.h"
 
+#include "compose/examine.h"
+
 namespace zig::compose {
 
 BookCheck CheckForBook(const PuzzleState& puzzle, const Deadline& deadline) {
-  const Assessment assessment = Assess(puzzle, deadline);
+  ExamineOptions options;
+  options.deadline = deadline;
+  const Examination examination = Examine(puzzle, options);
   BookCheck check;
-  const auto& found = assessment.search.solutions;
-  if (found.size() >= 2) {
-    check.verdict = BookVerdict::kSeveral;
-  } else if (!assessment.search.finished) {
-    check.verdict = BookVerdict::kUnknown;
-  } else if (found.empty()) {
-    check.verdict = BookVerdict::kNone;
-  } else {
-    check.verdict = BookVerdict::kUnique;
-    check.solution = found.front();
+  switch (examination.verdict) {
+    case Verdict::kUnique:
+      check.verdict = BookVerdict::kUnique;
+      check.solution = examination.solutions.front();
+      break;
+    case Verdict::kSeveral:
+      check.verdict = BookVerdict::kSeveral;
+      break;
+    case Verdict::kNone:
+      check.verdict = BookVerdict::kNone;
+      break;
+    case Verdict::kUnknown:
+      check.verdict = BookVerdict::kUnknown;
+      check.cutoff = examination.count.Why();
+      break;
   }
-  check.grade = assessment.grade;
+  check.grade = examination.grade;
   return check;
 }
-
 std::string_view GradeWords(Grade grade) {
   switch (grade) {
     case Grade::kSweeps:

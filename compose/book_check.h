@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "compose/completion.h"
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "compose/grade.h"
@@ -23,11 +24,13 @@ enum class BookVerdict {
 
 struct BookCheck {
   BookVerdict verdict = BookVerdict::kUnknown;
-  Field solution;              // only for kUnique
-  std::optional<Grade> grade;  // the difficulty, where the check knows it
+  Field solution;                // only for kUnique
+  std::optional<Grade> grade;    // the difficulty, where the check knows it
+  std::optional<Cutoff> cutoff;  // for kUnknown: what cut the count short
 };
 
-// Counts the clues' solutions up to two and grades the puzzle by the solver.
+// The composer's check of the clues (Examine): their solutions up to two
+// and the grade by the solver.
 BookCheck CheckForBook(const PuzzleState& puzzle, const Deadline& deadline);
 
 // The difficulty in the words of the generator's dialog: "推論だけ",

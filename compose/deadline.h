@@ -31,6 +31,9 @@ class Deadline {
     return copy;
   }
 
+  // Whether the stop flag has been set, whatever the time.
+  bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
+
   // Clock::time_point::max() for none; nullptr for none.
   Clock::time_point End() const { return end_; }
   const std::atomic<bool>* StopFlag() const { return stop_; }

@@ -286,6 +286,7 @@ SearchResult FindSolutions(const PuzzleState& puzzle, const SearchLimits& limits
   SearchResult own = Search(puzzle, limits).Run();
   if (!own.bySat || limits.deadline.Passed()) {
     own.bySat = false;
+    own.cutoff = CutoffOf(limits.deadline);
     return own;
   }
   SearchResult second =

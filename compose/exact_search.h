@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "compose/completion.h"
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "core/puzzle_state.h"
@@ -20,6 +21,10 @@ struct SearchResult {
   // there may be more solutions than found. True when the limit was reached or every
   // possibility was looked at.
   bool finished = true;
+  // Why, when not finished: the time or the stop flag of the deadline (a
+  // bound on the branchings counts as the time), or the SAT engine's
+  // absence or want of memory when the question was handed over.
+  Cutoff cutoff = Cutoff::kTime;
   std::uint64_t branchings = 0;  // placements tried by the search itself
   // Candidates left in the whole field (a tower counts as one) once the
   // clues alone have been propagated, before any branching: N * N when the
@@ -28,6 +33,10 @@ struct SearchResult {
   // True when the own search passed its hand-over budget and the second
   // engine (sat_search.h) gave the answer.
   bool bySat = false;
+
+  Completion completion() const {
+    return finished ? Completion::Finished() : Completion::CutBy(cutoff);
+  }
 };
 
 // Placements without a new solution after which the own search hands a

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "compose/deadline.h"
@@ -70,7 +71,16 @@ class Run {
     const int jobs = options_.jobs > 0 ? options_.jobs : DefaultJobs(options_);
     result_.threads = jobs;
     std::vector<std::thread> threads;
-    for (int i = 0; i < jobs; ++i) threads.emplace_back([this] { Work(); });
+    for (int i = 0; i < jobs; ++i) {
+      // Short of memory, the threads that started do the work; with none,
+      // the caller hears of it.
+      try {
+        threads.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        if (threads.empty()) throw;
+        break;
+      }
+    }
     Watch();
     {
       std::lock_guard<std::mutex> lock(mutex_);

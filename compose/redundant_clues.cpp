@@ -21,6 +21,7 @@ RedundantClues FindRedundantClues(const PuzzleState& puzzle, const Deadline& dea
       clue = kept;
       if (!found.finished) {
         result.finished = false;
+        result.cutoff = found.cutoff;
         return result;
       }
       if (found.solutions.size() == 1) result.clues.push_back({side, line});

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "compose/completion.h"
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "core/puzzle_state.h"
@@ -22,9 +23,15 @@ struct ClueAt {
 struct RedundantClues {
   // By side (top, bottom, left, right), then by line.
   std::vector<ClueAt> clues;
-  // False when the deadline ended the work before every clue was tried;
-  // the clues found so far are still redundant.
+  // False when the deadline, or a search that could not be finished,
+  // ended the work before every clue was tried; the clues found so far are
+  // still redundant.
   bool finished = true;
+  Cutoff cutoff = Cutoff::kTime;  // why, when not finished
+
+  Completion completion() const {
+    return finished ? Completion::Finished() : Completion::CutBy(cutoff);
+  }
 };
 
 // Tries each clue of the puzzle in turn: removed alone, do the other clues

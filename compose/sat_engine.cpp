@@ -1,12 +1,15 @@
+#include "compose/sat_engine.h"
+
 #include <z3++.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
-
-#include "compose/sat_engine.h"
 
 namespace zig::compose {
 namespace {
@@ -50,8 +53,8 @@ class Watch {
 // The clauses of one puzzle, and the flags whose model is a field.
 class SatModel {
  public:
-  explicit SatModel(const PuzzleState& puzzle)
-      : n_(puzzle.boardSize), solver_(context_, "QF_FD"), flags_(context_) {
+  SatModel(z3::context& context, const PuzzleState& puzzle)
+      : n_(puzzle.boardSize), context_(context), solver_(context_, "QF_FD"), flags_(context_) {
     for (int c = 0; c < n_; ++c) {
       for (int r = 0; r < n_; ++r) {
         for (int v = 1; v <= n_; ++v) {
@@ -80,7 +83,8 @@ class SatModel {
   }
 
   // The next field, or nothing: `decided` is false when the deadline came
-  // first.
+  // first, or the solver gave up for want of memory (the only bound it has
+  // besides the interruption).
   bool Next(const Deadline& deadline, Field& field, bool& decided) {
     decided = false;
     if (deadline.Passed()) return false;
@@ -174,34 +178,83 @@ class SatModel {
   }
 
   int n_;
-  z3::context context_;
+  z3::context& context_;
   z3::solver solver_;
   z3::expr_vector flags_;  // [column][row][height - 1]
 };
+
+// A context of the solver's own making: the library's wrapper would use a
+// context that could not be made (for want of memory) as if it were there.
+class OwnContext {
+ public:
+  OwnContext() {
+    const Z3_config config = Z3_mk_config();
+    if (config == nullptr) return;
+    raw_ = Z3_mk_context_rc(config);
+    Z3_del_config(config);
+    if (raw_ != nullptr) wrapped_.emplace(raw_);
+  }
+  ~OwnContext() {
+    wrapped_.reset();
+    if (raw_ != nullptr) Z3_del_context(raw_);
+  }
+  OwnContext(const OwnContext&) = delete;
+  OwnContext& operator=(const OwnContext&) = delete;
+
+  // Null when the context could not be made.
+  z3::context* Get() { return wrapped_ ? &(*wrapped_)() : nullptr; }
+
+ private:
+  Z3_context raw_ = nullptr;
+  std::optional<z3::scoped_context> wrapped_;
+};
+
+void Search(z3::context& context, const PuzzleState& puzzle, int limit, const Deadline& deadline,
+            const std::vector<Field>& known, SearchResult& result) {
+  SatModel model(context, puzzle);
+  for (const Field& field : known) model.Exclude(field);
+  while (static_cast<int>(result.solutions.size()) < limit) {
+    Field field;
+    bool decided = false;
+    const bool found = model.Next(deadline, field, decided);
+    if (!decided) {
+      result.finished = false;
+      result.cutoff = deadline.Passed() ? CutoffOf(deadline) : Cutoff::kMemory;
+      return;
+    }
+    if (!found) return;
+    result.solutions.push_back(field);
+    model.Exclude(field);
+  }
+}
 
 SearchResult SolveBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
                         const std::vector<Field>& known) {
   SearchResult result = KnownSolutionsUpTo(known, limit);
   if (!CluesInRange(puzzle) || static_cast<int>(result.solutions.size()) >= limit) return result;
-  try {
-    SatModel model(puzzle);
-    for (const Field& field : known) model.Exclude(field);
-    while (static_cast<int>(result.solutions.size()) < limit) {
-      Field field;
-      bool decided = false;
-      const bool found = model.Next(deadline, field, decided);
-      if (!decided) {
-        result.finished = false;
-        break;
-      }
-      if (!found) break;
-      result.solutions.push_back(field);
-      model.Exclude(field);
-    }
-  } catch (const z3::exception&) {
-    // Only exhausted memory or an interrupted solver end up here: the
-    // question stays open.
+  // Whatever goes wrong below comes of too little memory: a context or an
+  // expression that could not be made, a watch thread that could not start,
+  // or the solver's own allocations. The engine then answers nothing more,
+  // and the program goes on.
+  const auto memoryOut = [&result] {
     result.finished = false;
+    result.cutoff = Cutoff::kMemory;
+  };
+  try {
+    OwnContext context;
+    if (context.Get() == nullptr) {
+      memoryOut();
+      return result;
+    }
+    Search(*context.Get(), puzzle, limit, deadline, known, result);
+  } catch (const z3::exception&) {
+    // Also what an interruption may end in, when the deadline passed.
+    memoryOut();
+    if (deadline.Passed()) result.cutoff = CutoffOf(deadline);
+  } catch (const std::bad_alloc&) {
+    memoryOut();
+  } catch (const std::system_error&) {
+    memoryOut();
   }
   return result;
 }

@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
 #include "compose/module_path.h"
 #include "compose/sat_engine.h"
 
@@ -13,13 +17,46 @@ extern "C" __attribute__((weak)) void zig_sat_find_solutions(
 namespace zig::compose {
 namespace {
 
-SatEntry LoadEngine() {
-  if (zig_sat_find_solutions != nullptr) return &zig_sat_find_solutions;
-  // Loaded once and never closed: the engine keeps no state between calls,
-  // and the next call would only load it again.
+struct Loaded {
+  SatEntry entry = nullptr;
+  Cutoff failure = Cutoff::kEngineMissing;  // why entry is null
+};
+
+// A module that could not be mapped for want of memory may load on a later
+// try, once memory is free again; a missing or broken one never does. The
+// loader tells the two apart only in its message, which names the mapping
+// that failed (or, for some steps, the error itself).
+bool ForWantOfMemory() {
+  const char* const message = ::dlerror();
+  if (message == nullptr) return false;
+  return std::strstr(message, "failed to map segment") != nullptr ||
+         std::strstr(message, std::strerror(ENOMEM)) != nullptr;
+}
+
+Loaded LoadEngine() {
+  if (zig_sat_find_solutions != nullptr) return {&zig_sat_find_solutions};
+  // Kept loaded once loaded: the engine keeps no state between calls, and
+  // the next call would only load it again.
   void* const module = ::dlopen(PrivateModulePath(kSatModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) return nullptr;
-  return reinterpret_cast<SatEntry>(::dlsym(module, kSatEntryName));
+  if (module == nullptr)
+    return {nullptr, ForWantOfMemory() ? Cutoff::kMemory : Cutoff::kEngineMissing};
+  const auto entry = reinterpret_cast<SatEntry>(::dlsym(module, kSatEntryName));
+  if (entry == nullptr) ::dlclose(module);
+  return {entry};
+}
+
+// The engine, loaded on first use; a load that failed for want of memory is
+// tried again on the next use.
+Loaded Engine() {
+  static std::mutex mutex;
+  static Loaded loaded;
+  static bool settled = false;
+  const std::lock_guard lock(mutex);
+  if (!settled) {
+    loaded = LoadEngine();
+    settled = loaded.entry != nullptr || loaded.failure != Cutoff::kMemory;
+  }
+  return loaded;
 }
 
 }  // namespace
@@ -34,16 +71,16 @@ SearchResult KnownSolutionsUpTo(const std::vector<Field>& known, int limit) {
 
 SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
                                 const std::vector<Field>& known) {
-  static const SatEntry engine = LoadEngine();
+  const Loaded engine = Engine();
   SearchResult result;
-  if (engine == nullptr) {
-    // An installation without the module: the question stays open, as when
-    // the time runs out, with the solutions already known kept.
+  if (engine.entry == nullptr) {
+    // The question stays open, with the solutions already known kept.
     result = KnownSolutionsUpTo(known, limit);
     result.finished = static_cast<int>(result.solutions.size()) >= limit;
+    result.cutoff = engine.failure;
     return result;
   }
-  engine(puzzle, limit, deadline, known, result);
+  engine.entry(puzzle, limit, deadline, known, result);
   return result;
 }
 

@@ -1,9 +1,6 @@
 #include "core/player_rules.h"
 
-#include <cstring>
-
 #include "core/screen_layout.h"
-#include "core/sides.h"
 
 namespace zig {
 namespace {
@@ -15,50 +12,13 @@ bool InsideBoard(const PuzzleState& puzzle, int column, int row) {
          puzzle.boardSize <= kMaxBoard;
 }
 
-void CopyValues(std::int8_t (&to)[kMaxBoard][kMaxBoard], const PuzzleState& puzzle) {
-  for (int c = 0; c < kMaxBoard; ++c) {
-    for (int r = 0; r < kMaxBoard; ++r) to[c][r] = puzzle.cells[c][r].value;
-  }
-}
-
-bool SameValues(const std::int8_t (&values)[kMaxBoard][kMaxBoard], const PuzzleState& puzzle) {
-  for (int c = 0; c < kMaxBoard; ++c) {
-    for (int r = 0; r < kMaxBoard; ++r) {
-      if (values[c][r] != puzzle.cells[c][r].value) return false;
-    }
-  }
-  return true;
-}
-
 // The field as the last undo or redo left it.
 bool TrailStillHolds(const PuzzleState& puzzle, const RedoTrail& trail) {
-  return trail.lengthLeft >= 0 && trail.lengthLeft == puzzle.historyLength &&
-         SameValues(trail.valuesLeft, puzzle);
+  return trail.lengthLeft >= 0 && trail.lengthLeft == puzzle.historyLength;
 }
 
 void SealTrail(RedoTrail& trail, const PuzzleState& puzzle) {
   trail.lengthLeft = puzzle.historyLength;
-  CopyValues(trail.valuesLeft, puzzle);
-}
-
-void CopyClues(std::int8_t (&to)[kSideCount][kMaxBoard], const PuzzleState& puzzle) {
-  for (const Side side : kSides) {
-    const LineRecord* lines = SideLines(puzzle, side);
-    for (int i = 0; i < kMaxBoard; ++i) to[SideIndex(side)][i] = lines[i].clue;
-  }
-}
-
-bool NotesBelongTo(const PencilNotes& notes, const PuzzleState& puzzle) {
-  std::int8_t clues[kSideCount][kMaxBoard] = {};
-  CopyClues(clues, puzzle);
-  return notes.boardSize == puzzle.boardSize && std::memcmp(clues, notes.clues, sizeof(clues)) == 0;
-}
-
-void BindNotes(PencilNotes& notes, const PuzzleState& puzzle) {
-  if (NotesBelongTo(notes, puzzle)) return;
-  notes = PencilNotes{};
-  notes.boardSize = puzzle.boardSize;
-  CopyClues(notes.clues, puzzle);
 }
 
 std::uint16_t HeightBit(int height) {
@@ -96,6 +56,9 @@ void Redo(PressContext& context) {
   puzzle.status = STATUS_NONE;
   SealTrail(trail, puzzle);
   context.window.RepaintRect(L::FieldRect(puzzle.boardSize));
+  // A placement redone is a placement: its height leaves the notes of its
+  // lines as it did the first time.
+  if (puzzle.cells[c][r].value > 0) player_hooks::AfterPlacement(context, c, r);
 }
 
 bool ToggleNote(PressContext& context, int column, int row, int height) {
@@ -104,14 +67,13 @@ bool ToggleNote(PressContext& context, int column, int row, int height) {
   if (!InsideBoard(puzzle, column, row) || puzzle.cells[column][row].value != 0) return false;
   if (height < 1 || height > puzzle.boardSize || height > L::kMaxCandidateMark) return false;
   PencilNotes& notes = context.memory->notes;
-  BindNotes(notes, puzzle);
   notes.heights[column][row] ^= HeightBit(height);
   context.window.RepaintRect(L::CellRect(column, row));
   return true;
 }
 
 std::uint16_t NotesOf(const PuzzleState& puzzle, const PencilNotes& notes, int column, int row) {
-  if (!InsideBoard(puzzle, column, row) || !NotesBelongTo(notes, puzzle)) return 0;
+  if (!InsideBoard(puzzle, column, row)) return 0;
   return notes.heights[column][row];
 }
 
@@ -143,7 +105,7 @@ void AfterPlacement(PressContext& context, int column, int row) {
   const PuzzleState& puzzle = context.puzzle;
   PencilNotes& notes = context.memory->notes;
   const int height = puzzle.cells[column][row].value;
-  if (!NotesBelongTo(notes, puzzle) || height < 1 || height > kMaxBoard) return;
+  if (height < 1 || height > kMaxBoard) return;
   for (int i = 0; i < puzzle.boardSize && i < kMaxBoard; ++i) {
     DropNote(context, notes, i, row, height);
     DropNote(context, notes, column, i, height);

@@ -23,10 +23,11 @@ void Redo(PressContext& context);
 // note changed.
 bool ToggleNote(PressContext& context, int column, int row, int height);
 
-// The notes of a cell, empty where the notes were made for another puzzle.
+// The notes of a cell of the board.
 std::uint16_t NotesOf(const PuzzleState& puzzle, const PencilNotes& notes, int column, int row);
 
 // Forgets every note and any redo: for a load, a paste and a new board.
+// Notes alone go when the clues change.
 void ForgetPlayerMemory(PlayerMemory& memory);
 
 // Hooks the press rules call; each does nothing when the context carries

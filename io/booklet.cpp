@@ -10,7 +10,7 @@ namespace {
 
 // Page furniture, in millimetres. The margins are wider than any printer's
 // unprintable edge, so nothing is cut off whatever prints it.
-constexpr double kMargin = 15;
+constexpr double kMargin = 12;
 constexpr double kHeaderBand = 10;  // the title, when there is one
 constexpr double kHeaderTextSize = 5;
 constexpr double kFooterBand = 8;  // the page number
@@ -20,7 +20,7 @@ constexpr double kItemTitleBand = 6;  // the line above each figure
 constexpr double kItemTitleSize = 3.5;
 constexpr double kSolutionsHeadingBand = 10;  // "解答" above the solutions
 // A clue's em as a share of the cell: two digits still fit the clue's cell.
-constexpr double kClueShare = 0.62;
+constexpr double kClueShare = 0.65;
 constexpr double kHeightShare = 0.6;  // a solution's heights
 // A digit of the gothic font stands about 0.72 em high; its middle lies
 // this far above the baseline.
@@ -115,6 +115,24 @@ void DrawSolutionItem(const BookPuzzle& puzzle, const FigurePlace& place, BookCa
 
 }  // namespace
 
+BookPuzzle MakeBookPuzzle(const PuzzleClues& clues, int number, std::string_view level,
+                          const std::int8_t (*solution)[kMaxBoard]) {
+  BookPuzzle puzzle;
+  puzzle.clues = clues;
+  puzzle.number = number;
+  puzzle.level = std::string(level);
+  if (solution != nullptr) {
+    BookSolution heights;
+    for (int column = 0; column < clues.boardSize; ++column) {
+      for (int row = 0; row < clues.boardSize; ++row) {
+        heights.height[column][row] = solution[column][row];
+      }
+    }
+    puzzle.solution = heights;
+  }
+  return puzzle;
+}
+
 std::string_view BookSolutionsName(BookSolutions solutions) {
   switch (solutions) {
     case BookSolutions::kNone:
@@ -139,25 +157,21 @@ double ClueTextSize(int n, const BookRect& slot) {
   return kClueShare * PuzzleCell(n, slot);
 }
 
-int AutoPerPage(std::span<const int> sizes, const BookOptions& options) {
-  const int largest = sizes.empty() ? kMinBoard : *std::max_element(sizes.begin(), sizes.end());
-  const BookRect content = ContentOf(SizeOf(options.paper), !options.title.empty());
-  for (auto choice = std::rbegin(kBookPerPageChoices); choice != std::rend(kBookPerPageChoices);
-       ++choice) {
-    // Every slot of a grid has the same size.
-    if (ClueTextSize(largest, SlotOf(content, GridFor(*choice), 0)) >= kLeastClueTextMm) {
-      return *choice;
-    }
-  }
-  return 1;
+namespace {
+
+// Whether an n x n puzzle keeps its clue numbers readable on a page of
+// perPage puzzles.
+bool Fits(int n, int perPage, const BookRect& content) {
+  // Every slot of a grid has the same size.
+  return ClueTextSize(n, SlotOf(content, GridFor(perPage), 0)) >= kLeastClueTextMm;
 }
+
+}  // namespace
 
 BookPlan PlanBook(std::span<const int> sizes, const BookOptions& options) {
   BookPlan plan;
   plan.paper = SizeOf(options.paper);
-  plan.perPage = options.perPage > 0 ? options.perPage : AutoPerPage(sizes, options);
   const BookRect content = ContentOf(plan.paper, !options.title.empty());
-  const Grid grid = GridFor(plan.perPage);
   const Grid solutionGrid{kSolutionColumns, kSolutionRows};
   const BookRect solutionArea = SolutionArea(content);
   const int count = static_cast<int>(sizes.size());
@@ -166,19 +180,45 @@ BookPlan PlanBook(std::span<const int> sizes, const BookOptions& options) {
     for (int start = first; start < end; start += kSolutionsPerPage) {
       BookPage page;
       page.solutions = true;
+      page.perPage = kSolutionsPerPage;
       for (int i = start; i < std::min(end, start + kSolutionsPerPage); ++i) {
         page.items.push_back({true, i, SlotOf(solutionArea, solutionGrid, i - start)});
       }
       plan.pages.push_back(std::move(page));
     }
   };
-  for (int start = 0; start < count; start += plan.perPage) {
-    const int end = std::min(count, start + plan.perPage);
+  // Automatic: each page takes the grid that holds the most of the puzzles
+  // that come next while they stay readable, the denser one of two that
+  // hold as many; so small puzzles share their pages with more than the
+  // largest ones do, and where a larger size follows, the page makes room.
+  auto nextPage = [&](int start, int& perPage) {
+    if (options.perPage > 0) {
+      perPage = options.perPage;
+      return std::min(count, start + perPage);
+    }
+    perPage = 1;
+    int best = start + 1;
+    for (auto choice = std::rbegin(kBookPerPageChoices); choice != std::rend(kBookPerPageChoices);
+         ++choice) {
+      int end = start;
+      while (end < count && end - start < *choice && Fits(sizes[end], *choice, content)) ++end;
+      if (end > start && (end > best || perPage == 1)) {
+        perPage = *choice;
+        best = end;
+      }
+    }
+    return best;
+  };
+  for (int start = 0; start < count;) {
     BookPage page;
-    for (int i = start; i < end; ++i)
+    const int end = nextPage(start, page.perPage);
+    const Grid grid = GridFor(page.perPage);
+    for (int i = start; i < end; ++i) {
       page.items.push_back({false, i, SlotOf(content, grid, i - start)});
+    }
     plan.pages.push_back(std::move(page));
     if (options.solutions == BookSolutions::kAfterEach) addSolutions(start, end);
+    start = end;
   }
   if (options.solutions == BookSolutions::kEnd) addSolutions(0, count);
   return plan;

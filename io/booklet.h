@@ -46,7 +46,7 @@ inline constexpr int kBookPerPageChoices[] = {1, 2, 4, 6, 9};
 
 struct BookOptions {
   Paper paper = Paper::kA4;
-  int perPage = 0;  // one of kBookPerPageChoices; 0: the most that keep clues readable
+  int perPage = 0;  // one of kBookPerPageChoices; 0: on each page the most that keep clues readable
   BookSolutions solutions = BookSolutions::kEnd;
   std::string title;  // the header of every page; empty: none
 };
@@ -55,6 +55,11 @@ struct Booklet {
   std::vector<BookPuzzle> puzzles;
   BookOptions options;
 };
+
+// A puzzle of a book from its clues, its number and difficulty in words,
+// and the heights of its solution ([column][row]) when it has one.
+BookPuzzle MakeBookPuzzle(const PuzzleClues& clues, int number, std::string_view level,
+                          const std::int8_t (*solution)[kMaxBoard]);
 
 // Where the drawing goes. Lengths are millimetres, y grows downwards.
 class BookCanvas {
@@ -86,12 +91,12 @@ struct BookItem {
 
 struct BookPage {
   bool solutions = false;  // a page of solutions, headed so
+  int perPage = 1;         // the grid the items stand in: room for this many
   std::vector<BookItem> items;
 };
 
 struct BookPlan {
   PaperSize paper;
-  int perPage = 1;  // puzzles on a puzzle page
   std::vector<BookPage> pages;
 };
 
@@ -100,13 +105,10 @@ struct BookPlan {
 double ClueTextSize(int n, const BookRect& slot);
 inline constexpr double kLeastClueTextMm = 5;
 
-// The most puzzles per page (of kBookPerPageChoices) at which the largest
-// of these sizes keeps its clue numbers kLeastClueTextMm high; 1 when none
-// does.
-int AutoPerPage(std::span<const int> sizes, const BookOptions& options);
-
-// The pages, the puzzles and solutions on each and where they go. An empty
-// list makes no page.
+// The pages, the puzzles and solutions on each and where they go, the
+// puzzles in their order. Without a fixed number per page each page holds
+// as many of the puzzles that come next as keep their clue numbers
+// kLeastClueTextMm high. An empty list makes no page.
 BookPlan PlanBook(std::span<const int> sizes, const BookOptions& options);
 
 // Where an item's figure goes in its slot: the top left of the figure (of

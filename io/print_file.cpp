@@ -13,6 +13,8 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "io/posix_file.h"
 #include "io/safe_write.h"
@@ -21,10 +23,19 @@ namespace zig {
 namespace {
 
 IoResult DrawOnPrinter(QPrinter& printer, const PageDrawing& draw) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return Failure("cannot start the printer", ENODEV);
-  draw(painter);
-  if (!painter.end()) return Failure("cannot finish the page", EIO);
+  auto painter = std::make_unique<QPainter>();
+  if (!painter->begin(&printer)) return Failure("cannot start the printer", ENODEV);
+  bool ended = false;
+  try {
+    draw(*painter);
+    ended = painter->end();
+  } catch (const std::bad_alloc&) {
+    // The painter is still active, and its destructor would end it again,
+    // throwing once more where nothing may throw: it is left behind.
+    static_cast<void>(painter.release());
+    return Failure("out of memory", ENOMEM);
+  }
+  if (!ended) return Failure("cannot finish the page", EIO);
   return {};
 }
 

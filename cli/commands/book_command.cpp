@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -75,7 +76,7 @@ int AddTexts(std::vector<BookSource>& sources) {
   return kExitOk;
 }
 
-std::string Refusal(compose::BookVerdict verdict) {
+std::string Refusal(compose::BookVerdict verdict, std::optional<compose::Cutoff> cutoff) {
   constexpr const char* kWithout = " (--solutions none lays it out without its solution)";
   switch (verdict) {
     case compose::BookVerdict::kSeveral:
@@ -84,6 +85,10 @@ std::string Refusal(compose::BookVerdict verdict) {
     case compose::BookVerdict::kNone:
       return std::string("the clues have no solution") + kWithout;
     case compose::BookVerdict::kUnknown:
+      if (cutoff == compose::Cutoff::kEngineMissing) {
+        return "its solution needs the SAT engine, whose module cannot be loaded";
+      }
+      if (cutoff == compose::Cutoff::kMemory) return "too little memory to find its solution";
       return "time is up before its solution was known (see --time)";
     case compose::BookVerdict::kUnique:
       break;
@@ -92,20 +97,10 @@ std::string Refusal(compose::BookVerdict verdict) {
 }
 
 BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::BookCheck& check) {
-  BookPuzzle entry;
-  entry.clues = CluesOf(puzzle);
-  entry.number = number;
-  if (check.grade) entry.level = std::string(compose::GradeWords(*check.grade));
-  if (check.verdict == compose::BookVerdict::kUnique) {
-    BookSolution solution;
-    for (int column = 0; column < check.solution.n; ++column) {
-      for (int row = 0; row < check.solution.n; ++row) {
-        solution.height[column][row] = check.solution.height[column][row];
-      }
-    }
-    entry.solution = solution;
-  }
-  return entry;
+  const bool solved = check.verdict == compose::BookVerdict::kUnique;
+  return MakeBookPuzzle(CluesOf(puzzle), number,
+                        check.grade ? compose::GradeWords(*check.grade) : std::string_view(),
+                        solved ? check.solution.height : nullptr);
 }
 
 std::string Numbered(const std::string& folder, const char* stem, int number) {
@@ -167,7 +162,7 @@ int MakeBook(const std::vector<BookSource>& sources, const BookOptions& layout,
     const compose::BookCheck check = compose::CheckForBook(source.puzzle, deadline);
     if (layout.solutions != BookSolutions::kNone &&
         check.verdict != compose::BookVerdict::kUnique) {
-      return FileError(source.name, Refusal(check.verdict),
+      return FileError(source.name, Refusal(check.verdict, check.cutoff),
                        check.verdict == compose::BookVerdict::kUnknown ? kExitTimeUp : kExitUsage);
     }
     booklet.puzzles.push_back(
@@ -198,6 +193,9 @@ struct BookArguments {
 };
 
 int RunBook(const BookArguments& arguments) {
+  if (arguments.write.format == "svg" && arguments.write.output == "-") {
+    return UsageError("-o -: --format svg writes a folder of pictures; give its name");
+  }
   if (arguments.write.format == "pdf" && arguments.write.output != "-" &&
       !arguments.write.output.ends_with(".pdf") && !arguments.write.output.ends_with(".PDF")) {
     return UsageError(arguments.write.output +
@@ -223,16 +221,19 @@ Command AddBookCommand(CLI::App& parser) {
                   "data files, folders of .zgt files, or - for one puzzle text (URL or game id) "
                   "a line on standard input")
       ->required()
-      ->type_name("FILE...");
+      ->type_name("FILE");
   app->add_option("-o,--output", arguments->write.output,
                   "the PDF file, - for standard output; with --format svg a folder")
       ->required()
       ->type_name("OUT");
-  static const std::map<std::string, std::string> kFormats{{"pdf", "pdf"}, {"svg", "svg"}};
   app->add_option("--format", arguments->write.format,
                   "pdf (default), or svg: puzzle-001.svg, solution-001.svg, ... in the folder OUT")
       ->type_name("FORMAT")
-      ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case).description(""));
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return text == "pdf" || text == "svg" ? "" : "\"" + text + "\" is not pdf or svg";
+          },
+          ""));
   AddBookLayoutOptions(*app, arguments->layout);
   app->add_option("--time", arguments->write.seconds, "bound of finding the solutions, seconds")
       ->check(Seconds())

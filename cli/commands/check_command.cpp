@@ -15,11 +15,10 @@
 #include "cli/messages.h"
 #include "cli/number_options.h"
 #include "cli/puzzle_input.h"
-#include "compose/answer_check.h"
 #include "compose/deadline.h"
-#include "compose/field.h"
-#include "compose/grade.h"
-#include "compose/redundant_clues.h"
+#include "compose/examine.h"
+#include "compose/explain/level.h"
+#include "compose/sat_engine.h"
 #include "core/sides.h"
 #include "io/data_file.h"
 
@@ -27,76 +26,42 @@ namespace zig::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// What the clues admit; unknown when the search was cut short.
-enum class Verdict { kNone, kUnique, kSeveral, kUnknown };
-
-struct VerdictEntry {
-  Verdict verdict;
-  const char* name;
-};
-constexpr VerdictEntry kVerdicts[] = {
-    {Verdict::kNone, "none"},
-    {Verdict::kUnique, "unique"},
-    {Verdict::kSeveral, "several"},
-    {Verdict::kUnknown, "unknown"},
-};
-
-const char* VerdictName(Verdict verdict) {
-  for (const VerdictEntry& entry : kVerdicts) {
-    if (entry.verdict == verdict) return entry.name;
-  }
-  return "";
-}
-
-// What check reports, worked out once for both forms of output.
-struct Findings {
-  compose::Assessment assessment;
-  compose::AnswerCheck answer;
-  Verdict verdict = Verdict::kUnknown;
-  std::optional<CellAt> differ;
-  // With --clues and the verdict unique: the clues that can go one at a
-  // time; unset when the time ran out first.
-  std::optional<std::vector<compose::ClueAt>> redundant;
-};
+using compose::Examination;
+using compose::Verdict;
 
 // --time bounds all of it: the count, the grading solve and the clues.
-Findings Examine(const PuzzleState& puzzle, const CheckOptions& options) {
-  Findings findings;
-  const compose::Deadline deadline = compose::Deadline::AfterSeconds(options.seconds);
-  findings.assessment = compose::Assess(puzzle, deadline);
-  const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
-  if (solutions.size() >= 2) {
-    findings.verdict = Verdict::kSeveral;
-    CellAt cell{};
-    if (compose::FirstDifference(solutions[0], solutions[1], cell)) findings.differ = cell;
-  } else if (!findings.assessment.search.finished) {
-    findings.verdict = Verdict::kUnknown;
-  } else {
-    findings.verdict = solutions.empty() ? Verdict::kNone : Verdict::kUnique;
-  }
-  std::optional<compose::Field> only;
-  if (findings.verdict == Verdict::kUnique) only = solutions[0];
-  findings.answer = compose::CheckAnswer(puzzle, only);
-  if (options.clues && findings.verdict == Verdict::kUnique) {
-    compose::RedundantClues found = compose::FindRedundantClues(puzzle, deadline);
-    if (found.finished) findings.redundant = std::move(found.clues);
-  }
-  return findings;
+Examination ExamineForCheck(const PuzzleState& puzzle, const CheckOptions& options) {
+  compose::ExamineOptions examine;
+  examine.deadline = compose::Deadline::AfterSeconds(options.seconds);
+  examine.redundantClues = options.clues;
+  examine.level = true;
+  return compose::Examine(puzzle, examine);
 }
 
-// Whether the clue check (asked for, on a puzzle it applies to) came to no
-// answer: a verdict of unknown leaves it open too.
-bool CluesUnknown(const Findings& findings, const CheckOptions& options) {
-  if (!options.clues) return false;
-  return findings.verdict == Verdict::kUnknown ||
-         (findings.verdict == Verdict::kUnique && !findings.redundant);
+// Why the first part of the report that is unknown is so; nothing when
+// everything was decided.
+std::optional<compose::Cutoff> Reason(const Examination& examination) {
+  return examination.Whole().Why();
 }
 
-// Anything the report had to call unknown because the time ran out.
-bool AnythingUnknown(const Findings& findings, const CheckOptions& options) {
-  return findings.verdict == Verdict::kUnknown || !findings.assessment.grade ||
-         !findings.assessment.propagations || CluesUnknown(findings, options);
+// What stands in the way of an answer, for the message on standard error.
+std::string ReasonText(compose::Cutoff reason) {
+  switch (reason) {
+    case compose::Cutoff::kTime:
+      return "time is up before the";
+    case compose::Cutoff::kStopped:
+      return "stopped before the";
+    case compose::Cutoff::kEngineMissing:
+      return std::string("the SAT engine (") + compose::kSatModuleFile +
+             " among the program's modules) is missing or broken, which leaves open the";
+    case compose::Cutoff::kMemory:
+      return "memory ran out before the";
+  }
+  return {};
+}
+
+std::string GradeText(const Examination& examination) {
+  return examination.grade ? std::string(compose::GradeName(*examination.grade)) : "unknown";
 }
 
 // The field as show --json writes it: rows from the top, each left to right.
@@ -132,55 +97,65 @@ Json AnswerJson(const compose::AnswerCheck& answer) {
 
 // "redundant" and "minimal" of --clues: null unless the verdict is unique
 // and the check finished.
-void CluesJson(const Findings& findings, Json& out) {
-  if (!findings.redundant) {
+void CluesJson(const Examination& examination, Json& out) {
+  if (!examination.redundant || !examination.redundant->finished) {
     out["redundant"] = nullptr;
     out["minimal"] = nullptr;
     return;
   }
   Json clues = Json::array();
-  for (const compose::ClueAt& clue : *findings.redundant)
+  const std::vector<compose::ClueAt>& found = examination.redundant->clues;
+  for (const compose::ClueAt& clue : found)
     clues.push_back({{"side", SideName(clue.side)}, {"index", clue.line}});
   out["redundant"] = clues;
-  out["minimal"] = findings.redundant->empty();
+  out["minimal"] = found.empty();
 }
 
-std::string CluesText(const Findings& findings, const CheckOptions& options) {
-  if (findings.verdict != Verdict::kUnique && !CluesUnknown(findings, options)) return "";
-  if (!findings.redundant) return "redundant clues: unknown\nminimal: unknown\n";
+// For a unique verdict, and for an unknown one, which leaves the clues open
+// too.
+std::string CluesText(const Examination& examination) {
+  if (examination.verdict != Verdict::kUnique && examination.verdict != Verdict::kUnknown)
+    return "";
+  if (!examination.redundant || !examination.redundant->finished)
+    return "redundant clues: unknown\nminimal: unknown\n";
+  const std::vector<compose::ClueAt>& found = examination.redundant->clues;
   std::string text = "redundant clues:";
-  if (findings.redundant->empty()) text += " none";
-  for (const compose::ClueAt& clue : *findings.redundant) {
-    text += std::string(&clue == &findings.redundant->front() ? " " : ", ") + SideName(clue.side) +
-            " " + std::to_string(clue.line);
+  if (found.empty()) text += " none";
+  for (const compose::ClueAt& clue : found) {
+    text += std::string(&clue == &found.front() ? " " : ", ") + SideName(clue.side) + " " +
+            std::to_string(clue.line);
   }
-  return text + "\nminimal: " + (findings.redundant->empty() ? "yes" : "no") + "\n";
+  return text + "\nminimal: " + (found.empty() ? "yes" : "no") + "\n";
 }
 
-std::string JsonReport(const Findings& findings, const CheckOptions& options) {
-  const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
+std::string JsonReport(const Examination& examination, const CheckOptions& options) {
+  const std::vector<compose::Field>& solutions = examination.solutions;
   const bool decided =
-      findings.verdict == Verdict::kUnique || findings.verdict == Verdict::kSeveral;
+      examination.verdict == Verdict::kUnique || examination.verdict == Verdict::kSeveral;
+  const std::optional<compose::Cutoff> reason = Reason(examination);
   Json out;
-  out["verdict"] = VerdictName(findings.verdict);
-  out["grade"] = findings.assessment.grade
-                     ? Json(std::string(compose::GradeName(*findings.assessment.grade)))
-                     : Json(nullptr);
-  out["propagations"] =
-      findings.assessment.propagations ? Json(*findings.assessment.propagations) : Json(nullptr);
+  out["verdict"] = compose::VerdictName(examination.verdict);
+  out["grade"] = GradeText(examination);
+  out["propagations"] = examination.propagations ? Json(*examination.propagations) : Json(nullptr);
+  out["reason"] = reason ? Json(std::string(compose::CutoffName(*reason))) : Json(nullptr);
+  out["level"] = examination.level ? Json(*examination.level) : Json(nullptr);
+  out["level_name"] = examination.level
+                          ? Json(std::string(compose::explain::LevelName(*examination.level)))
+                          : Json(nullptr);
   out["solution"] = decided ? FieldJson(solutions[0]) : Json(nullptr);
-  out["second"] = findings.verdict == Verdict::kSeveral ? FieldJson(solutions[1]) : Json(nullptr);
-  if (findings.differ) {
-    const CellAt cell = *findings.differ;
-    out["differ"] = {{"column", cell.column},
-                     {"row", cell.row},
-                     {"first", solutions[0].height[cell.column][cell.row]},
-                     {"second", solutions[1].height[cell.column][cell.row]}};
+  out["second"] =
+      examination.verdict == Verdict::kSeveral ? FieldJson(solutions[1]) : Json(nullptr);
+  if (examination.mark) {
+    const compose::OtherSolutionMark& mark = *examination.mark;
+    out["differ"] = {{"column", mark.column},
+                     {"row", mark.row},
+                     {"first", mark.firstHeight},
+                     {"second", mark.height}};
   } else {
     out["differ"] = nullptr;
   }
-  out["answer"] = AnswerJson(findings.answer);
-  if (options.clues) CluesJson(findings, out);
+  out["answer"] = AnswerJson(examination.answer);
+  if (options.clues) CluesJson(examination, out);
   return out.dump(2) + "\n";
 }
 
@@ -196,30 +171,32 @@ std::string FieldText(const compose::Field& field) {
   return text;
 }
 
-std::string TextReport(const Findings& findings, const CheckOptions& options) {
-  const std::vector<compose::Field>& solutions = findings.assessment.search.solutions;
+std::string TextReport(const Examination& examination, const CheckOptions& options) {
+  const std::vector<compose::Field>& solutions = examination.solutions;
   std::ostringstream out;
-  out << "verdict: " << VerdictName(findings.verdict) << "\n";
-  out << "grade: "
-      << (findings.assessment.grade ? std::string(compose::GradeName(*findings.assessment.grade))
-                                    : std::string("unknown"))
-      << "\n";
+  out << "verdict: " << compose::VerdictName(examination.verdict) << "\n";
+  out << "grade: " << GradeText(examination) << "\n";
   out << "propagations: "
-      << (findings.assessment.propagations ? std::to_string(*findings.assessment.propagations)
-                                           : std::string("unknown"))
+      << (examination.propagations ? std::to_string(*examination.propagations)
+                                   : std::string("unknown"))
       << "\n";
-  if (findings.verdict == Verdict::kUnique) out << "solution:\n" << FieldText(solutions[0]);
-  if (findings.verdict == Verdict::kSeveral) {
+  if (const std::optional<compose::Cutoff> reason = Reason(examination))
+    out << "reason: " << compose::CutoffName(*reason) << "\n";
+  if (examination.level) {
+    out << "level: " << *examination.level << " " << compose::explain::LevelName(*examination.level)
+        << "\n";
+  }
+  if (examination.verdict == Verdict::kUnique) out << "solution:\n" << FieldText(solutions[0]);
+  if (examination.verdict == Verdict::kSeveral) {
     out << "first solution:\n" << FieldText(solutions[0]);
     out << "second solution:\n" << FieldText(solutions[1]);
-    if (findings.differ) {
-      const CellAt cell = *findings.differ;
-      out << "first difference: column " << cell.column << " row " << cell.row << " ("
-          << int{solutions[0].height[cell.column][cell.row]} << " or "
-          << int{solutions[1].height[cell.column][cell.row]} << ")\n";
+    if (examination.mark) {
+      const compose::OtherSolutionMark& mark = *examination.mark;
+      out << "first difference: column " << mark.column << " row " << mark.row << " ("
+          << mark.firstHeight << " or " << mark.height << ")\n";
     }
   }
-  const compose::AnswerCheck& answer = findings.answer;
+  const compose::AnswerCheck& answer = examination.answer;
   out << "field:\n";
   out << "  clashes:";
   if (answer.clashes.empty()) out << " none";
@@ -237,7 +214,7 @@ std::string TextReport(const Findings& findings, const CheckOptions& options) {
   out << "  agrees with the solution: "
       << (answer.agreesWithSolution ? (*answer.agreesWithSolution ? "yes" : "no") : "unknown")
       << "\n";
-  if (options.clues) out << CluesText(findings, options);
+  if (options.clues) out << CluesText(examination);
   return out.str();
 }
 
@@ -245,25 +222,26 @@ std::string TextReport(const Findings& findings, const CheckOptions& options) {
 
 int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
              std::ostream& err) {
-  const Findings findings = Examine(puzzle, options);
+  const Examination examination = ExamineForCheck(puzzle, options);
   // With --mark -o - the marked file is the output; the report would
   // corrupt it.
   const bool markedOnOut = options.markOutput == "-";
   if (!markedOnOut) {
-    out << (options.json ? JsonReport(findings, options) : TextReport(findings, options));
+    out << (options.json ? JsonReport(examination, options) : TextReport(examination, options));
     out.flush();
   }
-  // A script must tell an answer cut short from a whole one.
-  int decided = kExitOk;
-  if (AnythingUnknown(findings, options)) {
-    err << "zigguret-cli: time is up before the "
-        << (findings.verdict == Verdict::kUnknown ? "verdict" : "whole answer")
-        << " (see --time)\n";
-    decided = kExitTimeUp;
+  // A script must tell an unknown verdict from a decided one; a grade or
+  // clues left unknown beside a decided verdict are told, not failed.
+  const bool verdictUnknown = examination.verdict == Verdict::kUnknown;
+  const int decided = verdictUnknown ? kExitTimeUp : kExitOk;
+  if (const std::optional<compose::Cutoff> reason = Reason(examination)) {
+    err << "zigguret-cli: " << ReasonText(*reason) << " "
+        << (verdictUnknown ? "verdict" : "whole answer")
+        << (*reason == compose::Cutoff::kTime ? " (see --time)" : "") << "\n";
   }
   if (!options.markOutput) return decided;
   PuzzleState marked = puzzle;
-  if (findings.verdict == Verdict::kSeveral) marked.status = STATUS_OTHER_SOLUTION;
+  if (examination.verdict == Verdict::kSeveral) marked.status = STATUS_OTHER_SOLUTION;
   if (markedOnOut) {
     // A failed write to standard output is told, with its reason, when the
     // run ends.
@@ -322,8 +300,10 @@ Command AddCheckCommand(CLI::App& parser) {
   CLI::App* app = parser.add_subcommand(
       "check",
       "Say whether the clues have no, one or several solutions (verdict none, unique or several), "
-      "grade the puzzle by the solver's effort, and check the towers in the field. When the time "
-      "runs out first the verdict is unknown and the exit status 3.");
+      "grade the puzzle by the solver's effort, and check the towers in the field. When the "
+      "verdict cannot be decided (the time runs out, the SAT engine is missing, memory runs "
+      "out) it is unknown, with the reason, and the exit status 3; a decided verdict with an "
+      "unknown grade exits 0.");
   AddFileOperands(*app, arguments->files);
   AddJsonOptions(*app, arguments->json, "print one JSON object a file");
   app->add_flag("--clues", arguments->options.clues,

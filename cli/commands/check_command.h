@@ -31,10 +31,12 @@ struct CheckOptions {
 // Prints the verdict on the clues (none, unique, several), the grade, the
 // solver's propagations, the solution or two different solutions with the
 // first cell where they differ, the check of the towers in the field and,
-// with --clues, the redundant clues; one JSON object with --json. Returns 0
-// when everything was decided, kExitTimeUp when the time ran out before
-// anything reported (which then reads "unknown"), 1 when the marked puzzle
-// could not be written.
+// with --clues, the redundant clues; one JSON object with --json. Whatever
+// could not be decided reads "unknown", with the reason of the first such
+// part ("time", "engine-missing", "memory"). Returns kExitTimeUp when the
+// verdict is unknown, 1 when the marked puzzle could not be written, 0
+// otherwise, also when only the grade or the clues are unknown (which
+// standard error then says).
 int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
              std::ostream& err);
 int RunCheck(const PuzzleState& puzzle, bool json, std::ostream& out);

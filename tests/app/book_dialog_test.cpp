@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <chrono>
 #include <filesystem>
@@ -72,12 +74,15 @@ class BookDialogTest : public AppTest {
   std::chrono::milliseconds previousDelay_ = SetProgressDelay(300ms);
 };
 
-TEST_F(BookDialogTest, LastItemOfTheComposerMenuOpensTheDialogAndLeavesThePuzzle) {
+TEST_F(BookDialogTest, ItsComposerMenuItemOpensTheDialogAndLeavesThePuzzle) {
   const PuzzleState before = thePuzzle;
   DialogRecorder dialogs;
   QAction* action = nullptr;
   for (QAction* top : frame().menuBar()->actions()) {
-    if (top->text() == QStringLiteral("作問(&K)")) action = top->menu()->actions().back();
+    if (top->text() != QStringLiteral("作問(&K)")) continue;
+    for (QAction* item : top->menu()->actions()) {
+      if (item->text() == QStringLiteral("問題集を作る(&B)...")) action = item;
+    }
   }
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->text(), QStringLiteral("問題集を作る(&B)..."));
@@ -139,7 +144,7 @@ TEST_F(BookDialogTest, FilesMakeABookletUnlessAPuzzleHasNotExactlyOneSolution) {
   }
 }
 
-TEST_F(BookDialogTest, GeneratedSetIsSavedAsAPdfAndStoppingMakesNothing) {
+TEST_F(BookDialogTest, GeneratedSetIsSavedAndPrintedAndTimeUpOrStopMakesNone) {
   CBookDlg dialog(&frame(), 6, 1);
   dialog.GenerateButton().setChecked(true);
   dialog.SizeEdit().setText(QStringLiteral("5"));
@@ -164,10 +169,50 @@ TEST_F(BookDialogTest, GeneratedSetIsSavedAsAPdfAndStoppingMakesNothing) {
   EXPECT_TRUE(IsCompletePdf(bytes));
   EXPECT_NE(bytes.find("/MediaBox [0 0 612.000000 792.000000]"), std::string::npos);
 
-  // 中止 as soon as the progress shows: no booklet and no message.
-  SetProgressDelay(0ms);
+  // Printed, here into a file: every page of the same booklet.
+  const QString printed = QString::fromStdString(dir_.File("printed.pdf"));
+  {
+    DialogRecorder dialogs;
+    dialogs.SetAnswer([&printed](QDialog& shown) {
+      if (auto* print = qobject_cast<QPrintDialog*>(&shown)) {
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(printed);
+        return int(QDialog::Accepted);
+      }
+      return RunningProgress(shown);
+    });
+    dialog.OnPrint();
+    EXPECT_EQ(dialogs.Kinds().back(), "print");
+  }
+  const std::string printedBytes = ReadBytes(printed.toStdString());
+  EXPECT_TRUE(IsCompletePdf(printedBytes));
+  auto pageCount = [](const std::string& pdf) {
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
+         at = pdf.find("/Type /Page\n", at + 1)) {
+      ++pages;
+    }
+    return pages;
+  };
+  EXPECT_EQ(pageCount(printedBytes), pageCount(bytes));
+  EXPECT_EQ(pageCount(bytes), 2);
+
+  // Too little time for the set: a message, and no booklet.
   dialog.SizeEdit().setText(QStringLiteral("12"));
   dialog.GradeBox().setCurrentIndex(3);
+  dialog.TimeEdit().setText(QStringLiteral("0.01"));
+  {
+    DialogRecorder dialogs;
+    dialogs.SetAnswer(RunningProgress);
+    EXPECT_FALSE(dialog.MakeBooklet());
+    ASSERT_EQ(dialogs.Kinds().back(), "message");
+    EXPECT_TRUE(dialogs.seen.back().text.startsWith(QStringLiteral("制限時間内に作れたのは")))
+        << dialogs.seen.back().text.toStdString();
+  }
+
+  // 中止 as soon as the progress shows: no booklet and no message.
+  dialog.TimeEdit().setText(QStringLiteral("600"));
+  SetProgressDelay(0ms);
   DialogRecorder dialogs;
   dialogs.SetAnswer([](QDialog&) { return int(QDialog::Rejected); });
   EXPECT_FALSE(dialog.MakeBooklet());

@@ -523,6 +523,44 @@ TEST_F(ComposerTest, LiveCountFollowsClueEditsWithoutTouchingTheStatus) {
   EXPECT_TRUE(SamePicture(Picture(), Expected(QString())));
 }
 
+// The other-solution status of a check speaks of the clues it checked: the
+// next clue edit takes it back, with its circle, and the live count shows
+// again. The status a loaded file brought stays through clue edits.
+TEST_F(ComposerTest, ACheckOfSeveralSolutionsLastsUntilTheNextClueEdit) {
+  const struct {
+    const char* name;
+    std::int8_t statusBefore;
+  } cases[] = {{"set by the check", STATUS_NONE}, {"brought by the file", STATUS_OTHER_SOLUTION}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(kSeveral);
+    thePuzzle.status = c.statusBefore;
+    if (!LiveCountItem()->isChecked()) frame().OnCommand(ID_VIEW_LIVE_COUNT);
+    DialogRecorder dialogs;
+    dialogs.SetAnswer([](QDialog& dialog) {
+      return dialog.windowTitle() == QStringLiteral("解の検査中") ? dialog.exec()
+                                                                  : int(QDialog::Accepted);
+    });
+    QTest::keyClick(&frame(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.Kinds().back(), "message");
+    EXPECT_EQ(thePuzzle.status, STATUS_OTHER_SOLUTION);
+    EXPECT_GT(CountRed(Picture()), 40);
+
+    thePuzzle.selectedNumber = 2;
+    Click(92 + 24 * 1, 62);  // the top clue 2 over column 1: one solution now
+    ASSERT_EQ(thePuzzle.topLines[1].clue, 2);
+    EXPECT_EQ(thePuzzle.status, c.statusBefore);
+    EXPECT_EQ(CountRed(Picture()), 0);
+    if (c.statusBefore == STATUS_NONE) {
+      EXPECT_TRUE(SamePicture(Picture(), Expected(QStringLiteral("解:1つ"))));
+    }
+    // Another edit leaves the status alone.
+    Click(92 + 24 * 1, 62, Qt::RightButton);
+    ASSERT_EQ(thePuzzle.topLines[1].clue, 0);
+    EXPECT_EQ(thePuzzle.status, c.statusBefore);
+  }
+}
+
 TEST_F(ComposerTest, TheOtherSolutionMarkWaitsForItsSearch) {
   Put(kSeveral);
   thePuzzle.status = STATUS_OTHER_SOLUTION;
@@ -537,28 +575,6 @@ TEST_F(ComposerTest, TheOtherSolutionMarkWaitsForItsSearch) {
   EXPECT_EQ(CountRed(view().grab().toImage()), 0);
   EXPECT_GT(CountRed(Picture()), 40);
   EXPECT_FALSE(view().BackgroundWorkRunning());
-}
-
-// What closing the window does to a search still running: the job goes
-// with the view, stops its work and waits for it; no result arrives after.
-TEST(BackgroundJobTest, EndingTheJobStopsItsWorkAndDropsItsResult) {
-  bool finished = false;
-  std::atomic<bool> started{false};
-  std::atomic<bool> sawStop{false};
-  {
-    BackgroundJob job;
-    job.Start([&](const std::atomic<bool>& stop) -> std::function<void()> {
-      started = true;
-      while (!stop.load()) std::this_thread::sleep_for(1ms);
-      sawStop = true;
-      return [&finished] { finished = true; };
-    });
-    while (!started.load()) std::this_thread::sleep_for(1ms);
-    EXPECT_TRUE(job.Running());
-  }
-  EXPECT_TRUE(sawStop.load());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(finished);
 }
 
 TEST(BackgroundJobTest, NewWorkReplacesTheOldAndOnlyItsResultArrives) {

@@ -376,9 +376,10 @@ TEST_F(FileCommandsTest, OtherSolutionStatusCirclesTheOpenCell) {
     ASSERT_EQ(thePuzzle.status, STATUS_OTHER_SOLUTION) << c.name;
     EXPECT_EQ(CountRed(ViewPicture()) > 40, c.circled) << c.name;
     if (!c.circled) continue;
-    // Clues changed after the load: the marks belong to other clues now.
-    thePuzzle.rightLines[3].clue = 1;
-    view().update();
+    // A clue edited after the load: the marks belong to other clues now.
+    thePuzzle.selectedNumber = 1;
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(24 * 4 + 118, 112 + 24 * 3));
+    ASSERT_EQ(thePuzzle.rightLines[3].clue, 1) << c.name;
     EXPECT_EQ(CountRed(ViewPicture()), 0) << c.name;
   }
 }

@@ -10,6 +10,7 @@
 #include "app/command_ids.h"
 #include "app/settings_flags.h"
 #include "app_fixture.h"
+#include "core/player_rules.h"
 #include "core/screen_layout.h"
 #include "io/data_file.h"
 #include "ui/player_overlay.h"
@@ -267,6 +268,70 @@ TEST_F(PlayerTest, NotesAreToggledHiddenByATowerAndCleared) {
   // "最初に戻る" clears them.
   Run({Press(kLowerButton)});
   EXPECT_TRUE(ViewShowsTheBoardAlone());
+}
+
+// A tower takes its height out of the notes of its whole row and column,
+// the last cell of each included, and so does the same placement redone.
+TEST_F(PlayerTest, APlacementClearsItsHeightFromTheNotesOfItsLinesRedoToo) {
+  const Input undo = Key(Qt::Key_Z, Qt::ControlModifier);
+  const Input redo = Key(Qt::Key_Y, Qt::ControlModifier);
+  const auto note = [](int c, int r) {
+    return Input{Qt::Key_unknown, Qt::ShiftModifier, CellAt(c, r), Qt::LeftButton};
+  };
+  const struct {
+    const char* name;
+    std::vector<Input> inputs;
+    int c, r;  // the noted cell
+  } cases[] = {
+      {"last cell of the row", {Press(BarAt(2)), note(3, 1), Press(CellAt(0, 1))}, 3, 1},
+      {"last cell of the column", {Press(BarAt(2)), note(1, 3), Press(CellAt(1, 0))}, 1, 3},
+      {"redone placement",
+       {Press(BarAt(1)), note(1, 0), Press(CellAt(0, 0)), undo, note(1, 0), redo},
+       1,
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    thePuzzle = PuzzleState{};
+    view().Player().Restart();
+    PutRulesExampleIn(MODE_ANSWER_START);
+    thePuzzle.paintPhase = 2;
+    view().update();
+    Settle();
+    // The note is there before the last step.
+    std::vector<Input> before(c.inputs.begin(), c.inputs.end() - 1);
+    Run(before);
+    ASSERT_NE(NotesOf(thePuzzle, view().Player().Memory()->notes, c.c, c.r), 0);
+    Run({c.inputs.back()});
+    EXPECT_EQ(NotesOf(thePuzzle, view().Player().Memory()->notes, c.c, c.r), 0);
+  }
+}
+
+// Notes are made on the clues: a trip to creation mode keeps them, a clue
+// edited there forgets them.
+TEST_F(PlayerTest, NotesGoWithTheCluesTheyWereMadeOn) {
+  const struct {
+    const char* name;
+    std::vector<Input> trip;
+    bool kept;
+  } cases[] = {
+      {"no clue edited", {Press(kLowerButton), Press(kLowerButton)}, true},
+      {"a clue edited",
+       {Press(kLowerButton), Press(BarAt(1)), Press(TopClueAt(0)), Press(kLowerButton)},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    thePuzzle = PuzzleState{};
+    view().Player().Restart();
+    PutRulesExampleIn(MODE_ANSWER_START);
+    thePuzzle.paintPhase = 2;
+    Run({Press(BarAt(2)), Input{Qt::Key_unknown, Qt::ShiftModifier, CellAt(1, 1), Qt::LeftButton}});
+    ASSERT_EQ(NotesOf(thePuzzle, view().Player().Memory()->notes, 1, 1), 0b10);
+    Run(c.trip);
+    ASSERT_EQ(thePuzzle.mode, MODE_ANSWER_START);
+    EXPECT_EQ(NotesOf(thePuzzle, view().Player().Memory()->notes, 1, 1) != 0, c.kept);
+  }
 }
 
 TEST_F(PlayerTest, NotesStayInTheirRowWhenAutoClearIsOff) {

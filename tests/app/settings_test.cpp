@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,34 @@ TEST(TwoWindowSettingsTest, NeitherWindowLosesTheOthersEntries) {
             QStringLiteral("/first.zgt"));
   EXPECT_EQ(after.value(QStringLiteral("Player/NotesAutoClear")).toBool(), false);
   EXPECT_EQ(after.value(QStringLiteral("Composer/Other")).toBool(), true);
+}
+
+// Three windows that each opened a file and close at the same moment: the
+// profile is read, merged and written by one window at a time.
+TEST(TwoWindowSettingsTest, WindowsClosingTogetherKeepEveryFile) {
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    QTemporaryDir dir;
+    const Profile profile{dir.filePath(QStringLiteral("profile/zigguret/zigguret.conf"))};
+    std::vector<Window> windows;
+    for (const char* name : {"a", "b", "c"}) {
+      const QString file = QStringLiteral("/%1.zgt").arg(QLatin1String(name));
+      windows.push_back(
+          Start(dir, QLatin1String(name), QStringLiteral("Composer/") + name, true, file));
+    }
+    for (Window& window : windows) QFile(window.go).open(QIODevice::WriteOnly);
+    for (Window& window : windows) {
+      EXPECT_TRUE(window.process->waitForFinished(10000));
+      EXPECT_EQ(window.process->exitCode(), 0);
+    }
+    QSettings settings = profile.Read();
+    QStringList kept;
+    for (int i = 1; i <= 3; ++i) {
+      kept << settings.value(QStringLiteral("Recent File List/File%1").arg(i)).toString();
+    }
+    kept.sort();
+    EXPECT_EQ(kept, (QStringList{"/a.zgt", "/b.zgt", "/c.zgt"}));
+  }
 }
 
 }  // namespace

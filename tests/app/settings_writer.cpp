@@ -24,10 +24,7 @@ int main(int argc, char** argv) {
                      QString::fromLocal8Bit(argv[1]));
 
   zig::RecentFileList recent;
-  {
-    QSettings settings;
-    recent.Load(settings);
-  }
+  recent.LoadProfile();
   const QByteArray key = argv[2];
   zig::WriteSettingsFlag(zig::SettingsFlag{key.constData(), false}, qstrcmp(argv[3], "true") == 0);
   if (qstrcmp(argv[4], "-") != 0) recent.Add(QString::fromLocal8Bit(argv[4]));
@@ -36,7 +33,6 @@ int main(int argc, char** argv) {
 
   const QString go = QString::fromLocal8Bit(argv[5]);
   for (int i = 0; i < 1000 && !QFile::exists(go); ++i) QThread::msleep(10);
-  QSettings settings;
-  recent.Save(settings);
+  recent.SaveProfile();
   return 0;
 }

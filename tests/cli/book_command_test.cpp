@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,16 +86,19 @@ class BookCommandTest : public ::testing::Test {
     const std::string html = dir_.File("words.html");
     EXPECT_EQ(Shell("pdftotext -bbox " + Quoted(pdf) + " " + Quoted(html)), 0);
     std::vector<std::vector<Word>> pages;
-    const std::regex word(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)"
-        "</word>");
     std::istringstream lines(ReadBytes(html));
     for (std::string line; std::getline(lines, line);) {
       if (line.find("<page ") != std::string::npos) pages.emplace_back();
-      std::smatch m;
-      if (pages.empty() || !std::regex_search(line, m, word)) continue;
-      pages.back().push_back({(std::stod(m[1]) + std::stod(m[3])) / 2 * kMmPerPoint,
-                              (std::stod(m[2]) + std::stod(m[4])) / 2 * kMmPerPoint, m[5]});
+      if (pages.empty() || line.find("<word ") == std::string::npos) continue;
+      // <word xMin="..." yMin="..." xMax="..." yMax="...">text</word>
+      auto number = [&line](const char* name) {
+        const std::size_t at = line.find(std::string(name) + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(line.substr(at + std::strlen(name) + 2));
+      };
+      const std::size_t start = line.find('>') + 1;
+      pages.back().push_back({(number("xMin") + number("xMax")) / 2 * kMmPerPoint,
+                              (number("yMin") + number("yMax")) / 2 * kMmPerPoint,
+                              line.substr(start, line.find("</word>") - start)});
     }
     return pages;
   }
@@ -337,12 +340,17 @@ TEST_F(BookCommandTest, RefusesWhatCannotBeLaidOut) {
 TEST_F(BookCommandTest, GenerateLaysOutWhatItMakes) {
   const std::string made = dir_.File("made.pdf");
   const std::string folder = dir_.File("puzzles");
-  const CliRun run = Cli({"generate", "5", "--count", "7", "--grade", "sweeps", "--seed", "3", "-o",
+  const CliRun run = Cli({"generate", "7", "--count", "7", "--grade", "sweeps", "--seed", "3", "-o",
                           folder, "--book", made, "--solutions", "after-each", "--jobs", "2"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  // Six 5x5 puzzles keep their clues 5 mm high on A4: two puzzle pages, each
+  // Pages of as many 7x7 puzzles as keep their clues 5 mm high on A4, each
   // followed by its solutions.
-  EXPECT_NE(run.err.find("book: 7 puzzles, 4 pages -> " + made), std::string::npos) << run.err;
+  BookOptions options;
+  options.solutions = BookSolutions::kAfterEach;
+  const std::size_t pages = PlanBook(std::vector<int>(7, 7), options).pages.size();
+  EXPECT_NE(run.err.find("book: 7 puzzles, " + std::to_string(pages) + " pages -> " + made),
+            std::string::npos)
+      << run.err;
   const std::string laid = dir_.File("laid.pdf");
   ASSERT_EQ(Cli({"book", folder, "-o", laid, "--solutions", "after-each"}).exitCode, 0);
   std::vector<std::vector<std::string>> texts[2];
@@ -354,7 +362,7 @@ TEST_F(BookCommandTest, GenerateLaysOutWhatItMakes) {
     }
     ++k;
   }
-  EXPECT_EQ(texts[0].size(), 4u);
+  EXPECT_EQ(texts[0].size(), pages);
   EXPECT_EQ(texts[0], texts[1]);
   // Without -o only the book is written.
   EXPECT_EQ(Cli({"generate", "4", "--seed", "1", "--book", dir_.File("alone.pdf")}).exitCode, 0);
@@ -394,8 +402,9 @@ TEST_F(BookCommandTest, SvgPicturesOfEachPuzzleAndSolution) {
   const std::string folder = dir_.File("svg");
   ASSERT_EQ(Cli({"book", "-", "--format", "svg", "-o", folder}, Fixture("puzzles.txt")).exitCode,
             0);
+  // Pictures go into a folder, never to standard output.
+  EXPECT_EQ(Cli({"book", "-", "--format", "svg", "-o", "-"}, Fixture("puzzles.txt")).exitCode, 2);
   const std::vector<FixturePuzzle> puzzles = ReadFixture(Lines(Fixture("puzzles.txt")));
-  const std::regex text("<text [^>]*>([0-9]+)</text>");
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "%03zu.svg", i + 1);
@@ -406,8 +415,10 @@ TEST_F(BookCommandTest, SvgPicturesOfEachPuzzleAndSolution) {
           std::pair<std::string, std::vector<int>*>{"solution-", &heights}}) {
       const std::string svg = ReadBytes(folder + "/" + prefix + name);
       ASSERT_NE(svg.find("<svg "), std::string::npos) << prefix << name;
-      for (std::sregex_iterator m(svg.begin(), svg.end(), text), end; m != end; ++m) {
-        numbers->push_back(std::stoi((*m)[1]));
+      // <text ...>12</text>
+      for (std::size_t at = svg.find("<text "); at != std::string::npos;
+           at = svg.find("<text ", at + 1)) {
+        numbers->push_back(std::stoi(svg.substr(svg.find('>', at) + 1)));
       }
     }
     std::vector<int> expectedClues;

@@ -51,9 +51,13 @@ TEST(CheckCommand, JsonNamesVerdictGradeSolutionsAndAnswer) {
     const Json json = CheckJson(puzzle);
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"verdict", "grade", "propagations", "solution",
-                                              "second", "differ", "answer"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"verdict", "grade", "propagations", "reason", "level",
+                                        "level_name", "solution", "second", "differ", "answer"}));
+    // Only a unique puzzle has a path to rate.
+    EXPECT_EQ(json["level"].is_null(), std::string(c.verdict) != "unique");
     EXPECT_EQ(json["verdict"], c.verdict);
+    EXPECT_TRUE(json["reason"].is_null());
     EXPECT_EQ(json["grade"], c.grade);
     EXPECT_TRUE(json["propagations"].is_number_unsigned());
     const bool several = std::string(c.verdict) == "several";
@@ -197,19 +201,27 @@ TEST(CheckCommand, CluesAnswerOnlyForAUniquePuzzle) {
             std::string::npos);
 }
 
-// --time bounds the whole check: whatever it cuts short reads unknown, and
-// any unknown makes the exit status 3, the verdict's or only the grade's.
-TEST(CheckCommand, TimeUpMakesEveryUnknownExitThree) {
+// --time bounds the whole check: whatever it cuts short reads unknown, with
+// the reason. Only an unknown verdict makes the exit status 3; a grade left
+// unknown beside a decided verdict is told on standard error.
+TEST(CheckCommand, TimeUpLeavesUnknownAndOnlyAnUnknownVerdictExitsThree) {
   struct Case {
     const char* name;
     PuzzleState puzzle;
     const char* verdict;
+    const char* grade;
+    int exitCode;
+    const char* told;
   };
   const Case cases[] = {
       // Decided before any branching, so the verdict comes even at no time;
-      // the grading solve does not.
-      {"clues 1 at both ends of a column", CluePuzzle(4, {.top = {1}, .bottom = {1}}), "none"},
-      {"no clues at 12", CluePuzzle(12), "unknown"},
+      // the grading solve does not, which only a unique verdict needs.
+      {"clues 1 at both ends of a column", CluePuzzle(4, {.top = {1}, .bottom = {1}}), "none",
+       "none", 0, "time is up before the whole answer"},
+      {"decided by the clues alone", CluePuzzle(4, kExample), "unique", "unknown", 0,
+       "time is up before the whole answer"},
+      {"no clues at 12", CluePuzzle(12), "unknown", "unknown", cli::kExitTimeUp,
+       "time is up before the verdict"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,12 +230,20 @@ TEST(CheckCommand, TimeUpMakesEveryUnknownExitThree) {
     options.clues = true;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(cli::RunCheck(c.puzzle, options, out, err), cli::kExitTimeUp);
-    EXPECT_NE(out.str().find(std::string("verdict: ") + c.verdict + "\n"), std::string::npos)
+    EXPECT_EQ(cli::RunCheck(c.puzzle, options, out, err), c.exitCode);
+    EXPECT_NE(out.str().find(std::string("verdict: ") + c.verdict + "\ngrade: " + c.grade +
+                             "\npropagations: unknown\nreason: time\n"),
+              std::string::npos)
         << out.str();
-    EXPECT_NE(out.str().find("grade: unknown\npropagations: unknown\n"), std::string::npos)
-        << out.str();
-    EXPECT_NE(err.str().find("time is up"), std::string::npos);
+    EXPECT_NE(err.str().find(c.told), std::string::npos) << err.str();
+    options.json = true;
+    std::ostringstream json;
+    EXPECT_EQ(cli::RunCheck(c.puzzle, options, json, err), c.exitCode);
+    const Json report = Json::parse(json.str());
+    EXPECT_EQ(report["verdict"], c.verdict);
+    EXPECT_EQ(report["grade"], c.grade);
+    EXPECT_TRUE(report["propagations"].is_null());
+    EXPECT_EQ(report["reason"], "time");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -755,6 +756,20 @@ TEST_F(CliTest, GenerateMemoryStaysFlatWhateverTheCount) {
   if (inMemory) std::filesystem::remove_all(shm);
 }
 
+// A generation ends at its time limit: the solves of an attempt watch the
+// deadline between trials, so none outlives it by long. The bound is
+// generous, for a loaded machine or a sanitizer build; a 12x12 run used to
+// overshoot it by seconds.
+TEST_F(CliTest, GenerateEndsSoonAfterItsTime) {
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome o = Run({"generate", "12", "--grade", "any", "--seed", "5", "--jobs", "2", "--time",
+                         "1", "-o", dir_.File("made.zgt")});
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_TRUE(o.exitCode == 0 || o.exitCode == 3) << o.err;
+  EXPECT_LT(seconds, 1.9) << o.err;
+}
+
 // The printed page and the picture go to standard output straight from
 // memory: a run that ends early, by a closed pipe or a kill, leaves nothing
 // in the temporary folder.
@@ -1068,7 +1083,8 @@ TEST_F(CliTest, CheckTimeOutIsUnknownWithExitThree) {
   EXPECT_EQ(json.exitCode, 3);
   const auto report = nlohmann::ordered_json::parse(json.out);
   EXPECT_EQ(report["verdict"], "unknown");
-  EXPECT_TRUE(report["grade"].is_null());
+  EXPECT_EQ(report["grade"], "unknown");
+  EXPECT_EQ(report["reason"], "time");
   EXPECT_EQ(json.err, timeUp);
   // A report lost in a closed pipe outweighs the time.
   const Outcome lost = Run({"check", in, "--time", "0"}, "", kClosedPipe);

@@ -106,7 +106,6 @@ TEST(RedoTest, IsRefusedAfterAnythingButUndoAndRedo) {
          f.Place(4, 4, 1);
          f.Clear(4, 4);
        }},
-      {"a replaced puzzle", [](PlayerFixture& f) { f.puzzle.cells[3][3].value = 2; }},
       {"history length changed elsewhere", [](PlayerFixture& f) { f.puzzle.historyLength = 0; }},
   };
   for (const RefusalCase& c : cases) {
@@ -220,8 +219,6 @@ TEST(NotesTest, RestartClearAllAndAnotherPuzzleForgetThem) {
          f.puzzle.mode = MODE_AUTO_SOLVED;
          f.Left(kUpperX, kUpperY);
        }},
-      {"other clues", [](PlayerFixture& f) { f.puzzle.topLines[0].clue = 2; }},
-      {"other size", [](PlayerFixture& f) { f.puzzle.boardSize = 6; }},
       {"forgotten", [](PlayerFixture& f) { ForgetPlayerMemory(f.memory); }},
   };
   for (const RefusalCase& c : cases) {

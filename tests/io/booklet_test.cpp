@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ bool Overlap(const BookRect& a, const BookRect& b) {
 }
 
 // The automatic choice is the most puzzles a page that keeps the clue
-// numbers of the largest size 5 mm high; every slot keeps clear of the
-// paper's edge by more than any printer needs, and of the other slots.
+// numbers 5 mm high; every slot keeps clear of the paper's edge by more than
+// any printer needs, and of the other slots.
 TEST(BookletTest, AutomaticGridKeepsCluesReadableAndSlotsInsideTheMargins) {
   for (const Paper paper : {Paper::kA4, Paper::kLetter}) {
     for (const bool titled : {false, true}) {
@@ -66,21 +67,23 @@ TEST(BookletTest, AutomaticGridKeepsCluesReadableAndSlotsInsideTheMargins) {
         BookOptions options;
         options.paper = paper;
         if (titled) options.title = "問題集";
-        const std::vector<int> sizes{kMinBoard, n,         kMinBoard, kMinBoard, kMinBoard,
-                                     kMinBoard, kMinBoard, kMinBoard, kMinBoard};
+        const std::vector<int> sizes(9, n);
         const BookPlan plan = PlanBook(sizes, options);
-        const BookItem& first = plan.pages.front().items.front();
+        const BookPage& first = plan.pages.front();
+        EXPECT_EQ(static_cast<int>(first.items.size()), first.perPage);
         // Every slot of a grid has the same size.
-        EXPECT_GE(ClueTextSize(n, first.slot), kLeastClueTextMm);
+        EXPECT_GE(ClueTextSize(n, first.items.front().slot), kLeastClueTextMm);
         // One more puzzle a page would make them smaller than that.
-        const auto* choice =
-            std::find(std::begin(kBookPerPageChoices), std::end(kBookPerPageChoices), plan.perPage);
+        const auto* choice = std::find(std::begin(kBookPerPageChoices),
+                                       std::end(kBookPerPageChoices), first.perPage);
         ASSERT_NE(choice, std::end(kBookPerPageChoices));
         if (choice + 1 != std::end(kBookPerPageChoices)) {
           options.perPage = *(choice + 1);
           const BookPlan denser = PlanBook(sizes, options);
           EXPECT_LT(ClueTextSize(n, denser.pages.front().items.front().slot), kLeastClueTextMm);
         }
+        // Up to 12 x 12 goes at least two to a page.
+        EXPECT_GE(first.perPage, 2);
         for (const BookPage& page : plan.pages) {
           for (std::size_t i = 0; i < page.items.size(); ++i) {
             const BookRect& slot = page.items[i].slot;
@@ -93,10 +96,26 @@ TEST(BookletTest, AutomaticGridKeepsCluesReadableAndSlotsInsideTheMargins) {
             }
           }
         }
-        EXPECT_GT(first.slot.width, 0);
       }
     }
   }
+}
+
+// In a book of mixed sizes each page is as dense as its own puzzles allow;
+// the order stays.
+TEST(BookletTest, MixedSizesShareAPageOnlyWithTheirNeighbours) {
+  const std::vector<int> sizes{6, 6, 6, 6, 12, 12, 12, 6};
+  BookOptions options;
+  options.solutions = BookSolutions::kNone;
+  const BookPlan plan = PlanBook(sizes, options);
+  std::vector<std::vector<int>> pages;
+  for (const BookPage& page : plan.pages) {
+    pages.emplace_back();
+    for (const BookItem& item : page.items) pages.back().push_back(item.puzzle);
+  }
+  EXPECT_EQ(pages, (std::vector<std::vector<int>>{{0, 1, 2, 3}, {4, 5}, {6, 7}}));
+  EXPECT_EQ(plan.pages[0].perPage, 6);
+  EXPECT_EQ(plan.pages[1].perPage, 2);
 }
 
 // The picture file names its size in millimetres and escapes what XML

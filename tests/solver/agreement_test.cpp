@@ -6,6 +6,7 @@
 
 #include "solver/auto_solve.h"
 #include "solver/known_solution.h"
+#include "solver/trial_engine.h"
 #include "tests/solver/random_puzzle.h"
 #include "tests/solver/solver_test_support.h"
 
@@ -58,6 +59,22 @@ KnownSolution SolutionOf(const Square& square) {
   return known;
 }
 
+// The trial engine with what it may switch off or bound without changing a
+// result: the memo and the guesses only spare and reorder trials, and a
+// budget or a deadline that never comes ends nothing.
+struct EngineVariant {
+  const char* name;
+  TrialOptions options;
+};
+const EngineVariant kEngineVariants[] = {
+    {"without the memo", {.outerTrialMemo = false}},
+    {"without the guesses", {.survivorGuesses = false}},
+    {"in the plain order", {.outerTrialMemo = false, .survivorGuesses = false}},
+    {"within a budget and a deadline never reached",
+     {.propagationBudget = 10'000'000,
+      .deadline = std::chrono::steady_clock::now() + std::chrono::hours(24)}},
+};
+
 // Whole solves of small random puzzles: the program's solver and the
 // reference must leave identical bytes, whatever the outcome; with true
 // clues, so must the program's solver that knows the square they came from
@@ -81,6 +98,12 @@ TEST(SolverForms, AgreeOnWholeSolvesOfSmallPuzzles) {
       PuzzleState actual = puzzle;
       AutoSolve(actual);
       ASSERT_EQ(FirstDifference(expected, actual), "") << Describe(kind, round);
+      for (const EngineVariant& variant : kEngineVariants) {
+        PuzzleState varied = puzzle;
+        SolveInPlace(varied, variant.options);
+        ASSERT_EQ(FirstDifference(expected, varied), "")
+            << variant.name << ", " << Describe(kind, round);
+      }
       if (kind.source != ClueSource::kTrue) continue;
       PuzzleState knowing = puzzle;
       AutoSolve(knowing, SolutionOf(square));

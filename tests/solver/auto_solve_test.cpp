@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <ostream>
 #include <random>
 
+#include "solver/trial_engine.h"
 #include "tests/solver/random_puzzle.h"
 #include "tests/solver/solver_test_support.h"
 #include "tests/support/all_solutions.h"
@@ -341,6 +344,51 @@ TEST(AutoSolve, WithoutCluesRunsBothTrialLevelsInFull) {
 // Small puzzles against a full count of their solutions: a solve only ends
 // with a full field when that field is the one solution, and a contradiction
 // only when there is none.
+// A solve the engine gives up on, whether at its level cap or on its budget
+// or stop flag before the first trial, leaves the field the sweeps alone
+// leave, with the outcome STATUS_CANNOT_SOLVE; the report says why.
+TEST(TrialEngine, ASolveGivenUpLeavesTheFieldItsRoundBeganFrom) {
+  // Trials of level two on a 5x5 board.
+  const PuzzleState start = Puzzle(5, {.top = {0, 2, 4, 0, 0},
+                                       .bottom = {2, 3, 0, 3, 0},
+                                       .left = {2, 0, 1, 0, 2},
+                                       .right = {2, 0, 4, 0, 3}});
+  const std::atomic<bool> stopped{true};
+  struct Case {
+    const char* name;
+    TrialOptions options;
+    SolveEnd end;
+  };
+  const Case cases[] = {
+      {"the sweeps alone", {.levelCap = 0}, SolveEnd::kCapReached},
+      {"no budget", {.propagationBudget = 0}, SolveEnd::kBudgetSpent},
+      {"stopped", {.stop = &stopped}, SolveEnd::kStopped},
+      {"past the deadline", {.deadline = std::chrono::steady_clock::now()}, SolveEnd::kStopped},
+  };
+  std::string sweptField;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PuzzleState puzzle = start;
+    const SolveReport report = SolveInPlace(puzzle, c.options);
+    EXPECT_EQ(static_cast<int>(report.end), static_cast<int>(c.end));
+    EXPECT_EQ(report.propagations, 0u);
+    EXPECT_EQ(report.CutShort(), c.end != SolveEnd::kCapReached);
+    EXPECT_EQ(puzzle.status, STATUS_CANNOT_SOLVE);
+    EXPECT_GT(puzzle.emptyCount, 0);
+    std::string field;
+    for (int column = 0; column < 5; ++column) {
+      for (int row = 0; row < 5; ++row) field += Candidates(puzzle, column, row) + " ";
+    }
+    if (sweptField.empty()) sweptField = field;
+    EXPECT_EQ(field, sweptField);
+  }
+  PuzzleState whole = start;
+  const SolveReport solved = SolveInPlace(whole, TrialOptions{});
+  EXPECT_TRUE(solved.Solved());
+  EXPECT_EQ(solved.deepestLevel, 2);
+  EXPECT_EQ(solved.candidatesLeft, 25);
+}
+
 TEST(AutoSolve, AgreesWithCountedSolutions) {
   std::mt19937 rng(20240611);
   AllSolutions plain;
