@@ -268,8 +268,8 @@ class Search {
   std::unique_ptr<Propagator> propagator_;
   std::unique_ptr<Filtered[]> filtered_;
   SearchResult result_;
-  // Whether the caller lets the solver in, and asks whether there is one
-  // solution or more with no bound on the placements that a proof could
+  // Whether the caller lets the solver in and asks whether there is one
+  // solution or more, with no bound on the placements that a proof could
   // cut short of the same answer.
   bool AsksUniqueness() const {
     return limits_.askSolver && limits_.solutions <= 2 && limits_.branchings == UINT64_MAX;
@@ -298,9 +298,7 @@ SearchResult FindSolutions(const PuzzleState& puzzle, const SearchLimits& limits
 }
 
 SearchResult FindSolutions(const PuzzleState& puzzle, int limit, const Deadline& deadline) {
-  SearchLimits limits{limit, UINT64_MAX, deadline};
-  limits.askSolver = true;
-  return FindSolutions(puzzle, limits);
+  return FindSolutions(puzzle, SearchLimits{limit, UINT64_MAX, deadline});
 }
 
 }  // namespace zig::compose

@@ -61,12 +61,12 @@ struct SearchLimits {
   // own search to the end.
   std::uint64_t handOver = kHandOverBranchings;
   // With at most two solutions asked and no bound on the placements: once
-  // the own search has wandered a while without a new solution, let the
-  // solver try to prove the one solution (it fills the field only then).
-  // Decisive on puzzles the solver completes; on others it costs up to a
-  // tenth of a second, which a caller asking many such questions in a row
-  // may not want to pay.
-  bool askSolver = false;
+  // the own search has wandered a while without a new solution, the solver
+  // tries, once and within a bounded work, to prove the one solution (it
+  // fills the field only then). Decisive on the puzzles the solver
+  // completes; elsewhere it costs up to a tenth of a second at 12x12 on
+  // searches that are long already. False keeps the solver out.
+  bool askSolver = true;
 };
 
 // Finds solutions of the puzzle's clues; the towers in the field play no
@@ -74,7 +74,6 @@ struct SearchLimits {
 // engine takes over. A clue of 0 or less is no clue; a clue above N, or a board size
 // outside 4..12, has no solution.
 SearchResult FindSolutions(const PuzzleState& puzzle, const SearchLimits& limits);
-// This form lets the solver prove a unique solution (askSolver).
 SearchResult FindSolutions(const PuzzleState& puzzle, int limit = 2,
                            const Deadline& deadline = Deadline::Never());
 
