@@ -213,7 +213,7 @@ QString PasteRefusal(PuzzleTextError error) {
          QStringLiteral("\n問題はそのままです。");
 }
 
-QString GenerateFailure(bool stopped, int fewestSolutions) {
+QString GenerateFailure(bool stopped, int fewestSolutions, int refused) {
   QString text = stopped ? QStringLiteral("問題の自動作成を中止しました。")
                          : QStringLiteral("制限時間内に問題を作れませんでした。");
   if (fewestSolutions >= compose::kGenerateCountCap) {
@@ -226,7 +226,60 @@ QString GenerateFailure(bool stopped, int fewestSolutions) {
   } else {
     text += QStringLiteral("\nまだ解の数を数え終えていませんでした。");
   }
+  if (refused > 0) {
+    text += QStringLiteral("\n解に規則的な模様がある盤面を %1 個除きました。").arg(refused);
+  }
   return text + QStringLiteral("\n問題はそのままです。");
+}
+
+QString MinimalityText(const compose::ClueMinimality& minimality) {
+  const int unique = minimality.uniqueRemovable;
+  const int keeping = minimality.gradeRemovable;
+  if (unique < 0) return {};
+  if (unique == 0) return QStringLiteral("どのヒントを取り除いても解が1つではなくなります。");
+  if (keeping == 0) {
+    return QStringLiteral(
+               "どのヒントも、取り除くとより難しい解き方が必要になります。"
+               "より難しい解き方を許せば、あと %1 個取り除けます。")
+        .arg(unique);
+  }
+  if (keeping < 0) {
+    return QStringLiteral("解が1つのまま取り除けるヒントが %1 個あります。").arg(unique);
+  }
+  return QStringLiteral(
+             "難しさを変えずに取り除けるヒントが %1 個、解が1つのまま取り除けるヒントが %2 "
+             "個あります。")
+      .arg(keeping)
+      .arg(unique);
+}
+
+QString GeneratedMessage(const compose::GeneratedPuzzle& made, std::uint64_t seed) {
+  const int n = made.puzzle.boardSize;
+  QStringList lines;
+  lines << QStringLiteral("問題を作成しました。");
+  lines << QStringLiteral("サイズ: %1×%1").arg(n);
+  lines << QStringLiteral("難しさ: ") + GradeWords(made.grade);
+  lines << QStringLiteral("ヒントの数: %1").arg(made.clueCount);
+  lines << QStringLiteral("シード: %1").arg(seed);
+  const QString minimal = MinimalityText(made.minimality);
+  if (!minimal.isEmpty()) lines << minimal;
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString ImpossibleRequestText(const compose::AttemptRequest& request) {
+  switch (compose::WhyImpossible(request)) {
+    case compose::Impossible::kNo:
+      return {};
+    case compose::Impossible::kFourTooEasy:
+      return QStringLiteral(
+          "4×4 の問題は、解が1つならどれも2段階の仮置きなしで自動解答が解きます。"
+          "この難しさの問題は作れません。");
+    case compose::Impossible::kFullFiveSolved:
+      return QStringLiteral(
+          "5×5 ですべてのヒントを出す問題は、解が1つならどれも自動解答が解きます。"
+          "この難しさの問題は作れません。");
+  }
+  return {};
 }
 
 }  // namespace zig

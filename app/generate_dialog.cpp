@@ -8,8 +8,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 
+#include "app/composer_messages.h"
 #include "app/dialog_templates.h"
 #include "app/modal_runner.h"
 #include "core/program_title.h"
@@ -21,6 +23,17 @@ namespace {
 // The grade box's entries, "any" first, then as compose::Grade counts them.
 constexpr const char* kGradeLabels[] = {"指定なし", "推論だけ", "仮置き1段", "仮置き2段",
                                         "自動解答で解けない"};
+// The clue box's entries, in this order.
+constexpr const char* kClueLabels[] = {"最小限", "すべて", "最小限(難しさを問わず)",
+                                       "できるだけ少なく"};
+constexpr compose::ClueAmount kClueAmounts[] = {
+    compose::ClueAmount::kMinimal, compose::ClueAmount::kAll, compose::ClueAmount::kMinimalUnique,
+    compose::ClueAmount::kFewest};
+// The layout box's entries.
+constexpr const char* kSymmetryLabels[] = {"指定なし", "点対称", "左右対称"};
+constexpr compose::ClueSymmetry kSymmetries[] = {compose::ClueSymmetry::kNone,
+                                                 compose::ClueSymmetry::kRotational,
+                                                 compose::ClueSymmetry::kMirror};
 constexpr compose::Grade kGrades[] = {compose::Grade::kSweeps, compose::Grade::kTrials,
                                       compose::Grade::kDeep, compose::Grade::kBeyond};
 
@@ -51,8 +64,9 @@ CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDia
   grade_ = new QComboBox(this);
   for (const char* label : kGradeLabels) grade_->addItem(QString::fromUtf8(label));
   clues_ = new QComboBox(this);
-  clues_->addItem(QStringLiteral("最小限"));
-  clues_->addItem(QStringLiteral("すべて"));
+  for (const char* label : kClueLabels) clues_->addItem(QString::fromUtf8(label));
+  symmetry_ = new QComboBox(this);
+  for (const char* label : kSymmetryLabels) symmetry_->addItem(QString::fromUtf8(label));
   seed_ = Edit(this, QString::number(seed), 20);
   seconds_ = Edit(this, QStringLiteral("60"), 5);
 
@@ -61,8 +75,8 @@ CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDia
     const char* label;
     QWidget* field;
   } rows[] = {
-      {"ｻｲｽﾞ(4～12)", size_}, {"難しさ", grade_},         {"ﾋﾝﾄ", clues_},
-      {"ｼｰﾄﾞ", seed_},        {"制限時間(秒)", seconds_},
+      {"ｻｲｽﾞ(4～12)", size_},   {"難しさ", grade_}, {"ﾋﾝﾄ", clues_},
+      {"ﾋﾝﾄの配置", symmetry_}, {"ｼｰﾄﾞ", seed_},    {"制限時間(秒)", seconds_},
   };
   int row = 0;
   for (const auto& entry : rows) {
@@ -113,10 +127,23 @@ void CGenerateDlg::accept() {
   options_.count = 1;
   const int grade = grade_->currentIndex();
   if (grade > 0) options_.grade = kGrades[grade - 1];
-  options_.clues =
-      clues_->currentIndex() == 0 ? compose::ClueAmount::kMinimal : compose::ClueAmount::kAll;
+  options_.clues = kClueAmounts[std::max(0, clues_->currentIndex())];
+  options_.symmetry = kSymmetries[std::max(0, symmetry_->currentIndex())];
+  const compose::AttemptRequest request{options_.n, options_.grade, options_.clues,
+                                        options_.symmetry};
+  if (compose::ImpossibleRequest(request) != nullptr) {
+    RefuseRequest(request);
+    return;
+  }
   options_.seconds = seconds;
   QDialog::accept();
+}
+
+void CGenerateDlg::RefuseRequest(const compose::AttemptRequest& request) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
+                  ImpossibleRequestText(request), QMessageBox::Ok, this);
+  RunModal(box);
+  grade_->setFocus(Qt::OtherFocusReason);
 }
 
 bool CGenerateDlg::Refuse(QLineEdit& edit, const char* text) {

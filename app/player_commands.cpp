@@ -56,6 +56,8 @@ bool CZigguretView::SettingOn(Setting setting) const {
       return player_.NotesAutoClear();
     case Setting::kLiveCount:
       return composer_.LiveCountOn();
+    case Setting::kBoardZoom:
+      return zoom_.On();
   }
   return false;
 }
