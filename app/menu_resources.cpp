@@ -56,11 +56,12 @@ constexpr MenuBarResource kMainMenu[] = {
     {"ﾍﾙﾌﾟ(&H)", 0, kHelpMenu},
 };
 
-// Ctrl+R is shown beside the data save item but deliberately has no key here.
+// Every key a menu text shows is bound here too, Ctrl+R for the data save.
 constexpr AcceleratorResource kAccelerators[] = {
     {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
     {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
     {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
+    {Qt::CTRL | Qt::Key_R, ID_FILE_SAVE_AS},
     {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
     {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
     {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},

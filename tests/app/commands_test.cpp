@@ -118,7 +118,7 @@ TEST_F(CommandsTest, AcceleratorKeysReachTheirCommandsOrNothing) {
       {"Ctrl+O", Qt::CTRL | Qt::Key_O, {"file-open"}},
       {"Ctrl+S", Qt::CTRL | Qt::Key_S, {"file-save"}},
       {"Ctrl+P", Qt::CTRL | Qt::Key_P, {"print"}},
-      {"Ctrl+R", Qt::CTRL | Qt::Key_R, {}},
+      {"Ctrl+R", Qt::CTRL | Qt::Key_R, {"file-save"}},
       {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, {}, true},
       {"Ctrl+X", Qt::CTRL | Qt::Key_X, {}},
       {"Ctrl+C", Qt::CTRL | Qt::Key_C, {}},
