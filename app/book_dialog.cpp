@@ -1,6 +1,7 @@
 #include "app/book_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -260,7 +261,8 @@ BookOptions CBookDlg::Layout() const {
 }
 
 void CBookDlg::Tell(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), text, QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle), text,
+                  QMessageBox::Ok, this);
   RunModal(box);
 }
 

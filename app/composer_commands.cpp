@@ -24,17 +24,18 @@ namespace zig {
 namespace {
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, QString::fromUtf8(kAppTitle), text, QMessageBox::Ok, parent);
+  QMessageBox box(icon, QCoreApplication::translate("Title", kAppTitle), text, QMessageBox::Ok,
+                  parent);
   RunModal(box);
 }
 
 QString GenerateProgressText(double seconds, int fewest) {
   QString text = ElapsedText(seconds) + QLatin1Char('\n');
-  if (fewest <= 0) return text + QStringLiteral("解の数: 数えています");
+  if (fewest <= 0) return text + QCoreApplication::translate("Composer", "解の数: 数えています");
   if (fewest >= compose::kGenerateCountCap) {
-    return text + QStringLiteral("解の数の最少: %1 以上").arg(fewest);
+    return text + QCoreApplication::translate("Composer", "解の数の最少: %1 以上").arg(fewest);
   }
-  return text + QStringLiteral("解の数の最少: %1").arg(fewest);
+  return text + QCoreApplication::translate("Composer", "解の数の最少: %1").arg(fewest);
 }
 
 // A generation ends at its time limit by itself; past this much more, the
@@ -48,7 +49,8 @@ void ComposerTools::OnComposeCheck() {
   // until the check is over.
   const auto puzzle = std::make_shared<const PuzzleState>(thePuzzle);
   const ProgressRun<CheckOutcome> run = RunWithProgress<CheckOutcome>(
-      window(), QStringLiteral("解の検査中"), ElapsedText, [puzzle](const std::atomic<bool>& stop) {
+      window(), QCoreApplication::translate("Composer", "解の検査中"), ElapsedText,
+      [puzzle](const std::atomic<bool>& stop) {
         return CheckPuzzle(*puzzle, compose::Deadline::Never().StoppedBy(&stop));
       });
   if (!run.Finished()) return;
@@ -78,7 +80,7 @@ void ComposerTools::OnComposeGenerate() {
   // outlive this command once stopped.
   const auto fewest = std::make_shared<std::atomic<int>>(0);
   const ProgressRun<compose::GenerateResult> run = RunWithProgress<compose::GenerateResult>(
-      window(), QStringLiteral("問題を作成中"),
+      window(), QCoreApplication::translate("Composer", "問題を作成中"),
       [fewest](double seconds) { return GenerateProgressText(seconds, fewest->load()); },
       [options, fewest](const std::atomic<bool>& stop) mutable {
         options.stop = &stop;

@@ -1,6 +1,7 @@
 #include "app/generate_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,8 +121,8 @@ void CGenerateDlg::accept() {
 }
 
 bool CGenerateDlg::Refuse(QLineEdit& edit, const char* text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), QString::fromUtf8(text),
-                  QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle),
+                  QString::fromUtf8(text), QMessageBox::Ok, this);
   RunModal(box);
   edit.setFocus(Qt::OtherFocusReason);
   edit.selectAll();

@@ -1,6 +1,7 @@
 #include "app/menu_resources.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -11,49 +12,49 @@ namespace zig {
 namespace {
 
 constexpr MenuItemResource kFileMenu[] = {
-    {"ﾃﾞｰﾀ読込(&O)\tCtrl+O", ID_FILE_OPEN},
-    {"ﾃﾞｰﾀ保存(&R)\tCtrl+R", ID_FILE_SAVE_AS},
-    {"ﾃｷｽﾄ形式で保存(&T)", ID_FILE_SAVE_TEXT},
+    {QT_TRANSLATE_NOOP("Menu", "ﾃﾞｰﾀ読込(&O)\tCtrl+O"), ID_FILE_OPEN},
+    {QT_TRANSLATE_NOOP("Menu", "ﾃﾞｰﾀ保存(&R)\tCtrl+R"), ID_FILE_SAVE_AS},
+    {QT_TRANSLATE_NOOP("Menu", "ﾃｷｽﾄ形式で保存(&T)"), ID_FILE_SAVE_TEXT},
     {nullptr, 0},
-    {"印刷(&P)...\tCtrl+P", ID_FILE_PRINT},
-    {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", ID_FILE_PRINT_PREVIEW},
-    {"ﾌﾟﾘﾝﾀの設定(&R)...", ID_FILE_PRINT_SETUP},
+    {QT_TRANSLATE_NOOP("Menu", "印刷(&P)...\tCtrl+P"), ID_FILE_PRINT},
+    {QT_TRANSLATE_NOOP("Menu", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), ID_FILE_PRINT_PREVIEW},
+    {QT_TRANSLATE_NOOP("Menu", "ﾌﾟﾘﾝﾀの設定(&R)..."), ID_FILE_PRINT_SETUP},
     {nullptr, 0},
-    {"終了(&X)", ID_APP_EXIT},
+    {QT_TRANSLATE_NOOP("Menu", "終了(&X)"), ID_APP_EXIT},
 };
 
 constexpr MenuItemResource kHelpMenu[] = {
-    {"ルール説明(&R)", ID_HELP_RULES},
+    {QT_TRANSLATE_NOOP("Menu", "ルール説明(&R)"), ID_HELP_RULES},
     {nullptr, 0},
-    {"操作説明(作成時)(&M)", ID_HELP_CREATE},
-    {"操作説明(解答時)(&A)", ID_HELP_ANSWER},
+    {QT_TRANSLATE_NOOP("Menu", "操作説明(作成時)(&M)"), ID_HELP_CREATE},
+    {QT_TRANSLATE_NOOP("Menu", "操作説明(解答時)(&A)"), ID_HELP_ANSWER},
     {nullptr, 0},
-    {"ﾊﾞｰｼﾞｮﾝ(&A)", ID_APP_ABOUT},
+    {QT_TRANSLATE_NOOP("Menu", "ﾊﾞｰｼﾞｮﾝ(&A)"), ID_APP_ABOUT},
 };
 
 // The composer's and the player's commands, added beside the original menus.
 constexpr MenuItemResource kComposeMenu[] = {
-    {"解の検査(&C)\tCtrl+K", ID_COMPOSE_CHECK},
-    {"問題の自動作成(&G)...\tCtrl+G", ID_COMPOSE_GENERATE},
+    {QT_TRANSLATE_NOOP("Menu", "解の検査(&C)\tCtrl+K"), ID_COMPOSE_CHECK},
+    {QT_TRANSLATE_NOOP("Menu", "問題の自動作成(&G)...\tCtrl+G"), ID_COMPOSE_GENERATE},
     {nullptr, 0},
-    {"問題をｺﾋﾟｰ(&Y)\tCtrl+C", ID_EDIT_COPY},
-    {"問題を貼り付け(&V)\tCtrl+V", ID_EDIT_PASTE},
+    {QT_TRANSLATE_NOOP("Menu", "問題をｺﾋﾟｰ(&Y)\tCtrl+C"), ID_EDIT_COPY},
+    {QT_TRANSLATE_NOOP("Menu", "問題を貼り付け(&V)\tCtrl+V"), ID_EDIT_PASTE},
     {nullptr, 0},
-    {"1つ戻る(&U)\tCtrl+Z", ID_EDIT_UNDO},
-    {"やり直し(&R)\tCtrl+Y", ID_EDIT_REDO},
+    {QT_TRANSLATE_NOOP("Menu", "1つ戻る(&U)\tCtrl+Z"), ID_EDIT_UNDO},
+    {QT_TRANSLATE_NOOP("Menu", "やり直し(&R)\tCtrl+Y"), ID_EDIT_REDO},
     {nullptr, 0},
-    {"解の数を常に表示(&L)", ID_VIEW_LIVE_COUNT, true},
-    {"ﾐｽを表示(&M)", ID_VIEW_MISTAKES, true},
-    {"ﾒﾓを自動で消す(&N)", ID_VIEW_NOTES_AUTO_CLEAR, true},
+    {QT_TRANSLATE_NOOP("Menu", "解の数を常に表示(&L)"), ID_VIEW_LIVE_COUNT, true},
+    {QT_TRANSLATE_NOOP("Menu", "ﾐｽを表示(&M)"), ID_VIEW_MISTAKES, true},
+    {QT_TRANSLATE_NOOP("Menu", "ﾒﾓを自動で消す(&N)"), ID_VIEW_NOTES_AUTO_CLEAR, true},
     {nullptr, 0},
-    {"問題集を作る(&B)...", ID_COMPOSE_BOOK},
+    {QT_TRANSLATE_NOOP("Menu", "問題集を作る(&B)..."), ID_COMPOSE_BOOK},
 };
 
 constexpr MenuBarResource kMainMenu[] = {
-    {"ﾌｧｲﾙ(&F)", 0, kFileMenu},
-    {"ｻｲｽﾞ(&W)", ID_BOARD_SIZE, {}},
-    {"作問(&K)", 0, kComposeMenu},
-    {"ﾍﾙﾌﾟ(&H)", 0, kHelpMenu},
+    {QT_TRANSLATE_NOOP("Menu", "ﾌｧｲﾙ(&F)"), 0, kFileMenu},
+    {QT_TRANSLATE_NOOP("Menu", "ｻｲｽﾞ(&W)"), ID_BOARD_SIZE, {}},
+    {QT_TRANSLATE_NOOP("Menu", "作問(&K)"), 0, kComposeMenu},
+    {QT_TRANSLATE_NOOP("Menu", "ﾍﾙﾌﾟ(&H)"), 0, kHelpMenu},
 };
 
 // Every key a menu text shows is bound here too, Ctrl+R for the data save.
@@ -98,7 +99,7 @@ std::span<const AcceleratorResource> AcceleratorResourceTable() {
 
 void BuildMenuBar(QMenuBar& bar, const CommandSink& send) {
   for (const MenuBarResource& entry : kMainMenu) {
-    const QString label = QString::fromUtf8(entry.label);
+    const QString label = QCoreApplication::translate("Menu", entry.label);
     if (entry.items.empty()) {
       bar.addAction(MakeCommandAction(label, entry.id, &bar, send));
       continue;
@@ -110,7 +111,8 @@ void BuildMenuBar(QMenuBar& bar, const CommandSink& send) {
       } else {
         // A tab in the text makes the menu show what follows it in the
         // shortcut column; no key is bound by it.
-        QAction* action = MakeCommandAction(QString::fromUtf8(item.label), item.id, menu, send);
+        QAction* action =
+            MakeCommandAction(QCoreApplication::translate("Menu", item.label), item.id, menu, send);
         action->setCheckable(item.checkable);
         action->setData(item.id);
         menu->addAction(action);

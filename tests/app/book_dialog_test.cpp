@@ -79,7 +79,10 @@ TEST_F(BookDialogTest, LastItemOfTheComposerMenuOpensTheDialogAndLeavesThePuzzle
   DialogRecorder dialogs;
   QAction* action = nullptr;
   for (QAction* top : frame().menuBar()->actions()) {
-    if (top->text() == QStringLiteral("作問(&K)")) action = top->menu()->actions().back();
+    if (top->text() != QStringLiteral("作問(&K)")) continue;
+    for (QAction* item : top->menu()->actions()) {
+      if (item->data().toInt() == ID_COMPOSE_BOOK) action = item;
+    }
   }
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->text(), QStringLiteral("問題集を作る(&B)..."));
