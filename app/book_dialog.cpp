@@ -41,11 +41,15 @@ namespace zig {
 namespace {
 
 // As the generator's dialog offers them: "any" first, then by compose::Grade.
-constexpr const char* kGradeLabels[] = {"指定なし", "推論だけ", "仮置き1段", "仮置き2段",
-                                        "自動解答で解けない"};
+constexpr const char* kGradeLabels[] = {
+    QT_TRANSLATE_NOOP("Book", "指定なし"), QT_TRANSLATE_NOOP("Book", "推論だけ"),
+    QT_TRANSLATE_NOOP("Book", "仮置き1段"), QT_TRANSLATE_NOOP("Book", "仮置き2段"),
+    QT_TRANSLATE_NOOP("Book", "自動解答で解けない")};
 constexpr compose::Grade kGrades[] = {compose::Grade::kSweeps, compose::Grade::kTrials,
                                       compose::Grade::kDeep, compose::Grade::kBeyond};
-constexpr const char* kSolutionLabels[] = {"最後にまとめる", "各ﾍﾟｰｼﾞの後", "付けない"};
+constexpr const char* kSolutionLabels[] = {QT_TRANSLATE_NOOP("Book", "最後にまとめる"),
+                                           QT_TRANSLATE_NOOP("Book", "各ﾍﾟｰｼﾞの後"),
+                                           QT_TRANSLATE_NOOP("Book", "付けない")};
 constexpr BookSolutions kSolutionChoices[] = {BookSolutions::kEnd, BookSolutions::kAfterEach,
                                               BookSolutions::kNone};
 constexpr double kLongestSeconds = 86400;
@@ -62,13 +66,13 @@ QLineEdit* Edit(QWidget* parent, const QString& text, int characters) {
 }
 
 QLabel* Label(QWidget* parent, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("Book", text), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
 
 QPushButton* Button(QWidget* parent, const char* text) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  auto* button = new QPushButton(QCoreApplication::translate("Book", text), parent);
   button->setAutoDefault(false);
   return button;
 }
@@ -81,16 +85,17 @@ BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::Bo
 }
 
 QString Refusal(const QString& name, compose::BookVerdict verdict) {
-  const QString why = verdict == compose::BookVerdict::kSeveral
-                          ? QStringLiteral("この問題には解が複数あります。")
-                      : verdict == compose::BookVerdict::kNone
-                          ? QStringLiteral("この問題には解がありません。")
-                          : QStringLiteral(
-                                "この問題の解を確かめられませんでした（SAT ﾓｼﾞｭｰﾙがないか、"
-                                "ﾒﾓﾘが足りません）。");
-  return QStringLiteral(
-             "%1\n%2\n問題集には解が1つだけの問題を載せます"
-             "（解答を付けないときは載せられます）。")
+  const QString why =
+      verdict == compose::BookVerdict::kSeveral
+          ? QCoreApplication::translate("Book", "この問題には解が複数あります。")
+      : verdict == compose::BookVerdict::kNone
+          ? QCoreApplication::translate("Book", "この問題には解がありません。")
+          : QCoreApplication::translate("Book",
+                                        "この問題の解を確かめられませんでした（SAT ﾓｼﾞｭｰﾙがないか、"
+                                        "ﾒﾓﾘが足りません）。");
+  return QCoreApplication::translate("Book",
+                                     "%1\n%2\n問題集には解が1つだけの問題を載せます"
+                                     "（解答を付けないときは載せられます）。")
       .arg(name, why);
 }
 
@@ -103,20 +108,20 @@ std::vector<int> SizesOf(const Booklet& booklet) {
 }  // namespace
 
 CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("問題集を作る"));
+  setWindowTitle(QCoreApplication::translate("Book", "問題集を作る"));
   setFont(DialogFont());
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   // Where the puzzles come from.
-  fromFiles_ = new QRadioButton(QStringLiteral("ﾌｧｲﾙから(&F)"), this);
-  generate_ = new QRadioButton(QStringLiteral("自動作成(&G)"), this);
+  fromFiles_ = new QRadioButton(QCoreApplication::translate("Book", "ﾌｧｲﾙから(&F)"), this);
+  generate_ = new QRadioButton(QCoreApplication::translate("Book", "自動作成(&G)"), this);
   fromFiles_->setChecked(true);
   files_ = new QListWidget(this);
   files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   files_->setMinimumWidth(files_->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('0'))));
   files_->setMinimumHeight(files_->fontMetrics().height() * 6);
-  auto* add = Button(this, "追加(&A)...");
-  remove_ = Button(this, "外す(&D)");
+  auto* add = Button(this, QT_TRANSLATE_NOOP("Book", "追加(&A)..."));
+  remove_ = Button(this, QT_TRANSLATE_NOOP("Book", "外す(&D)"));
   connect(add, &QPushButton::clicked, this, &CBookDlg::OnAddFiles);
   connect(remove_, &QPushButton::clicked, this, &CBookDlg::OnRemoveFiles);
   auto* fileButtons = new QVBoxLayout;
@@ -129,10 +134,11 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
 
   size_ = Edit(this, QString::number(size), 2);
   grade_ = new QComboBox(this);
-  for (const char* label : kGradeLabels) grade_->addItem(QString::fromUtf8(label));
+  for (const char* label : kGradeLabels)
+    grade_->addItem(QCoreApplication::translate("Book", label));
   clues_ = new QComboBox(this);
-  clues_->addItem(QStringLiteral("最小限"));
-  clues_->addItem(QStringLiteral("すべて"));
+  clues_->addItem(QCoreApplication::translate("Book", "最小限"));
+  clues_->addItem(QCoreApplication::translate("Book", "すべて"));
   count_ = Edit(this, QStringLiteral("12"), 4);
   seed_ = Edit(this, QString::number(seed), 20);
   seconds_ = Edit(this, QStringLiteral("600"), 5);
@@ -141,8 +147,12 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
     const char* label;
     QWidget* field;
   } generateRows[] = {
-      {"ｻｲｽﾞ(4～12)", size_}, {"難しさ", grade_}, {"ﾋﾝﾄ", clues_},
-      {"問題数", count_},     {"ｼｰﾄﾞ", seed_},    {"制限時間(秒)", seconds_},
+      {QT_TRANSLATE_NOOP("Book", "ｻｲｽﾞ(4～12)"), size_},
+      {QT_TRANSLATE_NOOP("Book", "難しさ"), grade_},
+      {QT_TRANSLATE_NOOP("Book", "ﾋﾝﾄ"), clues_},
+      {QT_TRANSLATE_NOOP("Book", "問題数"), count_},
+      {QT_TRANSLATE_NOOP("Book", "ｼｰﾄﾞ"), seed_},
+      {QT_TRANSLATE_NOOP("Book", "制限時間(秒)"), seconds_},
   };
   int row = 0;
   for (const auto& entry : generateRows) {
@@ -154,7 +164,7 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
   generateIndent->addSpacing(fontMetrics().height());
   generateIndent->addLayout(generateGrid);
 
-  auto* puzzles = new QGroupBox(QStringLiteral("問題"), this);
+  auto* puzzles = new QGroupBox(QCoreApplication::translate("Book", "問題"), this);
   auto* puzzlesLayout = new QVBoxLayout(puzzles);
   puzzlesLayout->addWidget(fromFiles_);
   puzzlesLayout->addLayout(fileRow);
@@ -163,23 +173,24 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
 
   // How the pages look.
   perPage_ = new QComboBox(this);
-  perPage_->addItem(QStringLiteral("自動"), 0);
+  perPage_->addItem(QCoreApplication::translate("Book", "自動"), 0);
   for (const int choice : kBookPerPageChoices) perPage_->addItem(QString::number(choice), choice);
   solutions_ = new QComboBox(this);
-  for (const char* label : kSolutionLabels) solutions_->addItem(QString::fromUtf8(label));
+  for (const char* label : kSolutionLabels)
+    solutions_->addItem(QCoreApplication::translate("Book", label));
   paper_ = new QComboBox(this);
   paper_->addItem(QStringLiteral("A4"));
-  paper_->addItem(QStringLiteral("ﾚﾀｰ (Letter)"));
+  paper_->addItem(QCoreApplication::translate("Book", "ﾚﾀｰ (Letter)"));
   title_ = new QLineEdit(this);
   auto* layoutGrid = new QGridLayout;
   const struct {
     const char* label;
     QWidget* field;
   } layoutRows[] = {
-      {"1ﾍﾟｰｼﾞの問題数", perPage_},
-      {"解答", solutions_},
-      {"用紙", paper_},
-      {"見出し", title_},
+      {QT_TRANSLATE_NOOP("Book", "1ﾍﾟｰｼﾞの問題数"), perPage_},
+      {QT_TRANSLATE_NOOP("Book", "解答"), solutions_},
+      {QT_TRANSLATE_NOOP("Book", "用紙"), paper_},
+      {QT_TRANSLATE_NOOP("Book", "見出し"), title_},
   };
   row = 0;
   for (const auto& entry : layoutRows) {
@@ -188,13 +199,13 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
                           entry.field == title_ ? Qt::Alignment() : Qt::AlignLeft);
     ++row;
   }
-  auto* pages = new QGroupBox(QStringLiteral("ﾚｲｱｳﾄ"), this);
+  auto* pages = new QGroupBox(QCoreApplication::translate("Book", "ﾚｲｱｳﾄ"), this);
   pages->setLayout(layoutGrid);
 
-  auto* preview = Button(this, "ﾌﾟﾚﾋﾞｭｰ(&V)...");
-  auto* save = Button(this, "PDFに保存(&S)...");
-  auto* print = Button(this, "印刷(&P)...");
-  auto* close = Button(this, "閉じる");
+  auto* preview = Button(this, QT_TRANSLATE_NOOP("Book", "ﾌﾟﾚﾋﾞｭｰ(&V)..."));
+  auto* save = Button(this, QT_TRANSLATE_NOOP("Book", "PDFに保存(&S)..."));
+  auto* print = Button(this, QT_TRANSLATE_NOOP("Book", "印刷(&P)..."));
+  auto* close = Button(this, QT_TRANSLATE_NOOP("Book", "閉じる"));
   connect(preview, &QPushButton::clicked, this, &CBookDlg::OnPreview);
   connect(save, &QPushButton::clicked, this, &CBookDlg::OnSavePdf);
   connect(print, &QPushButton::clicked, this, &CBookDlg::OnPrint);
@@ -237,7 +248,7 @@ void CBookDlg::AddFiles(const QStringList& paths) {
 }
 
 void CBookDlg::OnAddFiles() {
-  QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
+  QFileDialog dialog(this, QCoreApplication::translate("Book", "ファイルを開く"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -267,7 +278,7 @@ void CBookDlg::Tell(const QString& text) {
 }
 
 bool CBookDlg::Refuse(QLineEdit& edit, const char* text) {
-  Tell(QString::fromUtf8(text));
+  Tell(QCoreApplication::translate("Book", text));
   edit.setFocus(Qt::OtherFocusReason);
   edit.selectAll();
   return false;
@@ -277,17 +288,21 @@ bool CBookDlg::ReadGenerateOptions(compose::GenerateOptions& options) {
   bool isNumber = false;
   const int size = size_->text().trimmed().toInt(&isNumber, 10);
   if (!isNumber || !BoardSizeInRange(size)) {
-    return Refuse(*size_, "4 から 12 までの整数を入力してください。");
+    return Refuse(*size_, QT_TRANSLATE_NOOP("Book", "4 から 12 までの整数を入力してください。"));
   }
   const int count = count_->text().trimmed().toInt(&isNumber, 10);
   if (!isNumber || count < 1 || count > kMostPuzzles) {
-    return Refuse(*count_, "問題数には 1 から 1000 までの整数を入力してください。");
+    return Refuse(*count_, QT_TRANSLATE_NOOP(
+                               "Book", "問題数には 1 から 1000 までの整数を入力してください。"));
   }
   const qulonglong seed = seed_->text().trimmed().toULongLong(&isNumber, 10);
-  if (!isNumber) return Refuse(*seed_, "シードには 0 以上の整数を入力してください。");
+  if (!isNumber)
+    return Refuse(*seed_, QT_TRANSLATE_NOOP("Book", "シードには 0 以上の整数を入力してください。"));
   const double seconds = seconds_->text().trimmed().toDouble(&isNumber);
   if (!isNumber || !std::isfinite(seconds) || seconds <= 0 || seconds > kLongestSeconds) {
-    return Refuse(*seconds_, "制限時間には 0 より大きく 86400 までの秒数を入力してください。");
+    return Refuse(*seconds_,
+                  QT_TRANSLATE_NOOP(
+                      "Book", "制限時間には 0 より大きく 86400 までの秒数を入力してください。"));
   }
   options = compose::GenerateOptions{};
   options.n = size;
@@ -307,7 +322,7 @@ bool CBookDlg::LoadFiles(std::vector<Source>& sources) {
     Source source{path, PuzzleState{}, {}};
     const IoResult loaded = LoadDataFile(source.puzzle, QFile::encodeName(path).toStdString());
     if (!loaded.ok) {
-      Tell(QStringLiteral("%1\n問題が正常に読み込めません").arg(path));
+      Tell(QCoreApplication::translate("Book", "%1\n問題が正常に読み込めません").arg(path));
       return false;
     }
     NoWindowServices window;
@@ -337,14 +352,15 @@ bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOption
   std::optional<compose::GenerateOptions> generating;
   if (generate != nullptr) generating = *generate;
   const ProgressRun<Made> run = RunWithProgress<Made>(
-      this, QStringLiteral("問題集を作成中"),
+      this, QCoreApplication::translate("Book", "問題集を作成中"),
       [counts, wanted](double seconds) {
-        const QString step =
-            counts->generating.load()
-                ? QStringLiteral("問題の作成: %1 / %2 問").arg(counts->made.load()).arg(wanted)
-                : QStringLiteral("解の確認: %1 / %2 問")
-                      .arg(counts->checked.load())
-                      .arg(counts->total.load());
+        const QString step = counts->generating.load()
+                                 ? QCoreApplication::translate("Book", "問題の作成: %1 / %2 問")
+                                       .arg(counts->made.load())
+                                       .arg(wanted)
+                                 : QCoreApplication::translate("Book", "解の確認: %1 / %2 問")
+                                       .arg(counts->checked.load())
+                                       .arg(counts->total.load());
         return ElapsedText(seconds) + QLatin1Char('\n') + step;
       },
       [counts, generating, start = sources](const std::atomic<bool>& stop) {
@@ -359,7 +375,9 @@ bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOption
               });
           for (const compose::GeneratedPuzzle& puzzle : work.result.puzzles) {
             work.sources.push_back(
-                {QStringLiteral("問題 %1").arg(puzzle.index + 1), puzzle.puzzle, {}});
+                {QCoreApplication::translate("Book", "問題 %1").arg(puzzle.index + 1),
+                 puzzle.puzzle,
+                 {}});
           }
           counts->total.store(static_cast<int>(work.sources.size()));
           counts->generating.store(false);
@@ -377,7 +395,7 @@ bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOption
   sources = run.result.sources;
   const compose::GenerateResult& result = run.result.result;
   if (generate != nullptr && result.puzzlesMade < generate->count) {
-    Tell(QStringLiteral("制限時間内に作れたのは %1 問のうち %2 問です。")
+    Tell(QCoreApplication::translate("Book", "制限時間内に作れたのは %1 問のうち %2 問です。")
              .arg(generate->count)
              .arg(result.puzzlesMade));
     return false;
@@ -388,7 +406,8 @@ bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOption
 bool CBookDlg::Gather(std::vector<Source>& sources) {
   if (fromFiles_->isChecked()) {
     if (files_->count() == 0) {
-      Tell(QStringLiteral("問題がありません。「追加」で問題のﾌｧｲﾙを選んでください。"));
+      Tell(QCoreApplication::translate("Book",
+                                       "問題がありません。「追加」で問題のﾌｧｲﾙを選んでください。"));
       return false;
     }
     return LoadFiles(sources) && Check(sources, nullptr);

@@ -20,8 +20,10 @@ namespace zig {
 namespace {
 
 // The grade box's entries, "any" first, then as compose::Grade counts them.
-constexpr const char* kGradeLabels[] = {"指定なし", "推論だけ", "仮置き1段", "仮置き2段",
-                                        "自動解答で解けない"};
+constexpr const char* kGradeLabels[] = {
+    QT_TRANSLATE_NOOP("Generate", "指定なし"), QT_TRANSLATE_NOOP("Generate", "推論だけ"),
+    QT_TRANSLATE_NOOP("Generate", "仮置き1段"), QT_TRANSLATE_NOOP("Generate", "仮置き2段"),
+    QT_TRANSLATE_NOOP("Generate", "自動解答で解けない")};
 constexpr compose::Grade kGrades[] = {compose::Grade::kSweeps, compose::Grade::kTrials,
                                       compose::Grade::kDeep, compose::Grade::kBeyond};
 
@@ -36,7 +38,7 @@ QLineEdit* Edit(QWidget* parent, const QString& text, int characters) {
 }
 
 QLabel* Label(QWidget* parent, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("Generate", text), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -44,16 +46,17 @@ QLabel* Label(QWidget* parent, const char* text) {
 }  // namespace
 
 CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("問題の自動作成"));
+  setWindowTitle(QCoreApplication::translate("Generate", "問題の自動作成"));
   setFont(DialogFont());
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   size_ = Edit(this, QString::number(size), 2);
   grade_ = new QComboBox(this);
-  for (const char* label : kGradeLabels) grade_->addItem(QString::fromUtf8(label));
+  for (const char* label : kGradeLabels)
+    grade_->addItem(QCoreApplication::translate("Generate", label));
   clues_ = new QComboBox(this);
-  clues_->addItem(QStringLiteral("最小限"));
-  clues_->addItem(QStringLiteral("すべて"));
+  clues_->addItem(QCoreApplication::translate("Generate", "最小限"));
+  clues_->addItem(QCoreApplication::translate("Generate", "すべて"));
   seed_ = Edit(this, QString::number(seed), 20);
   seconds_ = Edit(this, QStringLiteral("60"), 5);
 
@@ -62,8 +65,11 @@ CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDia
     const char* label;
     QWidget* field;
   } rows[] = {
-      {"ｻｲｽﾞ(4～12)", size_}, {"難しさ", grade_},         {"ﾋﾝﾄ", clues_},
-      {"ｼｰﾄﾞ", seed_},        {"制限時間(秒)", seconds_},
+      {QT_TRANSLATE_NOOP("Generate", "ｻｲｽﾞ(4～12)"), size_},
+      {QT_TRANSLATE_NOOP("Generate", "難しさ"), grade_},
+      {QT_TRANSLATE_NOOP("Generate", "ﾋﾝﾄ"), clues_},
+      {QT_TRANSLATE_NOOP("Generate", "ｼｰﾄﾞ"), seed_},
+      {QT_TRANSLATE_NOOP("Generate", "制限時間(秒)"), seconds_},
   };
   int row = 0;
   for (const auto& entry : rows) {
@@ -74,7 +80,7 @@ CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDia
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+  auto* cancel = new QPushButton(QCoreApplication::translate("Generate", "ｷｬﾝｾﾙ"), this);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
@@ -95,17 +101,19 @@ void CGenerateDlg::accept() {
   bool isNumber = false;
   const int size = size_->text().trimmed().toInt(&isNumber, 10);
   if (!isNumber || !BoardSizeInRange(size)) {
-    Refuse(*size_, "4 から 12 までの整数を入力してください。");
+    Refuse(*size_, QT_TRANSLATE_NOOP("Generate", "4 から 12 までの整数を入力してください。"));
     return;
   }
   const qulonglong seed = seed_->text().trimmed().toULongLong(&isNumber, 10);
   if (!isNumber) {
-    Refuse(*seed_, "シードには 0 以上の整数を入力してください。");
+    Refuse(*seed_, QT_TRANSLATE_NOOP("Generate", "シードには 0 以上の整数を入力してください。"));
     return;
   }
   const double seconds = seconds_->text().trimmed().toDouble(&isNumber);
   if (!isNumber || !std::isfinite(seconds) || seconds <= 0 || seconds > kLongestSeconds) {
-    Refuse(*seconds_, "制限時間には 0 より大きく 86400 までの秒数を入力してください。");
+    Refuse(*seconds_,
+           QT_TRANSLATE_NOOP("Generate",
+                             "制限時間には 0 より大きく 86400 までの秒数を入力してください。"));
     return;
   }
   options_ = compose::GenerateOptions{};
@@ -122,7 +130,7 @@ void CGenerateDlg::accept() {
 
 bool CGenerateDlg::Refuse(QLineEdit& edit, const char* text) {
   QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle),
-                  QString::fromUtf8(text), QMessageBox::Ok, this);
+                  QCoreApplication::translate("Generate", text), QMessageBox::Ok, this);
   RunModal(box);
   edit.setFocus(Qt::OtherFocusReason);
   edit.selectAll();

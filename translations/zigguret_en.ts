@@ -2,6 +2,211 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Book</name>
+    <message>
+        <source>指定なし</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>推論だけ</source>
+        <translation>Deduction only</translation>
+    </message>
+    <message>
+        <source>仮置き1段</source>
+        <translation>One trial</translation>
+    </message>
+    <message>
+        <source>仮置き2段</source>
+        <translation>Two trials</translation>
+    </message>
+    <message>
+        <source>自動解答で解けない</source>
+        <translation>Beyond auto solve</translation>
+    </message>
+    <message>
+        <source>最後にまとめる</source>
+        <translation>All at the end</translation>
+    </message>
+    <message>
+        <source>各ﾍﾟｰｼﾞの後</source>
+        <translation>After each page</translation>
+    </message>
+    <message>
+        <source>付けない</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>この問題には解が複数あります。</source>
+        <translation>This puzzle has more than one solution.</translation>
+    </message>
+    <message>
+        <source>この問題には解がありません。</source>
+        <translation>This puzzle has no solution.</translation>
+    </message>
+    <message>
+        <source>この問題の解を確かめられませんでした（SAT ﾓｼﾞｭｰﾙがないか、ﾒﾓﾘが足りません）。</source>
+        <translation>The solution of this puzzle could not be checked (no SAT module, or not enough memory).</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+問題集には解が1つだけの問題を載せます（解答を付けないときは載せられます）。</source>
+        <translation>%1
+%2
+A book holds only puzzles with exactly one solution (unless it has no answers).</translation>
+    </message>
+    <message>
+        <source>問題集を作る</source>
+        <translation>Make a Puzzle Book</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙから(&amp;F)</source>
+        <translation>From &amp;files</translation>
+    </message>
+    <message>
+        <source>自動作成(&amp;G)</source>
+        <translation>&amp;Generated</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>外す(&amp;D)</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>最小限</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>ｻｲｽﾞ(4～12)</source>
+        <translation>Size (4-12)</translation>
+    </message>
+    <message>
+        <source>難しさ</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>ﾋﾝﾄ</source>
+        <translation>Clues</translation>
+    </message>
+    <message>
+        <source>問題数</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>ｼｰﾄﾞ</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>制限時間(秒)</source>
+        <translation>Time limit (s)</translation>
+    </message>
+    <message>
+        <source>問題</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>ﾚﾀｰ (Letter)</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>1ﾍﾟｰｼﾞの問題数</source>
+        <translation>Puzzles per page</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>見出し</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>ﾚｲｱｳﾄ</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾚﾋﾞｭｰ(&amp;V)...</source>
+        <translation>Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>PDFに保存(&amp;S)...</source>
+        <translation>&amp;Save as PDF...</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>4 から 12 までの整数を入力してください。</source>
+        <translation>Please enter a whole number from 4 to 12.</translation>
+    </message>
+    <message>
+        <source>問題数には 1 から 1000 までの整数を入力してください。</source>
+        <translation>Please enter a whole number from 1 to 1000 for the puzzles.</translation>
+    </message>
+    <message>
+        <source>シードには 0 以上の整数を入力してください。</source>
+        <translation>Please enter a whole number of 0 or more for the seed.</translation>
+    </message>
+    <message>
+        <source>制限時間には 0 より大きく 86400 までの秒数を入力してください。</source>
+        <translation>Please enter a time limit above 0 and up to 86400 seconds.</translation>
+    </message>
+    <message>
+        <source>%1
+問題が正常に読み込めません</source>
+        <translation>%1
+The puzzle could not be read</translation>
+    </message>
+    <message>
+        <source>問題集を作成中</source>
+        <translation>Making the puzzle book</translation>
+    </message>
+    <message>
+        <source>問題の作成: %1 / %2 問</source>
+        <translation>Making puzzles: %1 / %2</translation>
+    </message>
+    <message>
+        <source>解の確認: %1 / %2 問</source>
+        <translation>Checking solutions: %1 / %2</translation>
+    </message>
+    <message>
+        <source>問題 %1</source>
+        <translation>Puzzle %1</translation>
+    </message>
+    <message>
+        <source>制限時間内に作れたのは %1 問のうち %2 問です。</source>
+        <translation>Within the time limit, %2 of %1 puzzles were made.</translation>
+    </message>
+    <message>
+        <source>問題がありません。「追加」で問題のﾌｧｲﾙを選んでください。</source>
+        <translation>There are no puzzles. Choose puzzle files with &quot;Add&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Composer</name>
     <message>
         <source>解の数: 数えています</source>
@@ -22,6 +227,244 @@
     <message>
         <source>問題を作成中</source>
         <translation>Making a puzzle</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>%1列目</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>%1行目</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>取り除けるヒントがあるかは、調べきれませんでした（%1）。</source>
+        <translation>Whether any clue can be removed could not be settled (%1).</translation>
+    </message>
+    <message>
+        <source>どのヒントも欠かせません。</source>
+        <translation>Every clue is needed.</translation>
+    </message>
+    <message>
+        <source>取り除いても解が1つのままのヒント:</source>
+        <translation>Clues that can go with the solution staying unique:</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>
+ほかのヒントは調べきれませんでした（%1）。</source>
+        <translation>
+The other clues could not be settled (%1).</translation>
+    </message>
+    <message>
+        <source>【入力したビル】</source>
+        <translation>[Buildings entered]</translation>
+    </message>
+    <message>
+        <source>重なった高さも、合わないヒントもありません。</source>
+        <translation>No repeated heights and no clue broken.</translation>
+    </message>
+    <message>
+        <source>%1に高さ %2 が2つ以上あります。</source>
+        <translation>%1 holds height %2 more than once.</translation>
+    </message>
+    <message>
+        <source>%1 のヒント %2 に対し、見えるビルは %3 です。</source>
+        <translation>The %1 clue %2 sees %3 buildings.</translation>
+    </message>
+    <message>
+        <source>解と違う場所にあるビルがあります。</source>
+        <translation>Some buildings differ from the solution.</translation>
+    </message>
+    <message>
+        <source>盤面は完成していて、解と一致しています。</source>
+        <translation>The field is complete and matches the solution.</translation>
+    </message>
+    <message>
+        <source>ここまでのビルは解と一致しています。</source>
+        <translation>The buildings so far match the solution.</translation>
+    </message>
+    <message>
+        <source>時間切れ</source>
+        <translation>out of time</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>第二の解法エンジンがありません</source>
+        <translation>the second solving engine is missing</translation>
+    </message>
+    <message>
+        <source>メモリ不足</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>推論の繰り返しだけで解けます。</source>
+        <translation>Solved by repeated deduction alone.</translation>
+    </message>
+    <message>
+        <source>1段階の仮置きが必要です。</source>
+        <translation>Needs one level of trial.</translation>
+    </message>
+    <message>
+        <source>2段階の仮置きが必要です。</source>
+        <translation>Needs two levels of trial.</translation>
+    </message>
+    <message>
+        <source>自動解答では解けません。</source>
+        <translation>Auto solve cannot solve it.</translation>
+    </message>
+    <message>
+        <source>解が複数あります。</source>
+        <translation>There is more than one solution.</translation>
+    </message>
+    <message>
+        <source>解がありません。</source>
+        <translation>There is no solution.</translation>
+    </message>
+    <message>
+        <source>丸で囲んだマスが、2つの解で高さの違う最初のマスです（別の解では %1）。</source>
+        <translation>The circled cell is the first where two solutions differ (%1 in the other).</translation>
+    </message>
+    <message>
+        <source>解がありません。このヒントを満たす盤面はありません。</source>
+        <translation>There is no solution: no field meets these clues.</translation>
+    </message>
+    <message>
+        <source>解は1つです。</source>
+        <translation>There is exactly one solution.</translation>
+    </message>
+    <message>
+        <source>難しさ: </source>
+        <translation>Grade: </translation>
+    </message>
+    <message>
+        <source>難しさ: 調べきれませんでした（%1）。</source>
+        <translation>Grade: could not be settled (%1).</translation>
+    </message>
+    <message>
+        <source>ヒントの数: %1</source>
+        <translation>Clues: %1</translation>
+    </message>
+    <message>
+        <source>解の数はわかりませんでした。</source>
+        <translation>The number of solutions is unknown.</translation>
+    </message>
+    <message>
+        <source>理由: </source>
+        <translation>Reason: </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>問題のURLでもゲームIDでもありません。</source>
+        <translation>This is neither a puzzle URL nor a game id.</translation>
+    </message>
+    <message>
+        <source>別の種類のパズルのURLです。</source>
+        <translation>This is the URL of another kind of puzzle.</translation>
+    </message>
+    <message>
+        <source>盤面が正方形ではありません。</source>
+        <translation>The field is not square.</translation>
+    </message>
+    <message>
+        <source>盤面のサイズが 4～12 ではありません。</source>
+        <translation>The field size is not 4 to 12.</translation>
+    </message>
+    <message>
+        <source>盤面のサイズより大きいヒントがあります。</source>
+        <translation>A clue is larger than the field size.</translation>
+    </message>
+    <message>
+        <source>「0」のヒントがあります。このパズルのヒントにはなりません。</source>
+        <translation>A clue is &quot;0&quot;, which this puzzle has no use for.</translation>
+    </message>
+    <message>
+        <source>盤面に最初から置かれたビルがあります。このプログラムの問題には置けません。</source>
+        <translation>The field has buildings placed from the start, which this program&apos;s puzzles cannot hold.</translation>
+    </message>
+    <message>
+        <source>「?」のヒントがあります。</source>
+        <translation>A clue is &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>ヒントが途中で終わっています。</source>
+        <translation>The clues end too early.</translation>
+    </message>
+    <message>
+        <source>ヒントの後に余分な文字があります。</source>
+        <translation>There is more text after the clues.</translation>
+    </message>
+    <message>
+        <source>ヒントとして読めない文字があります。</source>
+        <translation>Some characters cannot be read as clues.</translation>
+    </message>
+    <message>
+        <source>問題を貼り付けられません。
+</source>
+        <translation>The puzzle cannot be pasted.
+</translation>
+    </message>
+    <message>
+        <source>
+問題はそのままです。</source>
+        <translation>
+The puzzle is unchanged.</translation>
+    </message>
+    <message>
+        <source>問題の自動作成を中止しました。</source>
+        <translation>The puzzle generation was stopped.</translation>
+    </message>
+    <message>
+        <source>制限時間内に問題を作れませんでした。</source>
+        <translation>No puzzle was made within the time limit.</translation>
+    </message>
+    <message>
+        <source>
+解の数は %1 以上から減りませんでした。</source>
+        <translation>
+The solutions did not drop below %1 or more.</translation>
+    </message>
+    <message>
+        <source>
+解の数は最少で %1 まで減りました。</source>
+        <translation>
+The fewest solutions reached were %1.</translation>
+    </message>
+    <message>
+        <source>
+解が1つの盤面まではできましたが、指定どおりの問題には仕上がりませんでした。</source>
+        <translation>
+A field with one solution was found, but not a puzzle as asked for.</translation>
+    </message>
+    <message>
+        <source>
+まだ解の数を数え終えていませんでした。</source>
+        <translation>
+The solutions were not yet counted.</translation>
     </message>
 </context>
 <context>
@@ -67,12 +510,12 @@
         <translation>Number bar click: pick the number to set.</translation>
     </message>
     <message>
-        <source>「全クリア」　　　　：全てのビル数をクリアします．</source>
-        <translation>"Clear all": clear every number.</translation>
+        <source>「全クリア」&#x3000;&#x3000;&#x3000;&#x3000;：全てのビル数をクリアします．</source>
+        <translation>&quot;Clear all&quot;: clear every number.</translation>
     </message>
     <message>
-        <source>「解答モードへ」　：解答モードへ移行します．</source>
-        <translation>"Solve mode": go to solving.</translation>
+        <source>「解答モードへ」&#x3000;：解答モードへ移行します．</source>
+        <translation>&quot;Solve mode&quot;: go to solving.</translation>
     </message>
     <message>
         <source>マウス左クリック：フィールドにビルをセットします．</source>
@@ -87,20 +530,20 @@
         <translation>Number bar click: pick the height.</translation>
     </message>
     <message>
-        <source>「一つ戻る」   　　：セットしたビルを一つ戻します．</source>
-        <translation>"Undo": take back the last building.</translation>
+        <source>「一つ戻る」   &#x3000;&#x3000;：セットしたビルを一つ戻します．</source>
+        <translation>&quot;Undo&quot;: take back the last building.</translation>
     </message>
     <message>
-        <source>「最初に戻る」  　：解答モードの初期状態に戻ります．</source>
-        <translation>"Restart": back to the empty field.</translation>
+        <source>「最初に戻る」  &#x3000;：解答モードの初期状態に戻ります．</source>
+        <translation>&quot;Restart&quot;: back to the empty field.</translation>
     </message>
     <message>
-        <source>「自動解答」  　　：自動解答を行います．</source>
-        <translation>"Auto solve": let the solver work.</translation>
+        <source>「自動解答」  &#x3000;&#x3000;：自動解答を行います．</source>
+        <translation>&quot;Auto solve&quot;: let the solver work.</translation>
     </message>
     <message>
         <source>「作製モードへ」 ：作製モードへ移行します．</source>
-        <translation>"Edit mode": go to editing.</translation>
+        <translation>&quot;Edit mode&quot;: go to editing.</translation>
     </message>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
@@ -192,6 +635,77 @@
 %2</source>
         <translation>Could not print on %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Generate</name>
+    <message>
+        <source>指定なし</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>推論だけ</source>
+        <translation>Deduction only</translation>
+    </message>
+    <message>
+        <source>仮置き1段</source>
+        <translation>One trial</translation>
+    </message>
+    <message>
+        <source>仮置き2段</source>
+        <translation>Two trials</translation>
+    </message>
+    <message>
+        <source>自動解答で解けない</source>
+        <translation>Beyond auto solve</translation>
+    </message>
+    <message>
+        <source>問題の自動作成</source>
+        <translation>Generate a Puzzle</translation>
+    </message>
+    <message>
+        <source>最小限</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>ｻｲｽﾞ(4～12)</source>
+        <translation>Size (4-12)</translation>
+    </message>
+    <message>
+        <source>難しさ</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>ﾋﾝﾄ</source>
+        <translation>Clues</translation>
+    </message>
+    <message>
+        <source>ｼｰﾄﾞ</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>制限時間(秒)</source>
+        <translation>Time limit (s)</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>4 から 12 までの整数を入力してください。</source>
+        <translation>Please enter a whole number from 4 to 12.</translation>
+    </message>
+    <message>
+        <source>シードには 0 以上の整数を入力してください。</source>
+        <translation>Please enter a whole number of 0 or more for the seed.</translation>
+    </message>
+    <message>
+        <source>制限時間には 0 より大きく 86400 までの秒数を入力してください。</source>
+        <translation>Please enter a time limit above 0 and up to 86400 seconds.</translation>
     </message>
 </context>
 <context>
@@ -350,7 +864,7 @@
 <context>
     <name>Player</name>
     <message>
-        <source>正解です！　おめでとうございます　　　　　</source>
+        <source>正解です！&#x3000;おめでとうございます&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;</source>
         <translation>Solved! Congratulations!</translation>
     </message>
 </context>
