@@ -30,6 +30,7 @@ inline constexpr int ID_VIEW_LIVE_COUNT = 32779;
 inline constexpr int ID_VIEW_MISTAKES = 32780;
 inline constexpr int ID_VIEW_NOTES_AUTO_CLEAR = 32781;
 inline constexpr int ID_COMPOSE_BOOK = 32800;
+inline constexpr int ID_COMPOSE_HINT = 32790;
 
 inline constexpr int ID_FILE_NEW = 0xE100;
 inline constexpr int ID_FILE_OPEN = 0xE101;

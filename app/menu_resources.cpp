@@ -48,6 +48,7 @@ constexpr MenuItemResource kComposeMenu[] = {
     {QT_TRANSLATE_NOOP("Menu", "ﾒﾓを自動で消す(&N)"), ID_VIEW_NOTES_AUTO_CLEAR, true},
     {nullptr, 0},
     {QT_TRANSLATE_NOOP("Menu", "問題集を作る(&B)..."), ID_COMPOSE_BOOK},
+    {QT_TRANSLATE_NOOP("Menu", "ヒント(&H)\tH"), ID_COMPOSE_HINT},
 };
 
 constexpr MenuBarResource kMainMenu[] = {
@@ -79,6 +80,7 @@ constexpr AcceleratorResource kAccelerators[] = {
     {Qt::CTRL | Qt::Key_G, ID_COMPOSE_GENERATE},
     {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
+    {QKeyCombination(Qt::Key_H), ID_COMPOSE_HINT},
 };
 
 QAction* MakeCommandAction(const QString& text, int id, QObject* parent, const CommandSink& send) {

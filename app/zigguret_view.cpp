@@ -50,7 +50,8 @@ CZigguretView::CZigguretView(QWidget* parent)
       services_(*this),
       events_(thePuzzle),
       composer_({*this, services_, events_, [this] { return Context(); },
-                 [this] { ShowSettingChecks(); }}) {
+                 [this] { ShowSettingChecks(); }}),
+      hint_(*this) {
   // The paint procedure covers every pixel it owns, so Qt must not fill the
   // background first: only an explicit erase does that.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -88,7 +89,7 @@ bool CZigguretView::OnCmdMsg(int id) {
   bool handled = false;
   events_.Operate([&] {
     handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id) || composer_.OnCmdMsg(id) ||
-              OnPlayerCommand(id);
+              OnPlayerCommand(id) || hint_.OnCmdMsg(id);
   });
   return handled;
 }
@@ -131,7 +132,8 @@ void CZigguretView::OnDraw(QPainter& painter) {
   }
   PaintBoard(painter, thePuzzle, work, composer_.Mark());
   PaintPlayerOverlay(painter, thePuzzle, player_.Overlay(thePuzzle));
-  DrawStatusNote(painter, thePuzzle, composer_.LiveNote(thePuzzle));
+  if (!hint_.Paint(painter, thePuzzle))
+    DrawStatusNote(painter, thePuzzle, composer_.LiveNote(thePuzzle));
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@ class QMenuBar;
 
 #include "app/command_target.h"
 #include "app/composer_tools.h"
+#include "app/hint_tool.h"
 #include "app/player_session.h"
 #include "app/print_pipeline.h"
 #include "app/puzzle_events.h"
@@ -94,6 +95,7 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   PuzzleEvents events_;
   PlayerSession player_;
   ComposerTools composer_;  // after the events and the session it uses
+  HintTool hint_;
   bool eraseBeforePaint_ = false;
 };
 

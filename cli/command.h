@@ -38,5 +38,6 @@ Command AddRenderCommand(CLI::App& parser);
 Command AddCheckCommand(CLI::App& parser);
 Command AddGenerateCommand(CLI::App& parser);
 Command AddBookCommand(CLI::App& parser);
+Command AddExplainCommand(CLI::App& parser);
 
 }  // namespace zig::cli

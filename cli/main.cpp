@@ -23,7 +23,7 @@ namespace {
 // file under commands/ and one entry here.
 constexpr AddCommand kCommands[] = {
     AddNewCommand,    AddSolveCommand, AddShowCommand,     AddExportCommand, AddPrintCommand,
-    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,
+    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,   AddExplainCommand,
 };
 
 constexpr const char* kFooter = R"(

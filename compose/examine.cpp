@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "compose/exact_search.h"
+#include "compose/explain/explain.h"
 
 namespace zig::compose {
 namespace {
@@ -110,6 +111,10 @@ Examination Examine(const PuzzleState& puzzle, const ExamineOptions& options) {
   if (options.grade) RunGrade(puzzle, options.deadline, examination);
   if (options.redundantClues && examination.verdict == Verdict::kUnique)
     FindRedundant(puzzle, options.deadline, examination);
+  if (options.level && examination.verdict == Verdict::kUnique) {
+    examination.level =
+        explain::LevelOfPuzzle(puzzle, examination.solutions.front(), options.deadline);
+  }
   std::optional<Field> only;
   if (examination.verdict == Verdict::kUnique) only = examination.solutions.front();
   examination.answer = CheckAnswer(puzzle, only);

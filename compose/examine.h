@@ -35,6 +35,8 @@ struct ExamineOptions {
   bool grade = true;
   // With one solution: the clues that could go, each on its own.
   bool redundantClues = false;
+  // With one solution: the level of its explained path (explain/level.h).
+  bool level = false;
 };
 
 struct Examination {

@@ -709,6 +709,33 @@ The solutions were not yet counted.</translation>
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>%1行%2列の塔は解と合いません</source>
+        <translation>The tower in row %1, column %2 does not match the solution</translation>
+    </message>
+    <message>
+        <source>解が複数あるのでヒントはありません</source>
+        <translation>No hint: there is more than one solution</translation>
+    </message>
+    <message>
+        <source>解がないのでヒントはありません</source>
+        <translation>No hint: there is no solution</translation>
+    </message>
+    <message>
+        <source>この規則ではこれ以上進めません</source>
+        <translation>These rules go no further</translation>
+    </message>
+    <message>
+        <source>完成しています</source>
+        <translation>The field is complete</translation>
+    </message>
+    <message>
+        <source>ヒントを探しています</source>
+        <translation>Looking for a hint</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>自動(&amp;A)</source>
@@ -859,6 +886,10 @@ The solutions were not yet counted.</translation>
     <message>
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;H)	H</source>
+        <translation>&amp;Hint	H</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "cli/puzzle_input.h"
 #include "compose/deadline.h"
 #include "compose/examine.h"
+#include "compose/explain/level.h"
 #include "compose/sat_engine.h"
 #include "core/sides.h"
 #include "io/data_file.h"
@@ -33,6 +34,7 @@ Examination ExamineForCheck(const PuzzleState& puzzle, const CheckOptions& optio
   compose::ExamineOptions examine;
   examine.deadline = compose::Deadline::AfterSeconds(options.seconds);
   examine.redundantClues = options.clues;
+  examine.level = true;
   return compose::Examine(puzzle, examine);
 }
 
@@ -136,6 +138,10 @@ std::string JsonReport(const Examination& examination, const CheckOptions& optio
   out["grade"] = GradeText(examination);
   out["propagations"] = examination.propagations ? Json(*examination.propagations) : Json(nullptr);
   out["reason"] = reason ? Json(std::string(compose::CutoffName(*reason))) : Json(nullptr);
+  out["level"] = examination.level ? Json(*examination.level) : Json(nullptr);
+  out["level_name"] = examination.level
+                          ? Json(std::string(compose::explain::LevelName(*examination.level)))
+                          : Json(nullptr);
   out["solution"] = decided ? FieldJson(solutions[0]) : Json(nullptr);
   out["second"] =
       examination.verdict == Verdict::kSeveral ? FieldJson(solutions[1]) : Json(nullptr);
@@ -176,6 +182,10 @@ std::string TextReport(const Examination& examination, const CheckOptions& optio
       << "\n";
   if (const std::optional<compose::Cutoff> reason = Reason(examination))
     out << "reason: " << compose::CutoffName(*reason) << "\n";
+  if (examination.level) {
+    out << "level: " << *examination.level << " " << compose::explain::LevelName(*examination.level)
+        << "\n";
+  }
   if (examination.verdict == Verdict::kUnique) out << "solution:\n" << FieldText(solutions[0]);
   if (examination.verdict == Verdict::kSeveral) {
     out << "first solution:\n" << FieldText(solutions[0]);

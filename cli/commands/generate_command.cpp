@@ -18,6 +18,7 @@
 #include "cli/commands/book_options.h"
 #include "cli/messages.h"
 #include "cli/number_options.h"
+#include "compose/explain/explain.h"
 #include "io/data_file.h"
 
 namespace zig::cli {
@@ -100,6 +101,14 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   generate.seed = options.seed;
   generate.count = options.count;
   generate.grade = options.grade;
+  // A level is asked of the puzzles as they come: the run goes on past the
+  // count, and only puzzles of that level are written. Levels 1 and 2 need
+  // no trials, so only the sweeps grade can have them.
+  int otherLevels = 0;
+  if (options.level) {
+    generate.count = std::numeric_limits<int>::max();
+    if (*options.level <= 2 && !generate.grade) generate.grade = compose::Grade::kSweeps;
+  }
   generate.clues = options.clues;
   generate.seconds = options.seconds;
   generate.jobs = options.jobs;
@@ -136,10 +145,16 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
         }
         endLine();
         const compose::GeneratedPuzzle& made = *progress.finished;
-        const std::string path =
-            options.output.empty() ? "the book" : PuzzlePath(options, made.index);
+        const std::optional<int> level =
+            compose::explain::LevelOfPuzzle(made.puzzle, made.solution);
+        if (options.level && level != options.level) {
+          ++otherLevels;
+          return true;
+        }
+        const int index = options.level ? written : made.index;
+        const std::string path = options.output.empty() ? "the book" : PuzzlePath(options, index);
         if (!options.book.empty()) {
-          book.push_back({"puzzle " + std::to_string(made.index + 1), made.puzzle});
+          book.push_back({"puzzle " + std::to_string(index + 1), made.puzzle});
         }
         const IoResult saved =
             options.output.empty() ? IoResult{} : WritePuzzle(made.puzzle, path, out);
@@ -151,11 +166,14 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
         ++written;
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
-        err << "puzzle " << made.index + 1 << "/" << options.count << ": " << options.n << "x"
+        err << "puzzle " << index + 1 << "/" << options.count << ": " << options.n << "x"
             << options.n << ", " << made.clueCount << " clues, grade "
-            << compose::GradeName(made.grade) << ", " << seconds << " s -> "
-            << (toStandardOutput ? "standard output" : path) << "\n";
-        return true;
+            << compose::GradeName(made.grade) << ", level "
+            << (level ? std::to_string(*level) + " " +
+                            std::string(compose::explain::LevelName(*level))
+                      : std::string("unknown"))
+            << ", " << seconds << " s -> " << (toStandardOutput ? "standard output" : path) << "\n";
+        return written < options.count;
       });
   endLine();
   if (writeFailed) return kExitWriteFailed;
@@ -168,7 +186,9 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   }
   if (result.timedOut) {
     err << "zigguret-cli: time is up: " << written << " of " << options.count
-        << " puzzles written; " << TallyText(result.tally, options.grade.has_value()) << "\n";
+        << " puzzles written; " << TallyText(result.tally, options.grade.has_value());
+    if (options.level) err << ", " << otherLevels << " of other levels discarded";
+    err << "\n";
     return kExitTimeUp;
   }
   return kExitOk;
@@ -201,6 +221,7 @@ struct GenerateArguments {
   GenerateCommandOptions options;
   std::string grade = "any";
   std::string clues = "minimal";
+  int level = 0;
 };
 
 int RunGenerateCommand(GenerateArguments& arguments) {
@@ -214,6 +235,7 @@ int RunGenerateCommand(GenerateArguments& arguments) {
     return UsageError("--output is required (or --book)");
   }
   arguments.options.grade = *grade;
+  if (arguments.level != 0) arguments.options.level = arguments.level;
   arguments.options.clues = *clues;
   arguments.options.liveProgress = isatty(fileno(stderr)) != 0;
   return RunGenerate(arguments.options, std::cerr);
@@ -237,6 +259,9 @@ Command AddGenerateCommand(CLI::App& parser) {
       ->capture_default_str();
   app->add_option("--grade", arguments->grade, "sweeps, trials, deep, beyond or any")
       ->capture_default_str();
+  app->add_option("--level", arguments->level,
+                  "only puzzles of this level: 1 Easy .. 5 Fiendish (see explain)")
+      ->check(WholeNumber(1, 5));
   app->add_option("--clues", arguments->clues, "all, or minimal: no clue can go")
       ->capture_default_str();
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")

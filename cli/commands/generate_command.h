@@ -20,6 +20,7 @@ struct GenerateCommandOptions {
   std::uint64_t seed = 1;
   int count = 1;
   std::optional<compose::Grade> grade;  // unset: any
+  std::optional<int> level;             // the explained path's level 1..5; unset: any
   compose::ClueAmount clues = compose::ClueAmount::kMinimal;
   double seconds = 60;
   int jobs = 0;  // threads; 0: one per core

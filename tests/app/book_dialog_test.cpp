@@ -74,14 +74,14 @@ class BookDialogTest : public AppTest {
   std::chrono::milliseconds previousDelay_ = SetProgressDelay(300ms);
 };
 
-TEST_F(BookDialogTest, LastItemOfTheComposerMenuOpensTheDialogAndLeavesThePuzzle) {
+TEST_F(BookDialogTest, ItsComposerMenuItemOpensTheDialogAndLeavesThePuzzle) {
   const PuzzleState before = thePuzzle;
   DialogRecorder dialogs;
   QAction* action = nullptr;
   for (QAction* top : frame().menuBar()->actions()) {
     if (top->text() != QStringLiteral("作問(&K)")) continue;
     for (QAction* item : top->menu()->actions()) {
-      if (item->data().toInt() == ID_COMPOSE_BOOK) action = item;
+      if (item->text() == QStringLiteral("問題集を作る(&B)...")) action = item;
     }
   }
   ASSERT_NE(action, nullptr);

@@ -51,8 +51,11 @@ TEST(CheckCommand, JsonNamesVerdictGradeSolutionsAndAnswer) {
     const Json json = CheckJson(puzzle);
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"verdict", "grade", "propagations", "reason",
-                                              "solution", "second", "differ", "answer"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"verdict", "grade", "propagations", "reason", "level",
+                                        "level_name", "solution", "second", "differ", "answer"}));
+    // Only a unique puzzle has a path to rate.
+    EXPECT_EQ(json["level"].is_null(), std::string(c.verdict) != "unique");
     EXPECT_EQ(json["verdict"], c.verdict);
     EXPECT_TRUE(json["reason"].is_null());
     EXPECT_EQ(json["grade"], c.grade);

@@ -13,7 +13,8 @@ set(above_io "compose|ui|app|cli")
 set(above_ui "app|cli")
 set(without_qt core solver compose)
 # Above the solver only its door is open: the solve and its options
-# (auto_solve.h, trial_engine.h, known_solution.h), the exact search's
+# (auto_solve.h, trial_engine.h, known_solution.h), single trial placements
+# for the explaining solve (trial_probe.h), the exact search's
 # propagator (propagator.h) and the plain twin (reference/). Its working form
 # and its steps stay inside, so that a change to them lands in one place.
 # The solver's own tests and the benchmarks, which time its steps one by

@@ -1,0 +1,35 @@
+#pragma once
+
+// A puzzle's difficulty for a person, read from its explained path: the
+// hardest rule it needs, how often, and whether it needs suppositions.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "compose/explain/step.h"
+
+namespace zig::compose::explain {
+
+inline constexpr int kLevelCount = 5;
+
+struct PathSummary {
+  std::array<int, kStepRuleCount> stepsPerRule = {};
+  int trials = 0;      // suppositions of level one on the path (not inside others)
+  int deepTrials = 0;  // suppositions of level two
+  int depth = 0;       // 0 without trials, 1 with, 2 with suppositions inside
+  Rule hardest = Rule::kClueOne;
+  int steps = 0;
+};
+
+PathSummary Summarize(const std::vector<Step>& steps);
+
+// 1..5 (see LevelName) for a path on an n by n field.
+int LevelOf(const PathSummary& summary, int n);
+
+// "Easy", "Medium", "Hard", "Very hard", "Fiendish".
+std::string_view LevelName(int level);
+// "易しい", "普通", "難しい", "とても難しい", "超難問".
+std::string_view LevelNameJapanese(int level);
+
+}  // namespace zig::compose::explain
