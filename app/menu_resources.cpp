@@ -49,6 +49,7 @@ constexpr MenuItemResource kComposeMenu[] = {
     {nullptr, 0},
     {QT_TRANSLATE_NOOP("Menu", "問題集を作る(&B)..."), ID_COMPOSE_BOOK},
     {QT_TRANSLATE_NOOP("Menu", "ヒント(&H)\tH"), ID_COMPOSE_HINT},
+    {QT_TRANSLATE_NOOP("Menu", "キー操作(&E)..."), ID_HELP_KEYS},
 };
 
 constexpr MenuBarResource kMainMenu[] = {

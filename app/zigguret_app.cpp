@@ -13,6 +13,7 @@
 
 #include "app/command_ids.h"
 #include "app/help_dialogs.h"
+#include "app/key_help_dialog.h"
 #include "app/language.h"
 #include "app/main_frame.h"
 #include "app/menu_resources.h"
@@ -33,6 +34,7 @@ constexpr CommandEntry<CZigguretApp> kAppCommands[] = {
     {ID_HELP_RULES, &CZigguretApp::OnHelpRules},
     {ID_HELP_CREATE, &CZigguretApp::OnHelpCreate},
     {ID_HELP_ANSWER, &CZigguretApp::OnHelpAnswer},
+    {ID_HELP_KEYS, &CZigguretApp::OnHelpKeys},
     {ID_FILE_NEW, &CZigguretApp::OnFileNew},
     {ID_FILE_PRINT_SETUP, &CZigguretApp::OnFilePrintSetup},
     {ID_APP_EXIT, &CZigguretApp::OnAppExit},
@@ -181,6 +183,10 @@ void CZigguretApp::OnHelpRules() {
 
 void CZigguretApp::OnHelpCreate() {
   ShowModal<CCreateHelpDlg>(frame_.get());
+}
+
+void CZigguretApp::OnHelpKeys() {
+  ShowModal<CKeyHelpDlg>(frame_.get());
 }
 
 void CZigguretApp::OnHelpAnswer() {

@@ -661,7 +661,7 @@ The solutions were not yet counted.</translation>
     </message>
     <message>
         <source>問題の自動作成</source>
-        <translation>Generate a Puzzle</translation>
+        <translation>Generate a puzzle</translation>
     </message>
     <message>
         <source>最小限</source>
@@ -733,6 +733,165 @@ The solutions were not yet counted.</translation>
     <message>
         <source>ヒントを探しています</source>
         <translation>Looking for a hint</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>← → ↑ ↓</source>
+        <translation>← → ↑ ↓</translation>
+    </message>
+    <message>
+        <source>カーソルを出して動かします（作成時はヒントの枠の上）</source>
+        <translation>Show and move the cursor (over the clue boxes when editing)</translation>
+    </message>
+    <message>
+        <source>1 .. 9, 0, -, =</source>
+        <translation>1 .. 9, 0, -, =</translation>
+    </message>
+    <message>
+        <source>数字バーで 1..9, 10, 11, 12 を選び、カーソルの所で左クリックします</source>
+        <translation>Pick 1..9, 10, 11, 12 on the number bar and left-click at the cursor</translation>
+    </message>
+    <message>
+        <source>Return, Enter, Space</source>
+        <translation>Return, Enter, Space</translation>
+    </message>
+    <message>
+        <source>カーソルの所で左クリックします</source>
+        <translation>Left-click at the cursor</translation>
+    </message>
+    <message>
+        <source>BackSpace, Delete</source>
+        <translation>BackSpace, Delete</translation>
+    </message>
+    <message>
+        <source>カーソルの所で右クリックします（消します）</source>
+        <translation>Right-click at the cursor (clear)</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>上のボタン、下のボタンを押します</source>
+        <translation>Press the upper or the lower button</translation>
+    </message>
+    <message>
+        <source>Shift+1 .. Shift+9</source>
+        <translation>Shift+1 .. Shift+9</translation>
+    </message>
+    <message>
+        <source>解答時、カーソルのマスのメモを付け外しします</source>
+        <translation>When solving, toggle a note in the cell under the cursor</translation>
+    </message>
+    <message>
+        <source>解答時、空きマスに選んだ高さのメモを付け外しします</source>
+        <translation>When solving, toggle the selected height as a note in an empty cell</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>ヒントを出します</source>
+        <translation>Show a hint</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Alt+BackSpace</source>
+        <translation>Ctrl+Z, Alt+BackSpace</translation>
+    </message>
+    <message>
+        <source>「1つ戻る」を押します</source>
+        <translation>Press &quot;Undo&quot;</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z</source>
+        <translation>Ctrl+Y, Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>やり直し：戻した変更をもう一度行います</source>
+        <translation>Redo the change the last undo took back</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>データを読み込みます</source>
+        <translation>Open a data file</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>データを保存します</source>
+        <translation>Save the data file</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>名前を付けてデータを保存します</source>
+        <translation>Save the data under a new name</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>印刷します</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>解の検査</source>
+        <translation>Check the solutions</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>問題の自動作成</source>
+        <translation>Generate a puzzle</translation>
+    </message>
+    <message>
+        <source>Ctrl+C, Ctrl+Insert</source>
+        <translation>Ctrl+C, Ctrl+Insert</translation>
+    </message>
+    <message>
+        <source>問題をコピーします（puzz.link の URL）</source>
+        <translation>Copy the puzzle (a puzz.link URL)</translation>
+    </message>
+    <message>
+        <source>Ctrl+V, Shift+Insert</source>
+        <translation>Ctrl+V, Shift+Insert</translation>
+    </message>
+    <message>
+        <source>問題を貼り付けます</source>
+        <translation>Paste a puzzle</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>What they do</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Shift+click</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1049,10 @@ The solutions were not yet counted.</translation>
     <message>
         <source>ヒント(&amp;H)	H</source>
         <translation>&amp;Hint	H</translation>
+    </message>
+    <message>
+        <source>キー操作(&amp;E)...</source>
+        <translation>K&amp;eys...</translation>
     </message>
 </context>
 <context>

@@ -10,12 +10,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <functional>
 #include <memory>
 
 #include "app/book_dialog.h"
 #include "app/generate_dialog.h"
 #include "app/help_dialogs.h"
+#include "app/key_help_dialog.h"
 #include "app/size_dialog.h"
 #include "core/display_language.h"
 #include "tests/app/app_fixture.h"
@@ -114,6 +116,7 @@ TEST_F(EnglishWindowTest, EveryDialogIsEnglishAndItsTextsFitTheirBoxes) {
       {"size", [](QWidget* p) { return std::make_unique<CSizeDlg>(p); }},
       {"generate", [](QWidget* p) { return std::make_unique<CGenerateDlg>(p, 6, 1); }},
       {"book", [](QWidget* p) { return std::make_unique<CBookDlg>(p, 6, 1); }},
+      {"keys", [](QWidget* p) { return std::make_unique<CKeyHelpDlg>(p); }},
   };
   const QString renders = qEnvironmentVariable("ZIG_RENDER_DIR");
   for (const DialogCase& c : cases) {
@@ -123,6 +126,14 @@ TEST_F(EnglishWindowTest, EveryDialogIsEnglishAndItsTextsFitTheirBoxes) {
     Settle();
     EXPECT_FALSE(HasJapanese(dialog->windowTitle())) << dialog->windowTitle().toStdString();
     ExpectTextsFit(*dialog);
+    for (QTableWidget* table : dialog->findChildren<QTableWidget*>()) {
+      for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+          EXPECT_FALSE(HasJapanese(table->item(row, column)->text()))
+              << table->item(row, column)->text().toStdString();
+        }
+      }
+    }
     if (!renders.isEmpty()) {
       dialog->grab().save(QDir(renders).filePath(QStringLiteral("en_%1.png").arg(c.name)));
     }
