@@ -123,6 +123,11 @@ bool PlayerSession::OnKey(const QKeyEvent& event, PressContext& context) {
     case Qt::Key_PageDown:
       PressAt(context, CentreOf(L::LowerButtonPressRect(context.puzzle.boardSize)), true);
       return true;
+    case Qt::Key_M:
+      // メモを全部埋める; in creation mode the key is left to others.
+      if (!IsAnswerMode(context.puzzle.mode) || event.modifiers() != Qt::NoModifier) return false;
+      FillAllNotes(context);
+      return true;
     default:
       return false;
   }

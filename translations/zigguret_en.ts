@@ -893,6 +893,14 @@ The solutions were not yet counted.</translation>
         <source>Shift+click</source>
         <translation>Shift+click</translation>
     </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>メモを全部埋める：空きマスごとに、行と列にまだ置ける高さをメモします</source>
+        <translation>Fill all notes: note in every empty cell the heights its row and column still allow</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
