@@ -285,10 +285,8 @@ TEST_F(PlayerTest, APlacementClearsItsHeightFromTheNotesOfItsLinesRedoToo) {
   } cases[] = {
       {"last cell of the row", {Press(BarAt(2)), note(3, 1), Press(CellAt(0, 1))}, 3, 1},
       {"last cell of the column", {Press(BarAt(2)), note(1, 3), Press(CellAt(1, 0))}, 1, 3},
-      {"redone placement",
-       {Press(BarAt(1)), note(1, 0), Press(CellAt(0, 0)), undo, note(1, 0), redo},
-       1,
-       0},
+      // The undo brings the cleared note back; the redo clears it again.
+      {"redone placement", {Press(BarAt(1)), note(1, 0), Press(CellAt(0, 0)), undo, redo}, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
