@@ -1,6 +1,7 @@
 // The composer's commands: checking, generating, copying and pasting
 // puzzles, undo by key and the live solution count.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <algorithm>
@@ -29,13 +30,18 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   RunModal(box);
 }
 
-QString GenerateProgressText(double seconds, int fewest) {
+QString GenerateProgressText(double seconds, int fewest, int refused) {
   QString text = ElapsedText(seconds) + QLatin1Char('\n');
-  if (fewest <= 0) return text + QCoreApplication::translate("Composer", "解の数: 数えています");
-  if (fewest >= compose::kGenerateCountCap) {
-    return text + QCoreApplication::translate("Composer", "解の数の最少: %1 以上").arg(fewest);
+  if (fewest <= 0) {
+    text += QCoreApplication::translate("Composer", "解の数: 数えています");
+  } else if (fewest >= compose::kGenerateCountCap) {
+    text += QCoreApplication::translate("Composer", "解の数の最少: %1 以上").arg(fewest);
+  } else {
+    text += QCoreApplication::translate("Composer", "解の数の最少: %1").arg(fewest);
   }
-  return text + QCoreApplication::translate("Composer", "解の数の最少: %1").arg(fewest);
+  if (refused > 0)
+    text += QCoreApplication::translate("Composer", "\n模様のある盤面を除外: %1").arg(refused);
+  return text;
 }
 
 // A generation ends at its time limit by itself; past this much more, the
@@ -79,27 +85,36 @@ void ComposerTools::OnComposeGenerate() {
   // Written by the work, read by the dialog: shared, since the work may
   // outlive this command once stopped.
   const auto fewest = std::make_shared<std::atomic<int>>(0);
+  const auto refused = std::make_shared<std::atomic<int>>(0);
   const ProgressRun<compose::GenerateResult> run = RunWithProgress<compose::GenerateResult>(
       window(), QCoreApplication::translate("Composer", "問題を作成中"),
-      [fewest](double seconds) { return GenerateProgressText(seconds, fewest->load()); },
-      [options, fewest](const std::atomic<bool>& stop) mutable {
+      [fewest, refused](double seconds) {
+        return GenerateProgressText(seconds, fewest->load(), refused->load());
+      },
+      [options, fewest, refused](const std::atomic<bool>& stop) mutable {
         options.stop = &stop;
-        return compose::Generate(options, [fewest](const compose::GenerateProgress& progress) {
-          fewest->store(progress.fewestSolutions);
-          return true;
-        });
+        return compose::Generate(options,
+                                 [fewest, refused](const compose::GenerateProgress& progress) {
+                                   fewest->store(progress.fewestSolutions);
+                                   refused->store(progress.tally.patternRefusals);
+                                   return true;
+                                 });
       },
       options.seconds + kGenerateOvertimeSeconds);
   if (run.end == ProgressEnd::kClosing) return;
   const compose::GenerateResult& result = run.result;
   if (!run.Finished() || result.puzzles.empty()) {
     const int reached = run.Finished() ? result.fewestSolutions : fewest->load();
+    const int refusals = run.Finished() ? result.tally.patternRefusals : refused->load();
     ShowMessage(window(), QMessageBox::Information,
-                GenerateFailure(run.end == ProgressEnd::kStopped, reached));
+                GenerateFailure(run.end == ProgressEnd::kStopped, reached, refusals));
     return;
   }
   StartPuzzleWithClues(thePuzzle, services_, CluesOf(result.puzzles.front().puzzle));
   events_.MarkReplaced();
+  // The new puzzle is on show behind its facts.
+  ShowMessage(window(), QMessageBox::Information,
+              GeneratedMessage(result.puzzles.front(), options.seed));
 }
 
 void ComposerTools::OnEditCopy() {

@@ -228,7 +228,7 @@ QString PasteRefusal(PuzzleTextError error) {
          QCoreApplication::translate("Composer", "\n問題はそのままです。");
 }
 
-QString GenerateFailure(bool stopped, int fewestSolutions) {
+QString GenerateFailure(bool stopped, int fewestSolutions, int refused) {
   QString text =
       stopped ? QCoreApplication::translate("Composer", "問題の自動作成を中止しました。")
               : QCoreApplication::translate("Composer", "制限時間内に問題を作れませんでした。");
@@ -245,7 +245,69 @@ QString GenerateFailure(bool stopped, int fewestSolutions) {
   } else {
     text += QCoreApplication::translate("Composer", "\nまだ解の数を数え終えていませんでした。");
   }
+  if (refused > 0) {
+    text +=
+        QCoreApplication::translate("Composer", "\n解に規則的な模様がある盤面を %1 個除きました。")
+            .arg(refused);
+  }
   return text + QCoreApplication::translate("Composer", "\n問題はそのままです。");
+}
+
+QString MinimalityText(const compose::ClueMinimality& minimality) {
+  const int unique = minimality.uniqueRemovable;
+  const int keeping = minimality.gradeRemovable;
+  if (unique < 0) return {};
+  if (unique == 0)
+    return QCoreApplication::translate("Composer",
+                                       "どのヒントを取り除いても解が1つではなくなります。");
+  if (keeping == 0) {
+    return QCoreApplication::translate("Composer",
+                                       "どのヒントも、取り除くとより難しい解き方が必要になります。"
+                                       "より難しい解き方を許せば、あと %1 個取り除けます。")
+        .arg(unique);
+  }
+  if (keeping < 0) {
+    return QCoreApplication::translate("Composer",
+                                       "解が1つのまま取り除けるヒントが %1 個あります。")
+        .arg(unique);
+  }
+  return QCoreApplication::translate(
+             "Composer",
+             "難しさを変えずに取り除けるヒントが %1 個、解が1つのまま取り除けるヒントが %2 "
+             "個あります。")
+      .arg(keeping)
+      .arg(unique);
+}
+
+QString GeneratedMessage(const compose::GeneratedPuzzle& made, std::uint64_t seed) {
+  const int n = made.puzzle.boardSize;
+  QStringList lines;
+  lines << QCoreApplication::translate("Composer", "問題を作成しました。");
+  lines << QCoreApplication::translate("Composer", "サイズ: %1×%1").arg(n);
+  lines << QCoreApplication::translate("Composer", "難しさ: ") + GradeWords(made.grade);
+  lines << QCoreApplication::translate("Composer", "ヒントの数: %1").arg(made.clueCount);
+  lines << QCoreApplication::translate("Composer", "シード: %1").arg(seed);
+  const QString minimal = MinimalityText(made.minimality);
+  if (!minimal.isEmpty()) lines << minimal;
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString ImpossibleRequestText(const compose::AttemptRequest& request) {
+  switch (compose::WhyImpossible(request)) {
+    case compose::Impossible::kNo:
+      return {};
+    case compose::Impossible::kFourTooEasy:
+      return QCoreApplication::translate(
+          "Composer",
+          "4×4 の問題は、解が1つならどれも2段階の仮置きなしで自動解答が解きます。"
+          "この難しさの問題は作れません。");
+    case compose::Impossible::kFullFiveSolved:
+      return QCoreApplication::translate(
+          "Composer",
+          "5×5 ですべてのヒントを出す問題は、解が1つならどれも自動解答が解きます。"
+          "この難しさの問題は作れません。");
+  }
+  return {};
 }
 
 }  // namespace zig

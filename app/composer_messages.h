@@ -3,9 +3,11 @@
 // What the composer's commands tell the user, in the window's Japanese.
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "compose/examine.h"
+#include "compose/generate_attempt.h"
 #include "io/puzzle_text.h"
 
 namespace zig {
@@ -36,7 +38,18 @@ QString CheckMessage(const CheckOutcome& outcome);
 // Why a pasted text was refused, and that the puzzle stays as it was.
 QString PasteRefusal(PuzzleTextError error);
 
-// The honest end of a generation that made nothing.
-QString GenerateFailure(bool stopped, int fewestSolutions);
+// The honest end of a generation that made nothing; `refused` squares were
+// refused for a pattern on the way.
+QString GenerateFailure(bool stopped, int fewestSolutions, int refused = 0);
+
+// The facts of a puzzle just made: size, grade, clue count, seed and what
+// could still go.
+QString GeneratedMessage(const compose::GeneratedPuzzle& made, std::uint64_t seed);
+
+// What "minimal" meant, in words: "どのヒントも、取り除くと…".
+QString MinimalityText(const compose::ClueMinimality& minimality);
+
+// Why no puzzle can be made as asked.
+QString ImpossibleRequestText(const compose::AttemptRequest& request);
 
 }  // namespace zig

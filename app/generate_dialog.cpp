@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 
+#include "app/composer_messages.h"
 #include "app/dialog_templates.h"
 #include "app/modal_runner.h"
 #include "core/program_title.h"
@@ -24,6 +26,21 @@ constexpr const char* kGradeLabels[] = {
     QT_TRANSLATE_NOOP("Generate", "指定なし"), QT_TRANSLATE_NOOP("Generate", "推論だけ"),
     QT_TRANSLATE_NOOP("Generate", "仮置き1段"), QT_TRANSLATE_NOOP("Generate", "仮置き2段"),
     QT_TRANSLATE_NOOP("Generate", "自動解答で解けない")};
+// The clue box's entries, in this order.
+constexpr const char* kClueLabels[] = {QT_TRANSLATE_NOOP("Generate", "最小限"),
+                                       QT_TRANSLATE_NOOP("Generate", "すべて"),
+                                       QT_TRANSLATE_NOOP("Generate", "最小限(難しさを問わず)"),
+                                       QT_TRANSLATE_NOOP("Generate", "できるだけ少なく")};
+constexpr compose::ClueAmount kClueAmounts[] = {
+    compose::ClueAmount::kMinimal, compose::ClueAmount::kAll, compose::ClueAmount::kMinimalUnique,
+    compose::ClueAmount::kFewest};
+// The layout box's entries.
+constexpr const char* kSymmetryLabels[] = {QT_TRANSLATE_NOOP("Generate", "指定なし"),
+                                           QT_TRANSLATE_NOOP("Generate", "点対称"),
+                                           QT_TRANSLATE_NOOP("Generate", "左右対称")};
+constexpr compose::ClueSymmetry kSymmetries[] = {compose::ClueSymmetry::kNone,
+                                                 compose::ClueSymmetry::kRotational,
+                                                 compose::ClueSymmetry::kMirror};
 constexpr compose::Grade kGrades[] = {compose::Grade::kSweeps, compose::Grade::kTrials,
                                       compose::Grade::kDeep, compose::Grade::kBeyond};
 
@@ -55,8 +72,11 @@ CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDia
   for (const char* label : kGradeLabels)
     grade_->addItem(QCoreApplication::translate("Generate", label));
   clues_ = new QComboBox(this);
-  clues_->addItem(QCoreApplication::translate("Generate", "最小限"));
-  clues_->addItem(QCoreApplication::translate("Generate", "すべて"));
+  for (const char* label : kClueLabels)
+    clues_->addItem(QCoreApplication::translate("Generate", label));
+  symmetry_ = new QComboBox(this);
+  for (const char* label : kSymmetryLabels)
+    symmetry_->addItem(QCoreApplication::translate("Generate", label));
   seed_ = Edit(this, QString::number(seed), 20);
   seconds_ = Edit(this, QStringLiteral("60"), 5);
 
@@ -68,6 +88,7 @@ CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDia
       {QT_TRANSLATE_NOOP("Generate", "ｻｲｽﾞ(4～12)"), size_},
       {QT_TRANSLATE_NOOP("Generate", "難しさ"), grade_},
       {QT_TRANSLATE_NOOP("Generate", "ﾋﾝﾄ"), clues_},
+      {QT_TRANSLATE_NOOP("Generate", "ﾋﾝﾄの配置"), symmetry_},
       {QT_TRANSLATE_NOOP("Generate", "ｼｰﾄﾞ"), seed_},
       {QT_TRANSLATE_NOOP("Generate", "制限時間(秒)"), seconds_},
   };
@@ -122,10 +143,23 @@ void CGenerateDlg::accept() {
   options_.count = 1;
   const int grade = grade_->currentIndex();
   if (grade > 0) options_.grade = kGrades[grade - 1];
-  options_.clues =
-      clues_->currentIndex() == 0 ? compose::ClueAmount::kMinimal : compose::ClueAmount::kAll;
+  options_.clues = kClueAmounts[std::max(0, clues_->currentIndex())];
+  options_.symmetry = kSymmetries[std::max(0, symmetry_->currentIndex())];
+  const compose::AttemptRequest request{options_.n, options_.grade, options_.clues,
+                                        options_.symmetry};
+  if (compose::ImpossibleRequest(request) != nullptr) {
+    RefuseRequest(request);
+    return;
+  }
   options_.seconds = seconds;
   QDialog::accept();
+}
+
+void CGenerateDlg::RefuseRequest(const compose::AttemptRequest& request) {
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle),
+                  ImpossibleRequestText(request), QMessageBox::Ok, this);
+  RunModal(box);
+  grade_->setFocus(Qt::OtherFocusReason);
 }
 
 bool CGenerateDlg::Refuse(QLineEdit& edit, const char* text) {

@@ -18,13 +18,14 @@
 // 0.12, 10: 0.032 / 0.13, 11: 0.038 / 0.20, 12: 0.079 / 0.33; line by line,
 // N 7: 0.0002 / 0.011, 8: 0.0005 / 0.10, 9: 0.001 / 0.27, 10: 0.015 / 0.19,
 // 11: 0.022 / 0.40, 12: 0.047 / 0.45; none undecided. Generating one
-// puzzle with minimal clues on one thread (median CPU over seeds 1 to 10,
-// from the same runs through zigguret-cli): sweeps at most 0.02 s at every
-// size; trials under 0.1 s up to N = 9 and 0.2 to 0.8 s at 10 to 12; deep
-// 0.2 s at 5 rising to 1.4 s at 7, 3.5 s at 8, 7 s at 9, 11 s at 10 and 4 to
-// 8 s at 12, with a tail (two of four 12x12 seeds made none in 55 to 60 s);
-// any grade 0.7 s at 8 and 6 to 8 s at 9 to 12. No 4x4 puzzle with minimal
-// clues is deep. The other-solution mark's search at its budget: the first
+// puzzle with minimal clues on one thread (GenerateGraded, one run on a
+// machine with three times more threads running than cores, median / slowest
+// CPU seconds): 12x12 trials 1.7 / 4.8 and deep 26 / 153 over ten seeds,
+// 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five; every seed
+// made its puzzle, no solution a group table renamed, at most 0.09 of the
+// row or column pairs rotations of each other. The whole table, from
+// zigguret-cli runs, is in the README. No 4x4 puzzle of any kind
+// is deep. The other-solution mark's search at its budget: the first
 // clue set is now decided at the root (no solution), the second takes 0.93 s
 // of CPU.
 
@@ -44,6 +45,7 @@
 #include "compose/other_solution_mark.h"
 #include "compose/random_source.h"
 #include "compose/sat_search.h"
+#include "compose/square_structure.h"
 
 namespace zig {
 namespace {
@@ -266,19 +268,34 @@ void GenerateGraded(benchmark::State& state) {
   options.jobs = 1;
   options.seconds = 300;
   if (gradeIndex < 4) options.grade = static_cast<compose::Grade>(gradeIndex);
+  // Ten seeds where a time target is set (12x12 trials and deep, 10x10 any),
+  // five for beyond from 10x10 on, three for the other slow ones.
+  const bool target =
+      (n == 12 && (gradeIndex == 1 || gradeIndex == 2)) || (n == 10 && gradeIndex == 4);
   const bool slow = n >= 10 || (n >= 8 && gradeIndex >= 2);
-  const int seeds = slow ? 3 : 10;
+  const int seeds = target ? 10 : gradeIndex == 3 && n >= 10 ? 5 : slow ? 3 : 10;
   std::vector<double> seconds;
   int made = 0;
+  int groupIsotopes = 0;
+  double mostRotations = 0;
+  int refused = 0;
   for (auto _ : state) {
     seconds.clear();
-    made = 0;
+    made = groupIsotopes = refused = 0;
+    mostRotations = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
       options.seed = static_cast<std::uint64_t>(seed);
       const std::clock_t start = std::clock();
       const compose::GenerateResult result = compose::Generate(options);
       seconds.push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
       made += static_cast<int>(result.puzzles.size());
+      refused += result.tally.patternRefusals;
+      for (const compose::GeneratedPuzzle& puzzle : result.puzzles) {
+        const compose::SquareStructure structure = compose::StructureOf(puzzle.solution);
+        groupIsotopes += structure.groupIsotope;
+        mostRotations =
+            std::max({mostRotations, structure.rowRotations, structure.columnRotations});
+      }
     }
   }
   std::sort(seconds.begin(), seconds.end());
@@ -286,13 +303,19 @@ void GenerateGraded(benchmark::State& state) {
   state.counters["max_cpu_s"] = seconds.back();
   state.counters["made"] = made;
   state.counters["seeds"] = seeds;
+  // The structure of the solutions made: group tables renamed, and the
+  // largest share of rotated row or column pairs; squares refused on the way.
+  state.counters["group_isotopes"] = groupIsotopes;
+  state.counters["max_rotation_share"] = mostRotations;
+  state.counters["pattern_refusals"] = refused;
 }
-// Sweeps, trials, deep and any at every size; beyond where the exact search
-// gets there (up to 9x9). No 4x4 puzzle with minimal clues is deep.
+// Sweeps, trials, deep and any at every size; beyond at every size from
+// 5x5 on (the exact search up to 9x9, the solver's route with the exact
+// search's removal from 10x10). No 4x4 puzzle is deep or beyond.
 BENCHMARK(GenerateGraded)
     ->ArgsProduct({benchmark::CreateDenseRange(4, 12, 1), {0, 1, 4}})
     ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {2}})
-    ->ArgsProduct({benchmark::CreateDenseRange(4, 9, 1), {3}})
+    ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {3}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

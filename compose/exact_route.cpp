@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "compose/exact_search.h"
+#include "compose/graded_route.h"
 #include "compose/latin_square.h"
+#include "compose/latin_walk.h"
+#include "compose/square_structure.h"
 
 namespace zig::compose {
 namespace {
@@ -14,7 +17,8 @@ constexpr int kCountCap = kGenerateCountCap;
 constexpr std::uint64_t kCountBudget = 500;
 // Changes tried without a better count before the attempt gives up.
 constexpr int kPatience = 1500;
-// Orders of clue removal tried on one unique square for the grade asked.
+// Orders of clue removal tried on one unique square for the grade asked;
+// --clues fewest keeps the smallest clue set of twice as many.
 constexpr int kRemovalOrders = 6;
 
 class Attempt {
@@ -32,24 +36,38 @@ class Attempt {
   bool Run(GeneratedPuzzle& made) {
     Field square;
     if (!FindUniqueSquare(square)) return false;
-    const int orders = request_.clues == ClueAmount::kMinimal ? kRemovalOrders : 1;
+    const bool removing = request_.clues != ClueAmount::kAll;
+    const bool fewest = request_.clues == ClueAmount::kFewest;
+    const int orders = !removing ? 1 : fewest ? 2 * kRemovalOrders : kRemovalOrders;
+    bool found = false;
     for (int order = 0; order < orders; ++order) {
       PutAllClues(square, *work_);
-      if (request_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
+      if (removing && !RemoveClues()) return false;
       const SolverRun run = RunSolver(*work_, &square, deadline_);
       const Grade grade = GradeOf(1, run);
       if (request_.grade && *request_.grade != grade) {
         tally_.otherGrades.fetch_add(1);
         continue;
       }
+      const int clues = ClueCount(*work_);
+      if (found && clues >= made.clueCount) continue;
+      found = true;
       made.puzzle = *work_;
       made.solution = square;
       made.grade = grade;
       made.propagations = run.propagations;
-      made.clueCount = ClueCount(*work_);
-      return true;
+      made.clueCount = clues;
+      if (!fewest) break;
     }
-    return false;
+    if (!found || !removing) return found;
+    // Removal here keeps nothing but uniqueness: no single clue could go,
+    // unless clues went in pairs.
+    if (request_.symmetry == ClueSymmetry::kNone) {
+      made.minimality = ClueMinimality{0, 0};
+    } else {
+      FindMinimality(made, deadline_);
+    }
+    return !deadline_.Passed();
   }
 
  private:
@@ -85,12 +103,21 @@ class Attempt {
 
   // Improves a random square until its clues have a single solution.
   bool FindUniqueSquare(Field& square) {
-    square = RandomSquare(request_.n, random_);
+    square = UniformSquare(request_.n, random_);
     tally_.squaresTried.fetch_add(1);
     Field other;
     Score score = Measure(square, other);
     int sinceBetter = 0;
-    while (score.solutions > 1 && sinceBetter < kPatience) {
+    // A unique square with a pattern is refused; the walk goes on from it
+    // among squares no worse.
+    bool judged = false;
+    for (;;) {
+      if (score.solutions == 1 && !judged) {
+        if (HasNoPattern(square)) break;
+        tally_.patternRefusals.fetch_add(1);
+        judged = true;
+      }
+      if (sinceBetter >= kPatience) break;
       if (deadline_.Passed()) return false;
       Field changed = square;
       Change(changed, other);
@@ -107,9 +134,10 @@ class Attempt {
         square = changed;
         score = changedScore;
         other = changedOther;
+        judged = false;
       }
     }
-    return score.solutions == 1 && !deadline_.Passed();
+    return score.solutions == 1 && HasNoPattern(square) && !deadline_.Passed();
   }
 
   // One random change of the square, most often where another solution of
@@ -135,21 +163,23 @@ class Attempt {
     ChangeAt(square, random_, column, row);
   }
 
-  // Takes clues away in a random order, each for good when the solution
-  // stays the only one. False when the time ran out.
+  // Takes clue groups away in a random order, each for good when the
+  // solution stays the only one. False when the time ran out.
   bool RemoveClues() {
-    std::int8_t* clues[4 * kMaxBoard];
-    int count = 0;
-    for (Side side : kSides) {
-      for (int i = 0; i < request_.n; ++i) clues[count++] = &SideLines(*work_, side)[i].clue;
-    }
-    random_.Shuffle(clues, count);
+    ClueGroup groups[4 * kMaxBoard];
+    const int count = GroupClues(*work_, request_.symmetry, groups);
+    random_.Shuffle(groups, count);
     for (int i = 0; i < count; ++i) {
-      const std::int8_t kept = *clues[i];
-      *clues[i] = 0;
+      std::int8_t kept[2];
+      for (int k = 0; k < groups[i].size; ++k) {
+        kept[k] = *groups[i].clue[k];
+        *groups[i].clue[k] = 0;
+      }
       const SearchResult found = FindSolutions(*work_, SearchLimits{2, UINT64_MAX, deadline_});
       if (!found.finished) return false;
-      if (found.solutions.size() != 1) *clues[i] = kept;
+      if (found.solutions.size() != 1) {
+        for (int k = 0; k < groups[i].size; ++k) *groups[i].clue[k] = kept[k];
+      }
     }
     return true;
   }
@@ -165,7 +195,17 @@ class Attempt {
 
 bool ExactAttempt(const AttemptRequest& request, RandomSource& random, const Deadline& deadline,
                   AttemptTally& tally, GeneratedPuzzle& made) {
-  return Attempt(request, random, deadline, tally).Run(made);
+  if (!Attempt(request, random, deadline, tally).Run(made)) return false;
+  // With any grade, squares that deduction decides need fewer clues than
+  // the squares this route improves; the solver's route gets its turn, on
+  // the same random source, after the clue sets that minimal clues include.
+  if (request.clues != ClueAmount::kFewest || request.grade) return true;
+  GeneratedPuzzle graded;
+  if (GradedAttempt(request, random, deadline, tally, graded) &&
+      graded.clueCount < made.clueCount) {
+    made = graded;
+  }
+  return !deadline.Passed();
 }
 
 }  // namespace zig::compose

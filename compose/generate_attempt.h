@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "compose/clue_minimality.h"
 #include "compose/deadline.h"
 #include "compose/field.h"
 #include "compose/grade.h"
@@ -23,6 +24,17 @@ namespace zig::compose {
 enum class ClueAmount {
   kAll,      // every clue the square shows, 4N of them
   kMinimal,  // none can go without losing the grade (uniqueness for any)
+  // None can go without losing uniqueness, whatever the grade then becomes.
+  kMinimalUnique,
+  // Of several minimal clue sets made within one attempt, the smallest.
+  kFewest,
+};
+
+// Which clues are kept or taken away together, as puzzle books lay them out.
+enum class ClueSymmetry {
+  kNone,
+  kRotational,  // a clue and its partner on the board turned half round
+  kMirror,      // a clue and its partner in the board mirrored left to right
 };
 
 struct GeneratedPuzzle {
@@ -33,6 +45,9 @@ struct GeneratedPuzzle {
   int clueCount = 0;
   double seconds = 0;  // from the start of its first attempt until it was known
   int index = 0;       // its place in the run, from 0
+  // What could still go: nothing within the grade for minimal clues, and
+  // what the removable-clue search finds with one solution kept.
+  ClueMinimality minimality;
 };
 
 // What the attempts of a run went through, shared by all its threads.
@@ -43,6 +58,9 @@ struct AttemptTally {
   std::atomic<int> fewestSolutions{0};
   // Unique puzzles finished in a grade other than the one asked.
   std::atomic<int> otherGrades{0};
+  // Squares refused for a pattern in them (a group table renamed, or rows
+  // or columns that are rotations of one another).
+  std::atomic<int> patternRefusals{0};
 
   void NoteSolutions(int solutions);
 };
@@ -56,13 +74,38 @@ struct AttemptRequest {
   int n = 6;
   std::optional<Grade> grade;  // unset: any
   ClueAmount clues = ClueAmount::kMinimal;
+  ClueSymmetry symmetry = ClueSymmetry::kNone;
 };
+
+// One clue, or two that go together.
+struct ClueGroup {
+  std::int8_t* clue[2] = {};
+  int size = 0;
+
+  bool Present() const { return *clue[0] > 0; }
+};
+
+// The puzzle's clue places in groups for the symmetry; returns how many
+// groups `groups` (room for 4N) received.
+int GroupClues(PuzzleState& puzzle, ClueSymmetry symmetry, ClueGroup* groups);
+
+// Requests no clue set can meet, as enumerating all of them shows: no 4x4
+// clue set of any kind is deep or beyond, and no full 5x5 clue set is
+// beyond.
+enum class Impossible { kNo, kFourTooEasy, kFullFiveSolved };
+Impossible WhyImpossible(const AttemptRequest& request);
+// The reason in English; null when the request can be met.
+const char* ImpossibleRequest(const AttemptRequest& request);
 
 // The random source of attempt `attempt` at puzzle `index` of a run.
 RandomSource AttemptRandom(std::uint64_t seed, int index, int attempt);
 
 // An empty creation-mode puzzle of size n, as a new puzzle is written.
 void MakeCreationPuzzle(int n, PuzzleState& puzzle);
+
+// Fills in made.minimality by the removable-clue search; left unknown when
+// the deadline passed first.
+void FindMinimality(GeneratedPuzzle& made, const Deadline& deadline);
 
 // The clues shown on all four sides.
 int ClueCount(const PuzzleState& puzzle);

@@ -59,13 +59,14 @@ class Run {
         progress_(progress),
         start_(Clock::now()),
         deadline_(Deadline::AfterSeconds(options.seconds).StoppedBy(&stop_)),
-        request_{options.n, options.grade, options.clues},
-        route_(RouteFor(options.n, options.grade)) {}
+        request_{options.n, options.grade, options.clues, options.symmetry},
+        route_(RouteFor(options.n, options.grade, options.clues)) {}
 
   GenerateResult Go() {
     if (!BoardSizeInRange(options_.n) || options_.count < 1) return result_;
     // Every puzzle made has one solution; these grades cannot be met.
     if (options_.grade == Grade::kSeveral || options_.grade == Grade::kNone) return result_;
+    if (ImpossibleRequest(request_) != nullptr) return result_;
     int jobs =
         options_.jobs > 0 ? options_.jobs : static_cast<int>(std::thread::hardware_concurrency());
     jobs = std::max(1, jobs);
@@ -209,6 +210,7 @@ class Run {
     tally.squaresTried = tally_.squaresTried.load();
     tally.fewestSolutions = tally_.fewestSolutions.load();
     tally.otherGrades = tally_.otherGrades.load();
+    tally.patternRefusals = tally_.patternRefusals.load();
     return tally;
   }
 
@@ -241,8 +243,13 @@ class Run {
 
 }  // namespace
 
-GenerateRoute RouteFor(int n, std::optional<Grade> grade) {
-  if (grade == Grade::kBeyond) return GenerateRoute::kExactSearch;
+GenerateRoute RouteFor(int n, std::optional<Grade> grade, ClueAmount clues) {
+  // From this size on, the exact search rarely improves a square until its
+  // full clue set is unique; the solver's route reaches unique squares and
+  // then lets the exact search take clues away while they stay unique.
+  if (grade == Grade::kBeyond)
+    return n >= kSolverRouteFrom && clues != ClueAmount::kAll ? GenerateRoute::kSolver
+                                                              : GenerateRoute::kExactSearch;
   if (grade) return GenerateRoute::kSolver;
   return n >= kSolverRouteFrom ? GenerateRoute::kSolver : GenerateRoute::kExactSearch;
 }

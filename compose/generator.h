@@ -3,9 +3,11 @@
 // Makes puzzles whose clues have exactly one solution. Two routes lead
 // there: the program's own solver proves a puzzle it solves unique, which
 // is cheap at every board size, and serves the grades sweeps, trials and
-// deep and, from 10x10 on, any grade; the exact search proves the rest
-// (grade beyond, and any grade up to 9x9). Several threads make attempts
-// side by side; which puzzles a run makes depends on the options alone.
+// deep and, from 10x10 on, any grade and beyond (where the exact search
+// then takes clues away while they stay unique); the exact search proves
+// the rest (beyond up to 9x9 or with all clues, and any grade up to 9x9).
+// Several threads make attempts side by side; which puzzles a run makes
+// depends on the options alone.
 
 #include <atomic>
 #include <cstdint>
@@ -26,6 +28,7 @@ struct GenerateOptions {
   int count = 1;
   std::optional<Grade> grade;  // unset: any; otherwise sweeps, trials, deep or beyond
   ClueAmount clues = ClueAmount::kMinimal;
+  ClueSymmetry symmetry = ClueSymmetry::kNone;
   double seconds = 60;  // for the whole run
   int jobs = 0;         // threads making attempts; 0 or less: one per core
   // When set, the run ends as if timed out once *stop becomes true; another
@@ -42,6 +45,7 @@ struct GenerateTally {
   int squaresTried = 0;     // squares improved or walked to, then judged
   int fewestSolutions = 0;  // fewest solutions a square's clues were counted to have; 0: none
   int otherGrades = 0;      // unique puzzles of another grade than the one asked
+  int patternRefusals = 0;  // squares refused for a pattern a player could spot
 };
 
 struct GenerateProgress {
@@ -69,11 +73,12 @@ struct GenerateResult {
 
 // The route a run with these options takes.
 enum class GenerateRoute { kSolver, kExactSearch };
-GenerateRoute RouteFor(int n, std::optional<Grade> grade);
+GenerateRoute RouteFor(int n, std::optional<Grade> grade, ClueAmount clues = ClueAmount::kMinimal);
 
 // Puzzle k of a run depends on the seed and k alone, whatever the number of
 // threads, as far as it gets within the time. A board size outside 4..12, a
-// count below 1 or the grade several or none makes nothing.
+// count below 1, the grade several or none, or a request ImpossibleRequest
+// names makes nothing.
 GenerateResult Generate(const GenerateOptions& options, const GenerateProgressFn& progress = {});
 
 }  // namespace zig::compose

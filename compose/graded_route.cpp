@@ -3,81 +3,156 @@
 #include <memory>
 
 #include "compose/capped_solve.h"
+#include "compose/exact_search.h"
 #include "compose/latin_square.h"
+#include "compose/latin_walk.h"
+#include "compose/redundant_clues.h"
+#include "compose/square_structure.h"
 
 namespace zig::compose {
 namespace {
 
-// Cycle switches tried on the way from the cyclic square: enough to leave
-// its pattern far behind (about one in four is kept).
-constexpr int kWalkSteps = 300;
+// Changes tried on the walk from the cyclic square, including the walk on
+// from squares refused for their pattern; about one in six is kept.
+constexpr int kWalkSteps = 40000;
+// Changes kept, per cell, before a square is judged at all: far enough from
+// the cyclic square that no trace of it needs to remain.
+constexpr int kWalkAwayPerCell = 4;
+// Percent of the changes that are a move of the Jacobson-Matthews chain
+// rather than a cycle switch or a swap. At a prime order every cycle switch
+// of the cyclic square swaps two whole rows, so without such moves the walk
+// would never leave the group tables renamed.
+constexpr int kChainMovePercent = 30;
+// Changes among decided squares between two clue sets of --clues fewest, so
+// that each starts from a square of its own.
+constexpr int kFewestWalk = 200;
+// Clue sets --clues fewest makes and compares within one attempt.
+constexpr int kFewestTries = 8;
 // Propagations a removal's first trial solve may take. Solves that succeed
 // at 12x12 take up to about 85,000; one cut short here is tried again,
 // without a bound, before a clue is kept for good.
 constexpr std::uint32_t kFirstLookBudget = 100000;
 
-Field CyclicSquare(int n) {
-  Field square;
-  square.n = n;
-  for (int c = 0; c < n; ++c) {
-    for (int r = 0; r < n; ++r) square.height[c][r] = static_cast<std::int8_t>((c + r) % n + 1);
-  }
-  return square;
-}
-
 class Attempt {
  public:
-  Attempt(const AttemptRequest& request, RandomSource& random, const Deadline& deadline)
+  Attempt(const AttemptRequest& request, RandomSource& random, const Deadline& deadline,
+          AttemptTally& tally)
       : request_(request),
-        cap_(request.grade.value_or(Grade::kDeep)),
+        cap_(request.grade && *request.grade != Grade::kBeyond ? *request.grade : Grade::kDeep),
         random_(random),
         deadline_(deadline),
+        tally_(tally),
         work_(std::make_unique<PuzzleState>()) {
     MakeCreationPuzzle(request.n, *work_);
   }
 
   // Fills `made` and returns true when the puzzle came out in the grade.
-  bool Run(AttemptTally& tally, GeneratedPuzzle& made) {
-    Field square = CyclicSquare(request_.n);
-    if (!Walk(square)) return false;
-    tally.squaresTried.fetch_add(1);
+  bool Run(GeneratedPuzzle& made) {
+    const int n = request_.n;
+    Field square = CyclicSquare(n);
+    const int tries = request_.clues == ClueAmount::kFewest ? kFewestTries : 1;
+    bool found = false;
+    for (int t = 0; t < tries; ++t) {
+      if (!Walk(square, t == 0 ? kWalkAwayPerCell * n * n : kFewestWalk)) break;
+      tally_.squaresTried.fetch_add(1);
+      GeneratedPuzzle candidate;
+      // The first clue set is the one --clues minimal makes of the same
+      // attempt; where that fails, so does this attempt, so that fewest
+      // never keeps more clues than minimal with the same seed.
+      if (!MakeClues(square, candidate)) {
+        if (t == 0) return false;
+        continue;
+      }
+      if (!found || candidate.clueCount < made.clueCount) made = candidate;
+      found = true;
+    }
+    if (!found || deadline_.Passed()) return false;
+    // What "minimal" meant for it: the clues that could go if the grade were
+    // free to change.
+    if (request_.clues != ClueAmount::kAll) FindMinimality(made, deadline_);
+    return !deadline_.Passed();
+  }
+
+ private:
+  struct Look {
+    bool solved = false;
+    Grade level = Grade::kSweeps;
+    int candidatesLeft = 0;
+  };
+
+  Look LookAt(const Field& square, Grade cap) {
     PutAllClues(square, *work_);
-    if (request_.clues == ClueAmount::kMinimal && !RemoveClues()) return false;
+    const CappedSolve solve = SolveWithin(*work_, cap, kFirstLookBudget, deadline_);
+    return {solve.solved, solve.level, solve.candidatesLeft};
+  }
+
+  // With every clue kept, the square must be solved in exactly the grade;
+  // otherwise deduction alone must decide it, which is cheap to test, and
+  // clue removal brings the grade up later.
+  bool Wanted(const Look& look) const {
+    if (!look.solved) return false;
+    if (request_.clues != ClueAmount::kAll || !request_.grade) return true;
+    return look.level == *request_.grade;
+  }
+
+  // Walks from the square by random changes, keeping each that leaves the
+  // solver no more candidates than before: from a square the solver
+  // decides, the walk stays among such squares. It ends at one that is
+  // wanted and shows no pattern; a square with a pattern is refused and
+  // walked on from. At least `moves` changes are kept first. False when the
+  // walk gave up or the deadline passed.
+  bool Walk(Field& square, int moves) {
+    const Grade cap = request_.clues == ClueAmount::kAll ? cap_ : Grade::kSweeps;
+    Look look = LookAt(square, cap);
+    bool judged = false;  // the square as it stands was refused already
+    int kept = 0;
+    for (int step = 0; step < kWalkSteps; ++step) {
+      if (deadline_.Passed()) return false;
+      if (kept >= moves && Wanted(look) && !judged) {
+        if (HasNoPattern(square)) return true;
+        tally_.patternRefusals.fetch_add(1);
+        judged = true;
+      }
+      Field changed = square;
+      if (random_.Percent(kChainMovePercent)) {
+        JacobsonMatthewsWalk(changed, random_, 1);
+      } else {
+        ChangeAtRandom(changed, random_);
+      }
+      const Look next = LookAt(changed, cap);
+      if (next.candidatesLeft > look.candidatesLeft) continue;
+      square = changed;
+      look = next;
+      judged = false;
+      ++kept;
+    }
+    return false;
+  }
+
+  // Clues for the square as the request asks; false when they did not come
+  // out in the grade or the deadline passed.
+  bool MakeClues(const Field& square, GeneratedPuzzle& made) {
+    PutAllClues(square, *work_);
+    groupCount_ = GroupClues(*work_, request_.symmetry, groups_);
+    if (request_.clues != ClueAmount::kAll && !RemoveClues()) return false;
+    const bool beyond = request_.grade == Grade::kBeyond;
+    if ((request_.clues == ClueAmount::kMinimalUnique || beyond) && !RemoveKeepingUnique())
+      return false;
+    // Every step above kept one solution; the solver tells the grade.
     const SolverRun run = RunSolver(*work_, &square, deadline_);
-    // Every step above kept the clues solvable, so this is the grade.
-    if (!run.solved) return false;
-    tally.NoteSolutions(1);
-    if (request_.grade && run.level != *request_.grade) {
-      tally.otherGrades.fetch_add(1);
+    if (deadline_.Passed()) return false;
+    const Grade grade = run.solved ? run.level : Grade::kBeyond;
+    tally_.NoteSolutions(1);
+    if (request_.grade && grade != *request_.grade) {
+      tally_.otherGrades.fetch_add(1);
       return false;
     }
     made.puzzle = *work_;
     made.solution = square;
-    made.grade = run.level;
+    made.grade = grade;
     made.propagations = run.propagations;
     made.clueCount = ClueCount(*work_);
     return true;
-  }
-
- private:
-  // With every clue kept, the walk stays among squares solved within the
-  // grade and stops at one solved in exactly the grade. Otherwise it stays
-  // among squares that deduction alone decides: cheap to test, and clue
-  // removal brings the grade up later.
-  bool Walk(Field& square) {
-    const bool allClues = request_.clues == ClueAmount::kAll;
-    const Grade walkCap = allClues ? cap_ : Grade::kSweeps;
-    for (int step = 0; step < kWalkSteps; ++step) {
-      if (deadline_.Passed()) return false;
-      Field changed = square;
-      ChangeAtRandom(changed, random_);
-      PutAllClues(changed, *work_);
-      const CappedSolve solve = SolveWithin(*work_, walkCap, kFirstLookBudget, deadline_);
-      if (!solve.solved) continue;
-      square = changed;
-      if (allClues && request_.grade && solve.level == *request_.grade) return true;
-    }
-    return !deadline_.Passed();
   }
 
   // The solver solves the clues in work_ within the grade; the cheap
@@ -90,33 +165,36 @@ class Attempt {
     return solve.solved;
   }
 
-  // Takes clues away in a random order while the solver still solves the
-  // rest within the grade. A clue is settled once it was judged, with no
-  // budget cut, after the last removal: one judged with more clues around
-  // it than are left now is judged again, so that at the end none can go.
-  // False when the deadline passed.
+  static void Clear(ClueGroup& group, std::int8_t* kept) {
+    for (int i = 0; i < group.size; ++i) {
+      kept[i] = *group.clue[i];
+      *group.clue[i] = 0;
+    }
+  }
+  static void Restore(ClueGroup& group, const std::int8_t* kept) {
+    for (int i = 0; i < group.size; ++i) *group.clue[i] = kept[i];
+  }
+
+  // Takes clue groups away in a random order while the solver still solves
+  // the rest within the grade. A group is settled once it was judged, with
+  // no budget cut, after the last removal: one judged with more clues
+  // around it than are left now is judged again, so that at the end none
+  // can go. False when the deadline passed.
   bool RemoveClues() {
-    std::int8_t* clues[4 * kMaxBoard];
     int judgedAt[4 * kMaxBoard];
     bool cut[4 * kMaxBoard] = {};
-    int count = 0;
-    for (Side side : kSides) {
-      for (int i = 0; i < request_.n; ++i) {
-        judgedAt[count] = -1;
-        clues[count++] = &SideLines(*work_, side)[i].clue;
-      }
-    }
-    random_.Shuffle(clues, count);
+    for (int i = 0; i < groupCount_; ++i) judgedAt[i] = -1;
+    random_.Shuffle(groups_, groupCount_);
     int stamp = 0;
     int lastRemoval = 0;
     for (;;) {
       bool looked = false;
-      for (int i = 0; i < count; ++i) {
-        if (*clues[i] == 0 || (judgedAt[i] > lastRemoval && !cut[i])) continue;
+      for (int i = 0; i < groupCount_; ++i) {
+        if (!groups_[i].Present() || (judgedAt[i] > lastRemoval && !cut[i])) continue;
         if (deadline_.Passed()) return false;
         looked = true;
-        const std::int8_t kept = *clues[i];
-        *clues[i] = 0;
+        std::int8_t kept[2];
+        Clear(groups_[i], kept);
         cutShort_ = false;
         const bool removable = Solves(judgedAt[i] < 0 ? kFirstLookBudget : UINT32_MAX);
         ++stamp;
@@ -124,7 +202,7 @@ class Attempt {
           lastRemoval = stamp;
           continue;
         }
-        *clues[i] = kept;
+        Restore(groups_[i], kept);
         judgedAt[i] = stamp;
         cut[i] = cutShort_;
       }
@@ -132,11 +210,30 @@ class Attempt {
     }
   }
 
+  // Then takes away, in a random order, each group whose removal leaves the
+  // solution the only one, as the exact search proves, whatever the solver
+  // makes of the rest. False when the deadline passed.
+  bool RemoveKeepingUnique() {
+    random_.Shuffle(groups_, groupCount_);
+    for (int i = 0; i < groupCount_; ++i) {
+      if (!groups_[i].Present()) continue;
+      std::int8_t kept[2];
+      Clear(groups_[i], kept);
+      const SearchResult found = FindSolutions(*work_, SearchLimits{2, UINT64_MAX, deadline_});
+      if (!found.finished) return false;
+      if (found.solutions.size() != 1) Restore(groups_[i], kept);
+    }
+    return true;
+  }
+
   const AttemptRequest& request_;
   Grade cap_;
   RandomSource& random_;
   const Deadline& deadline_;
+  AttemptTally& tally_;
   std::unique_ptr<PuzzleState> work_;
+  ClueGroup groups_[4 * kMaxBoard];
+  int groupCount_ = 0;
   bool cutShort_ = false;
 };
 
@@ -144,7 +241,7 @@ class Attempt {
 
 bool GradedAttempt(const AttemptRequest& request, RandomSource& random, const Deadline& deadline,
                    AttemptTally& tally, GeneratedPuzzle& made) {
-  return Attempt(request, random, deadline).Run(tally, made);
+  return Attempt(request, random, deadline, tally).Run(made);
 }
 
 }  // namespace zig::compose

@@ -8,9 +8,14 @@
 //
 // A square whose clues pin it down is found by a walk from the cyclic
 // square, whose clues are all 1s and Ns and decide it by deduction alone:
-// the walk takes random cycle switches and keeps each one after which the
-// solver still solves the full clue set. Then clues go in a random order,
-// each for good when the solver still solves the rest within the grade.
+// the walk takes random changes and keeps each after which the solver still
+// solves the full clue set. Squares solved that way are dominated by group
+// tables renamed and near-cyclic squares, so the walk goes on far beyond its
+// start and refuses, and walks on from, any square with such a pattern (see
+// square_structure.h). Then clues go in a random order, each for good when
+// the solver still solves the rest within the grade; for grade beyond and
+// --clues minimal-unique, after that, each that the exact search finds the
+// solution still the only one without.
 
 #include "compose/generate_attempt.h"
 
@@ -19,6 +24,7 @@ namespace zig::compose {
 // One attempt; false when the walk or the removal did not end in the grade
 // asked (a unique puzzle of another grade is tallied), or the deadline
 // passed. With the grade unset (any), a solve of any grade will do.
+// Grade beyond takes minimal clues; all clues go by the exact route.
 bool GradedAttempt(const AttemptRequest& request, RandomSource& random, const Deadline& deadline,
                    AttemptTally& tally, GeneratedPuzzle& made);
 

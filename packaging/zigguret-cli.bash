@@ -14,7 +14,7 @@ declare -gA _zigguret_cli_options=(
   [render]="-o=@png|jpg|jpeg|bmp|webp --output=@png|jpg|jpeg|bmp|webp --format=png|jpg|bmp|webp
             --force -h --help"
   [check]="--json --compact --clues --mark -o=@zgt --output=@zgt --time= -h --help"
-  [generate]="--seed= --count= --grade=sweeps|trials|deep|beyond|any --level=1|2|3|4|5 --clues=all|minimal --time=
+  [generate]="--seed= --count= --grade=sweeps|trials|deep|beyond|any --level=1|2|3|4|5 --clues=all|minimal|minimal-unique|fewest --symmetry=none|rotational|mirror --time=
               --jobs= -o=@zgt --output=@zgt --book=@pdf --per-page=1|2|4|6|9|auto
               --solutions=end|after-each|none --title= --paper=a4|letter -h --help"
   [book]="-o=@pdf --output=@pdf --format=pdf|svg --per-page=1|2|4|6|9|auto

@@ -466,6 +466,54 @@ A field with one solution was found, but not a puzzle as asked for.</translation
         <translation>
 The solutions were not yet counted.</translation>
     </message>
+    <message>
+        <source>
+模様のある盤面を除外: %1</source>
+        <translation>
+Patterned fields left out: %1</translation>
+    </message>
+    <message>
+        <source>
+解に規則的な模様がある盤面を %1 個除きました。</source>
+        <translation>
+%1 fields whose solution had a regular pattern were left out.</translation>
+    </message>
+    <message>
+        <source>どのヒントを取り除いても解が1つではなくなります。</source>
+        <translation>Removing any clue leaves more than one solution.</translation>
+    </message>
+    <message>
+        <source>どのヒントも、取り除くとより難しい解き方が必要になります。より難しい解き方を許せば、あと %1 個取り除けます。</source>
+        <translation>Removing any clue needs a harder way to solve; allowing harder ways, %1 more can go.</translation>
+    </message>
+    <message>
+        <source>解が1つのまま取り除けるヒントが %1 個あります。</source>
+        <translation>%1 clues can be removed with the solution staying unique.</translation>
+    </message>
+    <message>
+        <source>難しさを変えずに取り除けるヒントが %1 個、解が1つのまま取り除けるヒントが %2 個あります。</source>
+        <translation>%1 clues can be removed keeping the grade, %2 keeping the solution unique.</translation>
+    </message>
+    <message>
+        <source>問題を作成しました。</source>
+        <translation>A puzzle was made.</translation>
+    </message>
+    <message>
+        <source>サイズ: %1×%1</source>
+        <translation>Size: %1×%1</translation>
+    </message>
+    <message>
+        <source>シード: %1</source>
+        <translation>Seed: %1</translation>
+    </message>
+    <message>
+        <source>4×4 の問題は、解が1つならどれも2段階の仮置きなしで自動解答が解きます。この難しさの問題は作れません。</source>
+        <translation>Auto solve solves every 4×4 puzzle with one solution without two levels of trial: no puzzle of this grade can be made.</translation>
+    </message>
+    <message>
+        <source>5×5 ですべてのヒントを出す問題は、解が1つならどれも自動解答が解きます。この難しさの問題は作れません。</source>
+        <translation>Auto solve solves every 5×5 puzzle with all clues and one solution: no puzzle of this grade can be made.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -706,6 +754,26 @@ The solutions were not yet counted.</translation>
     <message>
         <source>制限時間には 0 より大きく 86400 までの秒数を入力してください。</source>
         <translation>Please enter a time limit above 0 and up to 86400 seconds.</translation>
+    </message>
+    <message>
+        <source>最小限(難しさを問わず)</source>
+        <translation>Minimal (any grade)</translation>
+    </message>
+    <message>
+        <source>できるだけ少なく</source>
+        <translation>As few as possible</translation>
+    </message>
+    <message>
+        <source>点対称</source>
+        <translation>Point symmetric</translation>
+    </message>
+    <message>
+        <source>左右対称</source>
+        <translation>Mirror symmetric</translation>
+    </message>
+    <message>
+        <source>ﾋﾝﾄの配置</source>
+        <translation>Clue layout</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "cli/messages.h"
 #include "cli/number_options.h"
 #include "cli/puzzle_input.h"
+#include "compose/clue_minimality.h"
 #include "compose/deadline.h"
 #include "compose/examine.h"
 #include "compose/explain/level.h"
@@ -30,12 +31,27 @@ using compose::Examination;
 using compose::Verdict;
 
 // --time bounds all of it: the count, the grading solve and the clues.
-Examination ExamineForCheck(const PuzzleState& puzzle, const CheckOptions& options) {
+Examination ExamineForCheck(const PuzzleState& puzzle, const CheckOptions& options,
+                            const compose::Deadline& deadline) {
   compose::ExamineOptions examine;
-  examine.deadline = compose::Deadline::AfterSeconds(options.seconds);
+  examine.deadline = deadline;
   examine.redundantClues = options.clues;
   examine.level = true;
   return compose::Examine(puzzle, examine);
+}
+
+// With --clues: what "minimal" means for the clues, as the generator says
+// it; unknown where the clue check or the grade is.
+compose::ClueMinimality MinimalityOf(const PuzzleState& puzzle, const Examination& examination,
+                                     const compose::Deadline& deadline) {
+  compose::ClueMinimality minimality;
+  if (!examination.redundant || !examination.redundant->finished) return minimality;
+  minimality.uniqueRemovable = static_cast<int>(examination.redundant->clues.size());
+  if (examination.grade) {
+    minimality.gradeRemovable = compose::CountGradeKeeping(puzzle, examination.redundant->clues,
+                                                           *examination.grade, deadline);
+  }
+  return minimality;
 }
 
 // Why the first part of the report that is unknown is so; nothing when
@@ -95,12 +111,15 @@ Json AnswerJson(const compose::AnswerCheck& answer) {
   return out;
 }
 
-// "redundant" and "minimal" of --clues: null unless the verdict is unique
-// and the check finished.
-void CluesJson(const Examination& examination, Json& out) {
+// "redundant", "minimal", "gradeKeeping" and "minimality" of --clues: null
+// unless the verdict is unique and the check finished.
+void CluesJson(const Examination& examination, const compose::ClueMinimality& minimality,
+               Json& out) {
   if (!examination.redundant || !examination.redundant->finished) {
     out["redundant"] = nullptr;
     out["minimal"] = nullptr;
+    out["gradeKeeping"] = nullptr;
+    out["minimality"] = nullptr;
     return;
   }
   Json clues = Json::array();
@@ -109,11 +128,14 @@ void CluesJson(const Examination& examination, Json& out) {
     clues.push_back({{"side", SideName(clue.side)}, {"index", clue.line}});
   out["redundant"] = clues;
   out["minimal"] = found.empty();
+  out["gradeKeeping"] =
+      minimality.gradeRemovable >= 0 ? Json(minimality.gradeRemovable) : Json(nullptr);
+  out["minimality"] = compose::MinimalityWords(minimality);
 }
 
 // For a unique verdict, and for an unknown one, which leaves the clues open
 // too.
-std::string CluesText(const Examination& examination) {
+std::string CluesText(const Examination& examination, const compose::ClueMinimality& minimality) {
   if (examination.verdict != Verdict::kUnique && examination.verdict != Verdict::kUnknown)
     return "";
   if (!examination.redundant || !examination.redundant->finished)
@@ -125,10 +147,12 @@ std::string CluesText(const Examination& examination) {
     text += std::string(&clue == &found.front() ? " " : ", ") + SideName(clue.side) + " " +
             std::to_string(clue.line);
   }
-  return text + "\nminimal: " + (found.empty() ? "yes" : "no") + "\n";
+  return text + "\nminimal: " + (found.empty() ? "yes" : "no") + " (" +
+         compose::MinimalityWords(minimality) + ")\n";
 }
 
-std::string JsonReport(const Examination& examination, const CheckOptions& options) {
+std::string JsonReport(const Examination& examination, const compose::ClueMinimality& minimality,
+                       const CheckOptions& options) {
   const std::vector<compose::Field>& solutions = examination.solutions;
   const bool decided =
       examination.verdict == Verdict::kUnique || examination.verdict == Verdict::kSeveral;
@@ -155,7 +179,7 @@ std::string JsonReport(const Examination& examination, const CheckOptions& optio
     out["differ"] = nullptr;
   }
   out["answer"] = AnswerJson(examination.answer);
-  if (options.clues) CluesJson(examination, out);
+  if (options.clues) CluesJson(examination, minimality, out);
   return out.dump(2) + "\n";
 }
 
@@ -171,7 +195,8 @@ std::string FieldText(const compose::Field& field) {
   return text;
 }
 
-std::string TextReport(const Examination& examination, const CheckOptions& options) {
+std::string TextReport(const Examination& examination, const compose::ClueMinimality& minimality,
+                       const CheckOptions& options) {
   const std::vector<compose::Field>& solutions = examination.solutions;
   std::ostringstream out;
   out << "verdict: " << compose::VerdictName(examination.verdict) << "\n";
@@ -214,7 +239,7 @@ std::string TextReport(const Examination& examination, const CheckOptions& optio
   out << "  agrees with the solution: "
       << (answer.agreesWithSolution ? (*answer.agreesWithSolution ? "yes" : "no") : "unknown")
       << "\n";
-  if (options.clues) out << CluesText(examination);
+  if (options.clues) out << CluesText(examination, minimality);
   return out.str();
 }
 
@@ -222,12 +247,16 @@ std::string TextReport(const Examination& examination, const CheckOptions& optio
 
 int RunCheck(const PuzzleState& puzzle, const CheckOptions& options, std::ostream& out,
              std::ostream& err) {
-  const Examination examination = ExamineForCheck(puzzle, options);
+  const compose::Deadline deadline = compose::Deadline::AfterSeconds(options.seconds);
+  const Examination examination = ExamineForCheck(puzzle, options, deadline);
+  const compose::ClueMinimality minimality =
+      options.clues ? MinimalityOf(puzzle, examination, deadline) : compose::ClueMinimality{};
   // With --mark -o - the marked file is the output; the report would
   // corrupt it.
   const bool markedOnOut = options.markOutput == "-";
   if (!markedOnOut) {
-    out << (options.json ? JsonReport(examination, options) : TextReport(examination, options));
+    out << (options.json ? JsonReport(examination, minimality, options)
+                         : TextReport(examination, minimality, options));
     out.flush();
   }
   // A script must tell an unknown verdict from a decided one; a grade or

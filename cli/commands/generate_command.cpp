@@ -39,6 +39,15 @@ std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string&
 std::optional<compose::ClueAmount> ParseCluesOption(const std::string& text) {
   if (text == "all") return compose::ClueAmount::kAll;
   if (text == "minimal") return compose::ClueAmount::kMinimal;
+  if (text == "minimal-unique") return compose::ClueAmount::kMinimalUnique;
+  if (text == "fewest") return compose::ClueAmount::kFewest;
+  return std::nullopt;
+}
+
+std::optional<compose::ClueSymmetry> ParseSymmetryOption(const std::string& text) {
+  if (text == "none") return compose::ClueSymmetry::kNone;
+  if (text == "rotational") return compose::ClueSymmetry::kRotational;
+  if (text == "mirror") return compose::ClueSymmetry::kMirror;
   return std::nullopt;
 }
 
@@ -82,6 +91,11 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
     err << "zigguret-cli: a generated puzzle always has one solution\n";
     return kExitUsage;
   }
+  if (const char* why =
+          compose::ImpossibleRequest({options.n, options.grade, options.clues, options.symmetry})) {
+    err << "zigguret-cli: no such puzzle can be made: " << why << "\n";
+    return kExitUsage;
+  }
   const bool toStandardOutput = options.output == "-";
   if (toStandardOutput && options.count > 1) {
     err << "zigguret-cli: -o - takes one puzzle; give a folder for --count above 1\n";
@@ -110,6 +124,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
     if (*options.level <= 2 && !generate.grade) generate.grade = compose::Grade::kSweeps;
   }
   generate.clues = options.clues;
+  generate.symmetry = options.symmetry;
   generate.seconds = options.seconds;
   generate.jobs = options.jobs;
   // Each puzzle is written as it comes; a long run keeps none in memory.
@@ -164,15 +179,8 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
           return false;
         }
         ++written;
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
-        err << "puzzle " << index + 1 << "/" << options.count << ": " << options.n << "x"
-            << options.n << ", " << made.clueCount << " clues, grade "
-            << compose::GradeName(made.grade) << ", level "
-            << (level ? std::to_string(*level) + " " +
-                            std::string(compose::explain::LevelName(*level))
-                      : std::string("unknown"))
-            << ", " << seconds << " s -> " << (toStandardOutput ? "standard output" : path) << "\n";
+        err << PuzzleLine(made, options, index, level) << " -> "
+            << (toStandardOutput ? "standard output" : path) << "\n";
         return written < options.count;
       });
   endLine();
@@ -194,6 +202,23 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   return kExitOk;
 }
 
+std::string PuzzleLine(const compose::GeneratedPuzzle& made, const GenerateCommandOptions& options,
+                       int index, std::optional<int> level) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", made.seconds);
+  std::string line =
+      "puzzle " + std::to_string(index + 1) + "/" + std::to_string(options.count) + ": " +
+      std::to_string(options.n) + "x" + std::to_string(options.n) + ", " +
+      std::to_string(made.clueCount) + " clues, grade " +
+      std::string(compose::GradeName(made.grade)) + ", level " +
+      (level ? std::to_string(*level) + " " + std::string(compose::explain::LevelName(*level))
+             : std::string("unknown")) +
+      ", " + seconds + " s";
+  const std::string minimal = compose::MinimalityWords(made.minimality);
+  if (!minimal.empty()) line += " (" + minimal + ")";
+  return line;
+}
+
 std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
   std::string text;
   if (tally.seconds >= 0) {
@@ -212,6 +237,10 @@ std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked) {
     text += ", " + std::to_string(tally.otherGrades) + " unique " +
             (tally.otherGrades == 1 ? "puzzle" : "puzzles") + " of other grades discarded";
   }
+  if (tally.patternRefusals > 0) {
+    text += ", " + std::to_string(tally.patternRefusals) +
+            (tally.patternRefusals == 1 ? " square" : " squares") + " refused for a pattern";
+  }
   return text;
 }
 
@@ -221,6 +250,7 @@ struct GenerateArguments {
   GenerateCommandOptions options;
   std::string grade = "any";
   std::string clues = "minimal";
+  std::string symmetry = "none";
   int level = 0;
 };
 
@@ -230,7 +260,14 @@ int RunGenerateCommand(GenerateArguments& arguments) {
     return UsageError("--grade: \"" + arguments.grade +
                       "\" is not sweeps, trials, deep, beyond or any");
   const auto clues = ParseCluesOption(arguments.clues);
-  if (!clues) return UsageError("--clues: \"" + arguments.clues + "\" is not all or minimal");
+  if (!clues)
+    return UsageError("--clues: \"" + arguments.clues +
+                      "\" is not all, minimal, minimal-unique or fewest");
+  const auto symmetry = ParseSymmetryOption(arguments.symmetry);
+  if (!symmetry)
+    return UsageError("--symmetry: \"" + arguments.symmetry +
+                      "\" is not none, rotational or mirror");
+  arguments.options.symmetry = *symmetry;
   if (arguments.options.output.empty() && arguments.options.book.empty()) {
     return UsageError("--output is required (or --book)");
   }
@@ -262,7 +299,16 @@ Command AddGenerateCommand(CLI::App& parser) {
   app->add_option("--level", arguments->level,
                   "only puzzles of this level: 1 Easy .. 5 Fiendish (see explain)")
       ->check(WholeNumber(1, 5));
-  app->add_option("--clues", arguments->clues, "all, or minimal: no clue can go")
+  app->add_option("--clues", arguments->clues,
+                  "all; minimal: no clue can go without needing harder solving than the grade "
+                  "(with any grade: without the solver failing; by the exact route, up to 9x9 "
+                  "with any grade and for beyond: without a second solution); minimal-unique: no "
+                  "clue can go without a second solution, whatever the grade becomes; fewest: "
+                  "the smallest of several minimal clue sets")
+      ->capture_default_str();
+  app->add_option("--symmetry", arguments->symmetry,
+                  "none; rotational or mirror: clues kept or taken away together with their "
+                  "partner on the board turned half round or mirrored left to right")
       ->capture_default_str();
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
       ->check(Seconds())

@@ -22,6 +22,7 @@ struct GenerateCommandOptions {
   std::optional<compose::Grade> grade;  // unset: any
   std::optional<int> level;             // the explained path's level 1..5; unset: any
   compose::ClueAmount clues = compose::ClueAmount::kMinimal;
+  compose::ClueSymmetry symmetry = compose::ClueSymmetry::kNone;
   double seconds = 60;
   int jobs = 0;  // threads; 0: one per core
   // Rewrite one progress line in place at least once a second (for a
@@ -39,8 +40,10 @@ struct GenerateCommandOptions {
 
 // Reads --grade: sweeps, trials, deep, beyond or any.
 std::optional<std::optional<compose::Grade>> ParseGradeOption(const std::string& text);
-// Reads --clues: all or minimal.
+// Reads --clues: all, minimal, minimal-unique or fewest.
 std::optional<compose::ClueAmount> ParseCluesOption(const std::string& text);
+// Reads --symmetry: none, rotational or mirror.
+std::optional<compose::ClueSymmetry> ParseSymmetryOption(const std::string& text);
 
 // The file the index-th puzzle (0-based) of a run goes to.
 std::string PuzzlePath(const GenerateCommandOptions& options, int index);
@@ -55,8 +58,16 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& err);
 // The same with out for an output of "-".
 int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::ostream& err);
 
+// "puzzle 1/3: 12x12, 21 clues, grade deep, level 3 …, 4.20 s (no clue can go without
+// needing harder solving; 5 more could go if harder solving is allowed)".
+// The puzzle is the index-th (0-based) written; its level as the explaining
+// solve rates it, unknown when unset.
+std::string PuzzleLine(const compose::GeneratedPuzzle& made, const GenerateCommandOptions& options,
+                       int index, std::optional<int> level);
+
 // "12.3 s, 45 squares tried, fewest solutions 3, 2 unique puzzles of other
-// grades": what a run went through, the parts that apply.
+// grades, 3 squares refused for a pattern": what a run went through, the
+// parts that apply.
 std::string TallyText(const compose::GenerateTally& tally, bool gradeAsked);
 
 }  // namespace zig::cli

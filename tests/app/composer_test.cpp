@@ -280,6 +280,20 @@ TEST_F(ComposerTest, GenerateReplacesThePuzzleAsALoadDoes) {
   EXPECT_EQ(thePuzzle.cells[0][0].value, 0);
   EXPECT_EQ(OuterSize(), QSize(24 * 5 + 320, 24 * 5 + 240));
   EXPECT_EQ(compose::FindSolutions(thePuzzle, 2).solutions.size(), 1u);
+  // It ends with the puzzle's facts, over the new puzzle.
+  ASSERT_EQ(dialogs.Kinds().back(), "message");
+  const QString facts = dialogs.seen.back().text;
+  int clues = 0;
+  for (Side side : kSides) {
+    for (int i = 0; i < 5; ++i) clues += SideLines(thePuzzle, side)[i].clue > 0;
+  }
+  for (const QString& part :
+       {QStringLiteral("問題を作成しました。"), QStringLiteral("サイズ: 5×5"),
+        QStringLiteral("難しさ: "), QStringLiteral("ヒントの数: %1").arg(clues),
+        QStringLiteral("シード: 7"),
+        QStringLiteral("どのヒントを取り除いても解が1つではなくなります。")}) {
+    EXPECT_TRUE(facts.contains(part)) << facts.toStdString() << " lacks " << part.toStdString();
+  }
   // The same seed makes the same puzzle again.
   const PuzzleClues made = CluesOf(thePuzzle);
   Put(kNone);
@@ -315,6 +329,27 @@ TEST_F(ComposerTest, GenerateDialogStartsFromTheCurrentSizeAndRefusesBadEntries)
                                          QStringLiteral("最小限"), QStringLiteral("60")}));
   EXPECT_EQ(dialogs.Kinds(),
             (std::vector<std::string>{"問題の自動作成", "message", "message", "message"}));
+  EXPECT_TRUE(SameState(before, thePuzzle));
+  // A 4x4 puzzle that needs trials of level two does not exist: the dialog
+  // says so at once and stays open.
+  dialogs.SetAnswer([&](QDialog& dialog) {
+    auto* generate = dynamic_cast<CGenerateDlg*>(&dialog);
+    if (generate == nullptr) return int(QDialog::Accepted);
+    generate->GradeBox().setCurrentIndex(3);
+    generate->accept();
+    EXPECT_EQ(generate->result(), int(QDialog::Rejected));
+    generate->GradeBox().setCurrentIndex(2);
+    generate->CluesBox().setCurrentIndex(2);
+    generate->SymmetryBox().setCurrentIndex(1);
+    generate->accept();
+    EXPECT_EQ(generate->Options().clues, compose::ClueAmount::kMinimalUnique);
+    EXPECT_EQ(generate->Options().symmetry, compose::ClueSymmetry::kRotational);
+    return int(QDialog::Rejected);
+  });
+  frame().OnCommand(ID_COMPOSE_GENERATE);
+  ASSERT_EQ(dialogs.Kinds().size(), 6u);
+  EXPECT_TRUE(dialogs.seen[5].text.startsWith(QStringLiteral("4×4 の問題は")))
+      << dialogs.seen[5].text.toStdString();
   EXPECT_TRUE(SameState(before, thePuzzle));
 }
 

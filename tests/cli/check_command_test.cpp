@@ -197,8 +197,11 @@ TEST(CheckCommand, CluesAnswerOnlyForAUniquePuzzle) {
   EXPECT_NE(out.str().find("redundant clues:" + (names.empty() ? " none" : names) + "\n"),
             std::string::npos)
       << out.str();
-  EXPECT_NE(out.str().find(json["minimal"] ? "minimal: yes\n" : "minimal: no\n"),
-            std::string::npos);
+  // The words the generator uses say what could still go.
+  EXPECT_NE(out.str().find(std::string(json["minimal"] ? "minimal: yes (" : "minimal: no (") +
+                           json["minimality"].get<std::string>() + ")\n"),
+            std::string::npos)
+      << out.str();
 }
 
 // --time bounds the whole check: whatever it cuts short reads unknown, with

@@ -995,10 +995,18 @@ TEST_F(CliTest, ComposerCommandsRefuseBadArgumentsAndReportTimeUp) {
       {{"check", File("missing.zgt")}, 2, "missing.zgt"},
       {{"generate", "9", "--time", "0", "-o", out}, 3, "time is up: 0 of 1"},
       {{"generate", "5", "--jobs", "-1", "-o", out}, 2, "--jobs"},
-      // No 4x4 puzzle with minimal clues is deep: the message says why.
-      {{"generate", "4", "--grade", "deep", "--time", "0.3", "-o", out},
+      // No 4x4 puzzle is deep: refused at once, saying why.
+      {{"generate", "4", "--grade", "deep", "--time", "60", "-o", out},
+       2,
+       "no such puzzle can be made: the solver solves every 4x4 clue set"},
+      {{"generate", "5", "--grade", "beyond", "--clues", "all", "-o", out},
+       2,
+       "every full 5x5 clue set"},
+      {{"generate", "5", "--symmetry", "diagonal", "-o", out}, 2, "--symmetry"},
+      // A run that fails says what it went through.
+      {{"generate", "12", "--grade", "beyond", "--clues", "all", "--time", "0.3", "-o", out},
        3,
-       "unique puzzles of other grades discarded"},
+       "squares tried"},
   };
   for (const Case& c : cases) {
     const Outcome o = Run(c.args);

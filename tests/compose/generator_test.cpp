@@ -139,7 +139,7 @@ TEST(Generator, SolverRouteMakesGradedMinimalPuzzlesAtLargeSizes) {
     Grade grade;
     std::uint64_t seed;
   };
-  const Case cases[] = {{12, Grade::kSweeps, 1}, {9, Grade::kTrials, 1}, {6, Grade::kDeep, 2}};
+  const Case cases[] = {{12, Grade::kSweeps, 10}, {9, Grade::kTrials, 1}, {6, Grade::kDeep, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE("N " + std::to_string(c.n) + " " + std::string(compose::GradeName(c.grade)));
     const compose::GenerateResult result = Make(c.n, c.seed, ClueAmount::kMinimal, c.grade);
@@ -187,20 +187,27 @@ TEST(Generator, RouteByGradeAndSize) {
       {4, Grade::kSweeps, compose::GenerateRoute::kSolver},
       {12, Grade::kDeep, compose::GenerateRoute::kSolver},
       {5, Grade::kBeyond, compose::GenerateRoute::kExactSearch},
-      {12, Grade::kBeyond, compose::GenerateRoute::kExactSearch},
+      {9, Grade::kBeyond, compose::GenerateRoute::kExactSearch},
+      {10, Grade::kBeyond, compose::GenerateRoute::kSolver},
+      {12, Grade::kBeyond, compose::GenerateRoute::kSolver},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(compose::RouteFor(c.n, c.grade), c.route) << c.n;
   }
+  // A full clue set of grade beyond can only come of the exact search.
+  EXPECT_EQ(compose::RouteFor(12, Grade::kBeyond, ClueAmount::kAll),
+            compose::GenerateRoute::kExactSearch);
 }
 
-// No 4x4 puzzle with minimal clues needs trials of level two: every attempt
-// ends in another grade, and the run says so.
+// A full 12x12 clue set that the solver cannot finish but that has one
+// solution is out of reach in a second: the run says what it went through.
 TEST(Generator, AFailedRunTellsWhatItWentThrough) {
   compose::GenerateOptions options;
-  options.n = 4;
-  options.grade = Grade::kDeep;
+  options.n = 12;
+  options.grade = Grade::kBeyond;
+  options.clues = ClueAmount::kAll;
   options.seconds = 1.2;
+  options.jobs = 2;
   int calls = 0;
   const compose::GenerateResult result =
       compose::Generate(options, [&](const compose::GenerateProgress& progress) {
@@ -211,8 +218,7 @@ TEST(Generator, AFailedRunTellsWhatItWentThrough) {
   EXPECT_TRUE(result.timedOut);
   EXPECT_TRUE(result.puzzles.empty());
   EXPECT_GT(result.tally.squaresTried, 0);
-  EXPECT_GT(result.tally.otherGrades, 0);
-  EXPECT_EQ(result.tally.fewestSolutions, 1);
+  EXPECT_GE(result.tally.fewestSolutions, 2);
   EXPECT_GE(result.tally.seconds, 1.2);
   EXPECT_GE(calls, 1);
 }
