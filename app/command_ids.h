@@ -32,6 +32,7 @@ inline constexpr int ID_VIEW_NOTES_AUTO_CLEAR = 32781;
 inline constexpr int ID_COMPOSE_BOOK = 32800;
 inline constexpr int ID_COMPOSE_HINT = 32790;
 inline constexpr int ID_HELP_KEYS = 32810;
+inline constexpr int ID_VIEW_ANNOUNCE_SOLVED = 32811;
 
 inline constexpr int ID_FILE_NEW = 0xE100;
 inline constexpr int ID_FILE_OPEN = 0xE101;

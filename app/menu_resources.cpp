@@ -50,6 +50,7 @@ constexpr MenuItemResource kComposeMenu[] = {
     {QT_TRANSLATE_NOOP("Menu", "問題集を作る(&B)..."), ID_COMPOSE_BOOK},
     {QT_TRANSLATE_NOOP("Menu", "ヒント(&H)\tH"), ID_COMPOSE_HINT},
     {QT_TRANSLATE_NOOP("Menu", "キー操作(&E)..."), ID_HELP_KEYS},
+    {QT_TRANSLATE_NOOP("Menu", "完成を知らせる(&S)"), ID_VIEW_ANNOUNCE_SOLVED, true},
 };
 
 constexpr MenuBarResource kMainMenu[] = {

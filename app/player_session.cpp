@@ -81,6 +81,7 @@ int HeightOfKey(const QKeyEvent& event) {
 PlayerSession::PlayerSession() {
   showMistakes_ = ReadSettingsFlag(kShowMistakesFlag);
   memory_.notesAutoClear = ReadSettingsFlag(kNotesAutoClearFlag);
+  announceSolved_ = ReadSettingsFlag(kAnnounceSolvedFlag);
 }
 
 bool PlayerSession::OnKey(const QKeyEvent& event, PressContext& context) {
@@ -172,7 +173,9 @@ bool PlayerSession::OnMousePress(const QMouseEvent& event, PressContext& context
 }
 
 bool PlayerSession::SolvedNow(const PuzzleState& puzzle) const {
-  return showMistakes_ && puzzle.mode == MODE_ANSWERING && FieldSolved(puzzle);
+  // Either setting announces it: 完成を知らせる alone, or ﾐｽを表示 as it
+  // always has.
+  return (showMistakes_ || announceSolved_) && puzzle.mode == MODE_ANSWERING && FieldSolved(puzzle);
 }
 
 void PlayerSession::Follow(const PuzzleState& puzzle, const PuzzleChange& change,

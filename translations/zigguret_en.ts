@@ -1130,6 +1130,10 @@ Patterned fields left out: %1</translation>
         <source>キー操作(&amp;E)...</source>
         <translation>K&amp;eys...</translation>
     </message>
+    <message>
+        <source>完成を知らせる(&amp;S)</source>
+        <translation>Announce &amp;Solved</translation>
+    </message>
 </context>
 <context>
     <name>Player</name>
