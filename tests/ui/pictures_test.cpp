@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSet>
 #include <string>
 
+#include "core/font_families.h"
 #include "core/screen_layout.h"
+#include "core/status_messages.h"
 
 namespace zig {
 namespace {
@@ -300,6 +304,34 @@ TEST(EnglishSpriteSheetTest, LabelsStayInsideTheirBoxes) {
     }
   }
   EXPECT_GT(changed, 0) << "the English sheet has the Japanese labels";
+}
+
+}  // namespace
+}  // namespace zig
+
+namespace zig {
+namespace {
+
+// The English status texts are drawn in the status line's font over the
+// width the Japanese blanks clear, and the other-solution message leaves
+// room for the heights drawn after it.
+TEST(EnglishStatusLineTest, EveryTextFitsTheLineAndLeavesTheMarkItsPlace) {
+  QFont font(QString::fromUtf8(kGothicFontFamily));
+  font.setPixelSize(layout::kStatusPixelSize);
+  const QFontMetrics metrics(font);
+  const int line = metrics.horizontalAdvance(QString::fromUtf8(StatusLineText(STATUS_NONE)));
+  for (int status = STATUS_NONE; status <= STATUS_OTHER_SOLUTION; ++status) {
+    const QString text = QString::fromUtf8(StatusLineText(status, DisplayLanguage::English));
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_LE(metrics.horizontalAdvance(text), line);
+    if (status != STATUS_NONE) {
+      EXPECT_FALSE(text.isEmpty());
+    }
+  }
+  const QString other =
+      QString::fromUtf8(StatusLineText(STATUS_OTHER_SOLUTION, DisplayLanguage::English));
+  EXPECT_LT(layout::kStatusTextPos.x + metrics.horizontalAdvance(other),
+            layout::kOtherSolutionHeightPos.x);
 }
 
 }  // namespace
