@@ -33,6 +33,10 @@ inline constexpr int ID_COMPOSE_BOOK = 32800;
 inline constexpr int ID_COMPOSE_HINT = 32790;
 inline constexpr int ID_HELP_KEYS = 32810;
 inline constexpr int ID_VIEW_ANNOUNCE_SOLVED = 32811;
+inline constexpr int ID_VIEW_BOARD_ZOOM = 32820;
+inline constexpr int ID_VIEW_ZOOM_IN = 32821;
+inline constexpr int ID_VIEW_ZOOM_OUT = 32822;
+inline constexpr int ID_VIEW_ZOOM_RESET = 32823;
 
 inline constexpr int ID_FILE_NEW = 0xE100;
 inline constexpr int ID_FILE_OPEN = 0xE101;

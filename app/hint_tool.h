@@ -21,6 +21,10 @@ class HintTool : public CommandTarget {
   // Paints the hint (outlines, conclusion, status line) when one shows;
   // false when none does, so that the status line is the view's own.
   bool Paint(QPainter& painter, const PuzzleState& puzzle) const;
+  // The hint's words on the status line while it shows, else empty.
+  QString StatusText(const PuzzleState& puzzle) const {
+    return state_.Showing(puzzle) ? state_.Text() : QString();
+  }
 
  private:
   void OnComposeHint();

@@ -34,6 +34,8 @@ constexpr KeyHelpEntry kKeys[] = {
      QT_TRANSLATE_NOOP("Keys", "「1つ戻る」を押します")},
     {QT_TRANSLATE_NOOP("Keys", "Ctrl+Y, Ctrl+Shift+Z"),
      QT_TRANSLATE_NOOP("Keys", "やり直し：戻した変更をもう一度行います")},
+    {QT_TRANSLATE_NOOP("Keys", "Ctrl++, Ctrl+-, Ctrl+0"),
+     QT_TRANSLATE_NOOP("Keys", "拡大表示：1段大きく、1段小さく、等倍に")},
     {QT_TRANSLATE_NOOP("Keys", "Ctrl+O"), QT_TRANSLATE_NOOP("Keys", "データを読み込みます")},
     {QT_TRANSLATE_NOOP("Keys", "Ctrl+S"), QT_TRANSLATE_NOOP("Keys", "データを保存します")},
     {QT_TRANSLATE_NOOP("Keys", "Ctrl+R"),

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -49,8 +50,11 @@ constexpr MenuItemResource kComposeMenu[] = {
     {nullptr, 0},
     {QT_TRANSLATE_NOOP("Menu", "問題集を作る(&B)..."), ID_COMPOSE_BOOK},
     {QT_TRANSLATE_NOOP("Menu", "ヒント(&H)\tH"), ID_COMPOSE_HINT},
-    {QT_TRANSLATE_NOOP("Menu", "キー操作(&E)..."), ID_HELP_KEYS},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "拡大表示(&Z)"), ID_VIEW_BOARD_ZOOM, true},
     {QT_TRANSLATE_NOOP("Menu", "完成を知らせる(&S)"), ID_VIEW_ANNOUNCE_SOLVED, true},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "キー操作(&E)..."), ID_HELP_KEYS},
 };
 
 constexpr MenuBarResource kMainMenu[] = {
@@ -82,11 +86,31 @@ constexpr AcceleratorResource kAccelerators[] = {
     {Qt::CTRL | Qt::Key_G, ID_COMPOSE_GENERATE},
     {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
+    {Qt::CTRL | Qt::Key_Plus, ID_VIEW_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Equal, ID_VIEW_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Minus, ID_VIEW_ZOOM_OUT},
+    {Qt::CTRL | Qt::Key_0, ID_VIEW_ZOOM_RESET},
     {QKeyCombination(Qt::Key_H), ID_COMPOSE_HINT},
 };
 
+// A menu item whose shortcut is only shown, beside its label and to
+// assistive tools: the key itself is bound by the accelerator table, which
+// the item must neither duplicate (two bindings of one key cancel each
+// other) nor stand in for.
+class ShownShortcutAction : public QAction {
+ public:
+  using QAction::QAction;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Shortcut) return true;
+    return QAction::event(event);
+  }
+};
+
+template <class Action = QAction>
 QAction* MakeCommandAction(const QString& text, int id, QObject* parent, const CommandSink& send) {
-  auto* action = new QAction(text, parent);
+  auto* action = new Action(text, parent);
   QObject::connect(action, &QAction::triggered, parent, [send, id] { send(id); });
   return action;
 }
@@ -113,16 +137,31 @@ void BuildMenuBar(QMenuBar& bar, const CommandSink& send) {
       if (item.label == nullptr) {
         menu->addSeparator();
       } else {
-        // A tab in the text makes the menu show what follows it in the
-        // shortcut column; no key is bound by it.
+        // What follows the tab shows in the shortcut column. It becomes the
+        // item's shortcut, which the menu draws in that column exactly as
+        // the text after a tab, so that screen readers hear the label and
+        // the key apart; the key is bound by the accelerators only.
+        const QString text = QCoreApplication::translate("Menu", item.label);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
         QAction* action =
-            MakeCommandAction(QCoreApplication::translate("Menu", item.label), item.id, menu, send);
+            MakeCommandAction<ShownShortcutAction>(text.left(tab), item.id, menu, send);
+        if (tab >= 0) {
+          action->setShortcut(
+              QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText));
+          action->setShortcutContext(Qt::WidgetShortcut);
+        }
         action->setCheckable(item.checkable);
         action->setData(item.id);
         menu->addAction(action);
       }
     }
   }
+}
+
+QString ShownMenuText(const QAction& action) {
+  const QKeySequence key = action.shortcut();
+  if (key.isEmpty()) return action.text();
+  return action.text() + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
 }
 
 void SetMenuChecked(QMenuBar& bar, int id, bool checked) {

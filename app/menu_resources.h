@@ -6,6 +6,7 @@
 
 #include "core/program_title.h"
 
+class QAction;
 class QMenuBar;
 class QWidget;
 
@@ -39,8 +40,13 @@ std::span<const AcceleratorResource> AcceleratorResourceTable();
 using CommandSink = std::function<void(int id)>;
 
 // Fills the bar from the menu resource; every item sends its id to `send`.
-// The shortcut texts are only shown: keys are bound by the accelerators.
+// The shortcuts are only shown (and told to assistive tools): keys are
+// bound by the accelerators.
 void BuildMenuBar(QMenuBar& bar, const CommandSink& send);
+
+// The text the menu shows for an item: its label, and its shortcut after a
+// tab where it has one.
+QString ShownMenuText(const QAction& action);
 
 // Shows or clears the check mark of the menu item that sends `id`.
 void SetMenuChecked(QMenuBar& bar, int id, bool checked);

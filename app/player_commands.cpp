@@ -63,6 +63,8 @@ bool CZigguretView::SettingOn(Setting setting) const {
       return composer_.LiveCountOn();
     case Setting::kAnnounceSolved:
       return player_.AnnounceSolved();
+    case Setting::kBoardZoom:
+      return zoom_.On();
   }
   return false;
 }

@@ -27,7 +27,7 @@ void ApplyOuterSize(QWidget& window) {
 }  // namespace
 
 void QtWindowServices::RepaintRect(const Rect& rect) {
-  view_.update(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+  view_.update(view_.BoardToView(rect));
 }
 
 void QtWindowServices::RepaintAll() {
@@ -39,7 +39,13 @@ void QtWindowServices::RepaintAllNow() {
 }
 
 void QtWindowServices::ResizeMainWindow(int outerWidth, int outerHeight) {
-  if (QWidget* window = view_.window()) ResizeWindowOuter(*window, QSize(outerWidth, outerHeight));
+  QWidget* window = view_.window();
+  if (window == nullptr) return;
+  QSize outer(outerWidth, outerHeight);
+  // Zoomed, the window keeps its scale for the board it is fitted to.
+  const BoardScale scale = view_.Scale();
+  if (scale.factor > 1) outer = BoardZoom::OuterSizeAt(outer, thePuzzle.boardSize, scale.factor);
+  ResizeWindowOuter(*window, outer);
 }
 
 void ResizeWindowOuter(QWidget& window, QSize outerSize) {

@@ -12,7 +12,7 @@ struct SettingsFlag {
 
 // Every setting of the window, each with its menu item (the item's check
 // mark shows it), declared here and nowhere else.
-enum class Setting { kShowMistakes, kNotesAutoClear, kLiveCount, kAnnounceSolved };
+enum class Setting { kShowMistakes, kNotesAutoClear, kLiveCount, kBoardZoom, kAnnounceSolved };
 
 struct SettingEntry {
   Setting setting;
@@ -24,6 +24,7 @@ inline constexpr SettingEntry kSettingsTable[] = {
     {Setting::kShowMistakes, {"Player/ShowMistakes", false}, ID_VIEW_MISTAKES},
     {Setting::kNotesAutoClear, {"Player/NotesAutoClear", true}, ID_VIEW_NOTES_AUTO_CLEAR},
     {Setting::kLiveCount, {"Composer/LiveCount", false}, ID_VIEW_LIVE_COUNT},
+    {Setting::kBoardZoom, {"View/BoardZoom", false}, ID_VIEW_BOARD_ZOOM},
     {Setting::kAnnounceSolved, {"Player/AnnounceSolved", false}, ID_VIEW_ANNOUNCE_SOLVED},
 };
 

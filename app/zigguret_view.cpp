@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "app/board_accessibility.h"
 #include "app/command_ids.h"
 #include "app/file_dialogs.h"
 #include "app/modal_runner.h"
@@ -58,6 +59,8 @@ CZigguretView::CZigguretView(QWidget* parent)
   setAutoFillBackground(false);
   // Keys reach the view once it has the focus; accelerators still come first.
   setFocusPolicy(Qt::StrongFocus);
+  // The picture is drawn, so the view describes its parts to screen readers.
+  InstallBoardAccessibility();
   ListenToPuzzle();
 }
 
@@ -89,9 +92,19 @@ bool CZigguretView::OnCmdMsg(int id) {
   bool handled = false;
   events_.Operate([&] {
     handled = DispatchCommand<CZigguretView>(*this, kViewCommands, id) || composer_.OnCmdMsg(id) ||
-              OnPlayerCommand(id) || hint_.OnCmdMsg(id);
+              OnPlayerCommand(id) || hint_.OnCmdMsg(id) || OnZoomCommand(id);
   });
   return handled;
+}
+
+bool CZigguretView::OnZoomCommand(int id) {
+  if (!zoom_.OnCommand(id, *this)) return false;
+  ShowSettingChecks();
+  return true;
+}
+
+QRect CZigguretView::BoardToView(const Rect& rect) const {
+  return Scale().ToView(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
 }
 
 void CZigguretView::OnInitialUpdate() {
@@ -108,6 +121,11 @@ void CZigguretView::EraseAndRepaintNow() {
 void CZigguretView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  if (zoom_.On()) {
+    eraseBeforePaint_ = false;  // the zoomed view covers every pixel with teal or the board
+    zoom_.Paint(painter, size(), [this](QPainter& board) { OnDraw(board); });
+    return;
+  }
   const QColor windowColour = palette().color(QPalette::Window);
   if (eraseBeforePaint_) {
     eraseBeforePaint_ = false;
@@ -137,10 +155,14 @@ void CZigguretView::OnDraw(QPainter& painter) {
 }
 
 void CZigguretView::mousePressEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
+  // Every rule reads presses in picture pixels, whatever the zoom.
+  const QPoint point = Scale().ToBoard(event->position().toPoint());
+  const QMouseEvent atBoard(event->type(), QPointF(point), event->scenePosition(),
+                            event->globalPosition(), event->button(), event->buttons(),
+                            event->modifiers());
   events_.Operate([&] {
     PressContext context = Context();
-    if (!player_.OnMousePress(*event, context)) {
+    if (!player_.OnMousePress(atBoard, context)) {
       if (event->button() == Qt::LeftButton) OnLButtonDown(point.x(), point.y());
       if (event->button() == Qt::RightButton) OnRButtonDown(point.x(), point.y());
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 class QMenuBar;
 
+#include "app/board_scale.h"
 #include "app/command_target.h"
 #include "app/composer_tools.h"
 #include "app/hint_tool.h"
@@ -12,6 +14,7 @@ class QMenuBar;
 #include "app/puzzle_events.h"
 #include "app/qt_window_services.h"
 #include "app/settings_flags.h"
+#include "core/puzzle_state.h"
 
 namespace zig {
 
@@ -58,6 +61,18 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void ShowSettingChecks(QMenuBar& bar) const;
   void ShowSettingChecks() const;
   const QtWindowServices& QtServices() const { return services_; }
+  // Where a rectangle of the board picture shows in the view (拡大表示's
+  // scale), and the scale itself.
+  QRect BoardToView(const Rect& rect) const;
+  BoardScale Scale() const { return zoom_.ScaleFor(size()); }
+  // Switches 拡大表示 without asking the profile (for the tests' start).
+  void SetBoardZoom(bool on) { zoom_.SetOn(on); }
+  // The program's own note on the status line (a hint's words or the live
+  // count), if any.
+  QString StatusNote() const {
+    const QString hint = hint_.StatusText(thePuzzle);
+    return hint.isEmpty() ? composer_.LiveNote(thePuzzle) : hint;
+  }
 
   // Command handlers.
   void OnBoardSize();
@@ -90,12 +105,15 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
   void ListenToPuzzle();
   // The player's commands (player_commands.cpp); true when `id` is one.
   bool OnPlayerCommand(int id);
+  // 拡大表示 and the steps of its scale; true when `id` is one of them.
+  bool OnZoomCommand(int id);
 
   QtWindowServices services_;
   PuzzleEvents events_;
   PlayerSession player_;
   ComposerTools composer_;  // after the events and the session it uses
   HintTool hint_;
+  BoardZoom zoom_;
   bool eraseBeforePaint_ = false;
 };
 

@@ -150,6 +150,8 @@ bool ChooseBranching(const FieldView& view, int n, Branching& best) {
 }
 
 class Search {
+  static constexpr std::uint64_t kClockEvery = 63;
+
  public:
   Search(const PuzzleState& puzzle, const SearchLimits& limits)
       : puzzle_(puzzle), limits_(limits) {}
@@ -214,7 +216,11 @@ class Search {
       result_.finished = false;
       result_.bySat = true;
     }
-    if ((result_.branchings & 63) == 0 && limits_.deadline.Passed()) result_.finished = false;
+    // The stop flag costs a load and is looked at before every placement;
+    // the clock, dearer, every 64.
+    if (limits_.deadline.Stopped() ||
+        ((result_.branchings & kClockEvery) == 0 && limits_.deadline.Passed()))
+      result_.finished = false;
     return !result_.finished;
   }
 

@@ -24,6 +24,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSolverRouteFrom = 10;
 // Longest wait between two progress calls.
 constexpr auto kProgressEvery = std::chrono::milliseconds(500);
+// How often the run looks at the caller's stop flag, whose setting comes with
+// no notice: a stop should end the run at once, not at the next report.
+constexpr auto kStopLookEvery = std::chrono::milliseconds(5);
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -103,7 +106,7 @@ class Run {
     auto lastReport = Clock::now();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      changed_.wait_for(lock, kProgressEvery, [&] {
+      changed_.wait_until(lock, NextLook(lastReport), [&] {
         return Known(delivered_) || deadline_.Passed() || StoppedFromOutside();
       });
       while (delivered_ < options_.count && Known(delivered_)) {
@@ -135,6 +138,17 @@ class Run {
     }
   }
 
+  // The next report, the deadline or the next look at the caller's flag,
+  // whichever comes first: nothing else tells the watch of them.
+  Clock::time_point NextLook(Clock::time_point lastReport) const {
+    Clock::time_point next = std::min(lastReport + kProgressEvery, deadline_.End());
+    if (options_.stop != nullptr) next = std::min(next, Clock::now() + kStopLookEvery);
+    return next;
+  }
+
+  // The run is over for the workers: an attempt begun now could not count.
+  bool Over() const { return deadline_.Passed() || StoppedFromOutside(); }
+
   // The caller's flag ends the run as if its time had come.
   bool StoppedFromOutside() const {
     return options_.stop != nullptr && options_.stop->load(std::memory_order_relaxed);
@@ -151,8 +165,8 @@ class Run {
     for (;;) {
       int index = -1;
       Running running{};
-      while (!stop_.load() && !NextAttempt(index, running)) changed_.wait(lock);
-      if (stop_.load()) return;
+      while (!Over() && !NextAttempt(index, running)) changed_.wait(lock);
+      if (Over()) return;
       lock.unlock();
       GeneratedPuzzle made;
       RandomSource random = AttemptRandom(options_.seed, index, running.attempt);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "compose/capped_solve.h"
+#include "compose/clue_removal.h"
 #include "compose/exact_search.h"
 #include "compose/latin_square.h"
 #include "compose/latin_walk.h"
@@ -157,12 +158,11 @@ class Attempt {
 
   // The solver solves the clues in work_ within the grade; the cheap
   // deduction-only solve is asked first.
-  bool Solves(std::uint32_t budget) {
-    if (SolveWithin(*work_, Grade::kSweeps).solved) return true;
-    if (cap_ == Grade::kSweeps) return false;
+  RemovalLook Solves(std::uint32_t budget) {
+    if (SolveWithin(*work_, Grade::kSweeps).solved) return {.removable = true};
+    if (cap_ == Grade::kSweeps) return {};
     const CappedSolve solve = SolveWithin(*work_, cap_, budget, deadline_);
-    if (solve.budgetSpent) cutShort_ = true;
-    return solve.solved;
+    return {solve.solved, solve.budgetSpent, solve.stopped};
   }
 
   static void Clear(ClueGroup& group, std::int8_t* kept) {
@@ -176,38 +176,19 @@ class Attempt {
   }
 
   // Takes clue groups away in a random order while the solver still solves
-  // the rest within the grade. A group is settled once it was judged, with
-  // no budget cut, after the last removal: one judged with more clues
-  // around it than are left now is judged again, so that at the end none
-  // can go. False when the deadline passed.
+  // the rest within the grade; a group whose first look ran out of budget
+  // is judged again without one (clue_removal.h). False when the deadline
+  // passed.
   bool RemoveClues() {
-    int judgedAt[4 * kMaxBoard];
-    bool cut[4 * kMaxBoard] = {};
-    for (int i = 0; i < groupCount_; ++i) judgedAt[i] = -1;
+    std::int8_t kept[4 * kMaxBoard][2];
     random_.Shuffle(groups_, groupCount_);
-    int stamp = 0;
-    int lastRemoval = 0;
-    for (;;) {
-      bool looked = false;
-      for (int i = 0; i < groupCount_; ++i) {
-        if (!groups_[i].Present() || (judgedAt[i] > lastRemoval && !cut[i])) continue;
-        if (deadline_.Passed()) return false;
-        looked = true;
-        std::int8_t kept[2];
-        Clear(groups_[i], kept);
-        cutShort_ = false;
-        const bool removable = Solves(judgedAt[i] < 0 ? kFirstLookBudget : UINT32_MAX);
-        ++stamp;
-        if (removable) {
-          lastRemoval = stamp;
-          continue;
-        }
-        Restore(groups_[i], kept);
-        judgedAt[i] = stamp;
-        cut[i] = cutShort_;
-      }
-      if (!looked) return true;
-    }
+    return RemoveWhileEnough(
+        groupCount_,
+        {.present = [&](int i) { return groups_[i].Present(); },
+         .take = [&](int i) { Clear(groups_[i], kept[i]); },
+         .put = [&](int i) { Restore(groups_[i], kept[i]); },
+         .look = [&](bool first) { return Solves(first ? kFirstLookBudget : UINT32_MAX); },
+         .deadlinePassed = [&] { return deadline_.Passed(); }});
   }
 
   // Then takes away, in a random order, each group whose removal leaves the
@@ -234,7 +215,6 @@ class Attempt {
   std::unique_ptr<PuzzleState> work_;
   ClueGroup groups_[4 * kMaxBoard];
   int groupCount_ = 0;
-  bool cutShort_ = false;
 };
 
 }  // namespace

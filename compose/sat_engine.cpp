@@ -40,7 +40,7 @@ class Watch {
         context.interrupt();
         return;
       }
-      wake_.wait_for(lock, std::chrono::milliseconds(10));
+      wake_.wait_for(lock, std::chrono::milliseconds(2));
     }
   }
 

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>マス目</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>数字の選択</source>
+        <translation>Number bar</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>高さ%1</source>
+        <translation>height %1</translation>
+    </message>
+    <message>
+        <source>メモ %1</source>
+        <translation>notes %1</translation>
+    </message>
+    <message>
+        <source>候補 %1</source>
+        <translation>candidates %1</translation>
+    </message>
+    <message>
+        <source>誤り</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>%1行%2列：%3</source>
+        <translation>row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1列目</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>%1行目</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1のヒント</source>
+        <translation>%1 clues</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>作成モード</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <source>解答モード</source>
+        <translation>Solving</translation>
+    </message>
+    <message>
+        <source>解答モードへ</source>
+        <translation>Solve mode</translation>
+    </message>
+    <message>
+        <source>作成モードへ</source>
+        <translation>Edit mode</translation>
+    </message>
+    <message>
+        <source>最初に戻る</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>全クリア</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>1つ戻る</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>自動解答</source>
+        <translation>Auto solve</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>指定なし</source>
@@ -969,6 +1084,14 @@ Patterned fields left out: %1</translation>
         <source>メモを全部埋める：空きマスごとに、行と列にまだ置ける高さをメモします</source>
         <translation>Fill all notes: note in every empty cell the heights its row and column still allow</translation>
     </message>
+    <message>
+        <source>Ctrl++, Ctrl+-, Ctrl+0</source>
+        <translation>Ctrl++, Ctrl+-, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>拡大表示：1段大きく、1段小さく、等倍に</source>
+        <translation>Zoom: one scale larger, one smaller, back to ×1</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1133,6 +1256,10 @@ Patterned fields left out: %1</translation>
     <message>
         <source>完成を知らせる(&amp;S)</source>
         <translation>Announce &amp;Solved</translation>
+    </message>
+    <message>
+        <source>拡大表示(&amp;Z)</source>
+        <translation>&amp;Zoom Board</translation>
     </message>
 </context>
 <context>

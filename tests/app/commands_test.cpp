@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/command_ids.h"
+#include "app/menu_resources.h"
 #include "app_fixture.h"
 #include "core/press_rules.h"
 
@@ -27,7 +28,7 @@ class CommandsTest : public AppTest {
       if (top->text() == label) return top;
       if (QMenu* menu = top->menu()) {
         for (QAction* item : menu->actions()) {
-          if (item->text() == label) return item;
+          if (ShownMenuText(*item) == label) return item;
         }
       }
     }
@@ -43,8 +44,9 @@ TEST_F(CommandsTest, MenuLabelsAreExact) {
     std::vector<std::string> items;
     if (QMenu* menu = top->menu()) {
       for (QAction* item : menu->actions()) {
-        items.push_back(item->isSeparator() ? "-" : item->text().toStdString());
-        EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+        items.push_back(item->isSeparator() ? "-" : ShownMenuText(*item).toStdString());
+        // The label alone is the item's name; a key it shows is its shortcut.
+        EXPECT_FALSE(item->text().contains(QLatin1Char('\t'))) << item->text().toStdString();
       }
     }
     popups.push_back(items);
@@ -54,10 +56,28 @@ TEST_F(CommandsTest, MenuLabelsAreExact) {
       {"ﾃﾞｰﾀ読込(&O)\tCtrl+O", "ﾃﾞｰﾀ保存(&R)\tCtrl+R", "ﾃｷｽﾄ形式で保存(&T)", "-",
        "印刷(&P)...\tCtrl+P", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "ﾌﾟﾘﾝﾀの設定(&R)...", "-", "終了(&X)"},
       {},
-      {"解の検査(&C)\tCtrl+K", "問題の自動作成(&G)...\tCtrl+G", "-", "問題をｺﾋﾟｰ(&Y)\tCtrl+C",
-       "問題を貼り付け(&V)\tCtrl+V", "-", "1つ戻る(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y", "-",
-       "解の数を常に表示(&L)", "ﾐｽを表示(&M)", "ﾒﾓを自動で消す(&N)", "-", "問題集を作る(&B)...",
-       "ヒント(&H)	H", "キー操作(&E)...", "完成を知らせる(&S)", "-", "表示言語(&D)"},
+      {"解の検査(&C)\tCtrl+K",
+       "問題の自動作成(&G)...\tCtrl+G",
+       "-",
+       "問題をｺﾋﾟｰ(&Y)\tCtrl+C",
+       "問題を貼り付け(&V)\tCtrl+V",
+       "-",
+       "1つ戻る(&U)\tCtrl+Z",
+       "やり直し(&R)\tCtrl+Y",
+       "-",
+       "解の数を常に表示(&L)",
+       "ﾐｽを表示(&M)",
+       "ﾒﾓを自動で消す(&N)",
+       "-",
+       "問題集を作る(&B)...",
+       "ヒント(&H)\tH",
+       "-",
+       "拡大表示(&Z)",
+       "完成を知らせる(&S)",
+       "-",
+       "キー操作(&E)...",
+       "-",
+       "表示言語(&D)"},
       {"ルール説明(&R)", "-", "操作説明(作成時)(&M)", "操作説明(解答時)(&A)", "-", "ﾊﾞｰｼﾞｮﾝ(&A)"},
   };
   EXPECT_EQ(popups, expected);

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     });
     longestGap = 0;
     watching = false;
+    clickedAt = -1;
     app.MainFrame()->OnCommand(zig::ID_COMPOSE_GENERATE);
     // Some more beats after the command, so a stall right after shows too;
     // and the time the stopped work took to end on its own.
@@ -92,6 +93,11 @@ int main(int argc, char** argv) {
       if (ended < 0 && zig::RunningWorkerCount() == 0) ended = clock.elapsed() - clickedAt;
     }
     watching = false;
+    if (clickedAt < 0) {
+      // The generation was done before the stop came: nothing to measure.
+      std::printf("seed %2d finished before the stop after %4d ms\n", seed, wait);
+      continue;
+    }
     freezes.push_back(longestGap);
     ends.push_back(ended);
     std::printf("seed %2d stop after %4d ms: longest stall %5lld ms, work ended %5lld ms after\n",
@@ -99,12 +105,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
   zig::SetModalRunner({});
+  if (freezes.empty()) return 0;
   std::sort(freezes.begin(), freezes.end());
   std::sort(ends.begin(), ends.end());
   std::printf(
       "stall: median %lld ms, worst %lld ms; work ended: median %lld ms, worst %lld ms; "
-      "over %d stops\n",
+      "over %zu stops\n",
       static_cast<long long>(freezes[freezes.size() / 2]), static_cast<long long>(freezes.back()),
-      static_cast<long long>(ends[ends.size() / 2]), static_cast<long long>(ends.back()), trials);
+      static_cast<long long>(ends[ends.size() / 2]), static_cast<long long>(ends.back()),
+      freezes.size());
   return 0;
 }

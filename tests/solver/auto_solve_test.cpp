@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <ostream>
 #include <random>
 
+#include "solver/placement.h"
+#include "solver/sweep.h"
 #include "solver/trial_engine.h"
+#include "solver/trials.h"
 #include "tests/solver/random_puzzle.h"
 #include "tests/solver/solver_test_support.h"
 #include "tests/support/all_solutions.h"
@@ -387,6 +391,65 @@ TEST(TrialEngine, ASolveGivenUpLeavesTheFieldItsRoundBeganFrom) {
   EXPECT_TRUE(solved.Solved());
   EXPECT_EQ(solved.deepestLevel, 2);
   EXPECT_EQ(solved.candidatesLeft, 25);
+}
+
+// The budget, the stop flag and the deadline are looked at before every
+// trial, inner trials of the second level included: a solve with a budget
+// below its own needs makes exactly the budget's propagations, never the
+// rest of the round it was in.
+TEST(TrialEngine, LooksAtItsBoundsBeforeEveryTrial) {
+  const PuzzleState puzzle = Puzzle(5, {.top = {0, 2, 4, 0, 0},
+                                        .bottom = {2, 3, 0, 3, 0},
+                                        .left = {2, 0, 1, 0, 2},
+                                        .right = {2, 0, 4, 0, 3}});
+  const SolveReport whole = SolveClues(puzzle, {.survivorGuesses = false});
+  ASSERT_TRUE(whole.Solved());
+  ASSERT_EQ(whole.deepestLevel, 2);
+  for (std::uint32_t budget = 1; budget < whole.propagations; ++budget) {
+    const SolveReport cut =
+        SolveClues(puzzle, {.propagationBudget = budget, .survivorGuesses = false});
+    ASSERT_EQ(static_cast<int>(cut.end), static_cast<int>(SolveEnd::kBudgetSpent)) << budget;
+    ASSERT_EQ(cut.propagations, budget);
+  }
+}
+
+// A stop flag set while the inner trials of an outer field are under way
+// ends them before their next trial.
+TEST(TrialEngine, AStopEndsTheInnerTrialsAtOnce) {
+  const PuzzleState puzzle = Puzzle(5, {.top = {0, 2, 4, 0, 0},
+                                        .bottom = {2, 3, 0, 3, 0},
+                                        .left = {2, 0, 1, 0, 2},
+                                        .right = {2, 0, 4, 0, 3}});
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped);
+    SolveBoard board;
+    LoadClues(board, puzzle);
+    PrepareSolve(board);
+    do {
+      RunSweep(board);
+    } while (board.changeCount != 0);
+    ASSERT_GT(board.grid.emptyCount, 0);
+    // The outer trial of the first candidate, as the second level makes it.
+    SaveSlot(board, 1);
+    int cell = -1;
+    for (int at = 0; at < 5 * 5 && cell < 0; ++at) {
+      if (board.grid.value[CellIndex(at / 5, at % 5)] <= 0) cell = CellIndex(at / 5, at % 5);
+    }
+    ASSERT_GE(cell, 0);
+    PlaceAndPropagate(board, cell / kCellStride, cell % kCellStride,
+                      std::countr_zero(static_cast<unsigned>(board.grid.candidates[cell])) + 1);
+    SaveSlot(board, 2);
+    const std::atomic<bool> stop{stopped};
+    TrialWatch watch(TrialOptions{.stop = &stop});
+    const std::uint32_t before = board.propagationCount;
+    const InnerRound inner = RunInnerTrials(board, nullptr, watch);
+    EXPECT_EQ(inner == InnerRound::kHalted, stopped);
+    if (stopped) {
+      EXPECT_EQ(board.propagationCount, before);
+    } else {
+      EXPECT_GT(board.propagationCount, before);
+    }
+  }
 }
 
 TEST(AutoSolve, AgreesWithCountedSolutions) {
