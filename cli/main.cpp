@@ -28,7 +28,8 @@ constexpr AddCommand kCommands[] = {
 
 constexpr const char* kFooter = R"(
 A FILE of - is standard input, an output of - standard output; -- ends the
-options. zigguret-cli COMMAND --help describes a command.
+options. check, show and solve take several FILEs, one report each.
+zigguret-cli COMMAND --help describes a command.
 
 exit status: 0 done (whatever the solve outcome or the verdict none, unique or
 several), 1 an output could not be written, 2 bad arguments or a puzzle file

@@ -8,14 +8,14 @@ namespace zig::compose {
 namespace {
 
 // Where the module may be for a program in folder: beside it as installed
-// (bin/../lib/...), then under each folder above it, so that a program in
-// games/ or games/bin/ of a prefix, or in a folder of the build tree, finds
-// the prefix's modules.
+// (bin/../lib/...), then under the two folders above it, so that a program
+// in games/ or games/bin/ of a prefix, or in a folder of the build tree,
+// finds the prefix's modules; no higher, where another tree's could lie.
 std::vector<std::filesystem::path> Candidates(const std::filesystem::path& folder,
                                               const char* fileName) {
   std::vector<std::filesystem::path> candidates = {
       (folder / ZIG_MODULES_FROM_BINDIR / fileName).lexically_normal()};
-  constexpr int kLevelsUp = 3;
+  constexpr int kLevelsUp = 2;
   std::filesystem::path above = folder;
   for (int level = 0; level < kLevelsUp && above.has_relative_path(); ++level) {
     above = above.parent_path();

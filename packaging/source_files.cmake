@@ -3,7 +3,8 @@
 # and packs that alone, so that no build folder, editor file or local
 # setting goes in. Outside a git checkout (a tree unpacked from such a
 # package) every file but the build folders goes in.
-if(NOT CPACK_GENERATOR STREQUAL "TGZ" OR NOT CPACK_SOURCE_PACKAGE_FILE_NAME)
+# Only the source configuration packs folders rather than the install.
+if(NOT CPACK_INSTALLED_DIRECTORIES OR CPACK_INSTALL_CMAKE_PROJECTS)
   return()
 endif()
 # The binary packages' /usr does not apply to a source package.

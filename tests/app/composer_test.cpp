@@ -108,7 +108,9 @@ class ComposerTest : public AppTest {
     return view == expected.copy(0, 0, view.width(), view.height());
   }
 
-  std::chrono::milliseconds previousDelay_ = SetProgressDelay(300ms);
+  // No progress dialog but where a test asks for one (0 ms): a check that
+  // takes its time on a busy machine must not bring one in.
+  std::chrono::milliseconds previousDelay_ = SetProgressDelay(std::chrono::hours(1));
 };
 
 TEST_F(ComposerTest, CheckOfOneSolutionNamesGradeCluesAndWhatCouldGo) {
