@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/generator_fields.h"
 #include "compose/book_check.h"
 #include "compose/generator.h"
 #include "core/puzzle_state.h"
@@ -47,11 +48,11 @@ class CBookDlg : public QDialog {
   QRadioButton& FromFilesButton() const { return *fromFiles_; }
   QRadioButton& GenerateButton() const { return *generate_; }
   QListWidget& FileList() const { return *files_; }
-  QLineEdit& SizeEdit() const { return *size_; }
-  QComboBox& GradeBox() const { return *grade_; }
+  QLineEdit& SizeEdit() const { return *fields_->size; }
+  QComboBox& GradeBox() const { return *fields_->grade; }
   QLineEdit& CountEdit() const { return *count_; }
-  QLineEdit& SeedEdit() const { return *seed_; }
-  QLineEdit& TimeEdit() const { return *seconds_; }
+  QLineEdit& SeedEdit() const { return *fields_->seed; }
+  QLineEdit& TimeEdit() const { return *fields_->seconds; }
   QComboBox& PerPageBox() const { return *perPage_; }
   QComboBox& SolutionsBox() const { return *solutions_; }
   QComboBox& PaperBox() const { return *paper_; }
@@ -70,19 +71,16 @@ class CBookDlg : public QDialog {
   bool Check(std::vector<Source>& sources, const compose::GenerateOptions* generate);
   BookOptions Layout() const;
   void Tell(const QString& text);
-  bool Refuse(QLineEdit& edit, const char* text);
   void UpdateEnabled();
 
   QRadioButton* fromFiles_;
   QRadioButton* generate_;
   QListWidget* files_;
   QPushButton* remove_;
-  QLineEdit* size_;
-  QComboBox* grade_;
-  QComboBox* clues_;
+  // Made in the dialog's font, which sets their widths, and where Tab
+  // reaches them in turn.
+  std::optional<GeneratorFields> fields_;
   QLineEdit* count_;
-  QLineEdit* seed_;
-  QLineEdit* seconds_;
   QComboBox* perPage_;
   QComboBox* solutions_;
   QComboBox* paper_;

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
+#include "app/generator_fields.h"
 #include "compose/generator.h"
 
 class QComboBox;
@@ -25,24 +27,20 @@ class CGenerateDlg : public QDialog {
 
   void accept() override;
 
-  QLineEdit& SizeEdit() const { return *size_; }
-  QComboBox& GradeBox() const { return *grade_; }
-  QComboBox& CluesBox() const { return *clues_; }
+  QLineEdit& SizeEdit() const { return *fields_->size; }
+  QComboBox& GradeBox() const { return *fields_->grade; }
+  QComboBox& CluesBox() const { return *fields_->clues; }
   QComboBox& SymmetryBox() const { return *symmetry_; }
-  QLineEdit& SeedEdit() const { return *seed_; }
-  QLineEdit& TimeEdit() const { return *seconds_; }
+  QLineEdit& SeedEdit() const { return *fields_->seed; }
+  QLineEdit& TimeEdit() const { return *fields_->seconds; }
 
  private:
-  bool Refuse(QLineEdit& edit, const char* text);
   // A request no clue set can meet: says why and keeps the dialog open.
   void RefuseRequest(const compose::AttemptRequest& request);
 
-  QLineEdit* size_;
-  QComboBox* grade_;
-  QComboBox* clues_;
+  // Made in the dialog's font, which sets their widths.
+  std::optional<GeneratorFields> fields_;
   QComboBox* symmetry_;
-  QLineEdit* seed_;
-  QLineEdit* seconds_;
   compose::GenerateOptions options_;
 };
 

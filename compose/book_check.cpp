@@ -1,7 +1,5 @@
 #include "compose/book_check.h"
 
-#include "compose/examine.h"
-
 namespace zig::compose {
 
 BookCheck CheckForBook(const PuzzleState& puzzle, const Deadline& deadline) {
@@ -9,25 +7,13 @@ BookCheck CheckForBook(const PuzzleState& puzzle, const Deadline& deadline) {
   options.deadline = deadline;
   const Examination examination = Examine(puzzle, options);
   BookCheck check;
-  switch (examination.verdict) {
-    case Verdict::kUnique:
-      check.verdict = BookVerdict::kUnique;
-      check.solution = examination.solutions.front();
-      break;
-    case Verdict::kSeveral:
-      check.verdict = BookVerdict::kSeveral;
-      break;
-    case Verdict::kNone:
-      check.verdict = BookVerdict::kNone;
-      break;
-    case Verdict::kUnknown:
-      check.verdict = BookVerdict::kUnknown;
-      check.cutoff = examination.count.Why();
-      break;
-  }
+  check.verdict = examination.verdict;
+  if (examination.verdict == Verdict::kUnique) check.solution = examination.solutions.front();
+  if (examination.verdict == Verdict::kUnknown) check.cutoff = examination.count.Why();
   check.grade = examination.grade;
   return check;
 }
+
 std::string_view GradeWords(Grade grade) {
   switch (grade) {
     case Grade::kSweeps:

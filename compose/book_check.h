@@ -9,24 +9,18 @@
 
 #include "compose/completion.h"
 #include "compose/deadline.h"
+#include "compose/examine.h"
 #include "compose/field.h"
 #include "compose/grade.h"
 #include "core/puzzle_state.h"
 
 namespace zig::compose {
 
-enum class BookVerdict {
-  kUnique,   // one solution: it is in solution
-  kSeveral,  // two or more
-  kNone,     // no solution
-  kUnknown,  // the deadline came first
-};
-
 struct BookCheck {
-  BookVerdict verdict = BookVerdict::kUnknown;
-  Field solution;                // only for kUnique
-  std::optional<Grade> grade;    // the difficulty, where the check knows it
-  std::optional<Cutoff> cutoff;  // for kUnknown: what cut the count short
+  Verdict verdict = Verdict::kUnknown;  // Examine's
+  Field solution;                       // only for kUnique
+  std::optional<Grade> grade;           // the difficulty, where the check knows it
+  std::optional<Cutoff> cutoff;         // for kUnknown: what cut the count short
 };
 
 // The composer's check of the clues (Examine): their solutions up to two

@@ -76,28 +76,28 @@ int AddTexts(std::vector<BookSource>& sources) {
   return kExitOk;
 }
 
-std::string Refusal(compose::BookVerdict verdict, std::optional<compose::Cutoff> cutoff) {
+std::string Refusal(compose::Verdict verdict, std::optional<compose::Cutoff> cutoff) {
   constexpr const char* kWithout = " (--solutions none lays it out without its solution)";
   switch (verdict) {
-    case compose::BookVerdict::kSeveral:
+    case compose::Verdict::kSeveral:
       return std::string("the clues have several solutions; a book shows only puzzles with one") +
              kWithout;
-    case compose::BookVerdict::kNone:
+    case compose::Verdict::kNone:
       return std::string("the clues have no solution") + kWithout;
-    case compose::BookVerdict::kUnknown:
+    case compose::Verdict::kUnknown:
       if (cutoff == compose::Cutoff::kEngineMissing) {
         return "its solution needs the SAT engine, whose module cannot be loaded";
       }
       if (cutoff == compose::Cutoff::kMemory) return "too little memory to find its solution";
       return "time is up before its solution was known (see --time)";
-    case compose::BookVerdict::kUnique:
+    case compose::Verdict::kUnique:
       break;
   }
   return {};
 }
 
 BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::BookCheck& check) {
-  const bool solved = check.verdict == compose::BookVerdict::kUnique;
+  const bool solved = check.verdict == compose::Verdict::kUnique;
   return MakeBookPuzzle(CluesOf(puzzle), number,
                         check.grade ? compose::GradeWords(*check.grade) : std::string_view(),
                         solved ? check.solution.height : nullptr);
@@ -160,10 +160,9 @@ int MakeBook(const std::vector<BookSource>& sources, const BookOptions& layout,
   const compose::Deadline deadline = compose::Deadline::AfterSeconds(write.seconds);
   for (const BookSource& source : sources) {
     const compose::BookCheck check = compose::CheckForBook(source.puzzle, deadline);
-    if (layout.solutions != BookSolutions::kNone &&
-        check.verdict != compose::BookVerdict::kUnique) {
+    if (layout.solutions != BookSolutions::kNone && check.verdict != compose::Verdict::kUnique) {
       return FileError(source.name, Refusal(check.verdict, check.cutoff),
-                       check.verdict == compose::BookVerdict::kUnknown ? kExitTimeUp : kExitUsage);
+                       check.verdict == compose::Verdict::kUnknown ? kExitTimeUp : kExitUsage);
     }
     booklet.puzzles.push_back(
         ToBookPuzzle(source.puzzle, static_cast<int>(booklet.puzzles.size()) + 1, check));

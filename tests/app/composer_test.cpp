@@ -122,7 +122,9 @@ TEST_F(ComposerTest, CheckOfOneSolutionNamesGradeCluesAndWhatCouldGo) {
   ASSERT_EQ(dialogs.Kinds(), std::vector<std::string>{"message"});
   const QString text = dialogs.seen[0].text;
   EXPECT_TRUE(text.startsWith(QStringLiteral("解は1つです。"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("難しさ: 推論の繰り返しだけで解けます。")))
+  // The human level stands under the grade, with its name.
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("難しさ: 推論の繰り返しだけで解けます。\nレベル: 2 普通\n")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("ヒントの数: 7"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("取り除いても解が1つのままのヒント:\n")))
