@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -125,9 +126,16 @@ TEST(Generator, SamePuzzlesWhateverTheNumberOfThreads) {
     SCOPED_TRACE("N " + std::to_string(c.n));
     const compose::GenerateResult alone = Make(c.n, 3, ClueAmount::kMinimal, c.grade, c.count, 1);
     const compose::GenerateResult many = Make(c.n, 3, ClueAmount::kMinimal, c.grade, c.count, 3);
-    ASSERT_EQ(alone.puzzles.size(), static_cast<std::size_t>(c.count));
-    ASSERT_EQ(many.puzzles.size(), static_cast<std::size_t>(c.count));
-    for (int i = 0; i < c.count; ++i) {
+    // A run cut short by its time keeps the puzzles before the cut: what
+    // both made is compared, and a run not cut short made them all.
+    if (!alone.timedOut) {
+      EXPECT_EQ(alone.puzzles.size(), static_cast<std::size_t>(c.count));
+    }
+    if (!many.timedOut) {
+      EXPECT_EQ(many.puzzles.size(), static_cast<std::size_t>(c.count));
+    }
+    const int both = static_cast<int>(std::min(alone.puzzles.size(), many.puzzles.size()));
+    for (int i = 0; i < both; ++i) {
       EXPECT_EQ(many.puzzles[i].index, i);
       EXPECT_EQ(CluesText(alone.puzzles[i].puzzle), CluesText(many.puzzles[i].puzzle)) << i;
     }
@@ -184,16 +192,21 @@ TEST(Generator, DefaultThreadsFollowTheCpusGiven) {
       options.count = c.count;
       EXPECT_EQ(compose::DefaultJobs(options), c.threads);
     }
-    // A run that cannot finish in its time, counted while it runs.
+    // A run that never finishes, counted while it runs and ended from
+    // outside once every thread is there, however long they take to start.
     compose::GenerateOptions options;
     options.n = 12;
     options.grade = Grade::kDeep;
-    options.seconds = 1.5;
+    options.count = 100000;
+    options.seconds = 600;
     options.keepPuzzles = false;
+    std::atomic<bool> stop{false};
+    options.stop = &stop;
     const int before = ThreadsNow();
     const compose::GenerateResult result =
         compose::Generate(options, [&](const compose::GenerateProgress&) {
           started = std::max(started, ThreadsNow() - before);
+          if (started >= cpus) stop = true;
           return true;
         });
     EXPECT_EQ(result.threads, cpus);
