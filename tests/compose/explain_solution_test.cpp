@@ -80,7 +80,9 @@ TEST(ExplainSolution, SolverAndSearchAgreeOnTheVerdict) {
     const PuzzleState puzzle = CluePuzzle(c.n, c.clues);
     EXPECT_EQ(ex::SolvedBySolver(puzzle).has_value(), c.solverFinishes);
     ExpectSameAsTheSearch(puzzle, c.solutions);
-    if (c.solverFinishes) EXPECT_EQ(ex::Explain(puzzle).verdict, ex::Verdict::kExplained);
+    if (c.solverFinishes) {
+      EXPECT_EQ(ex::Explain(puzzle).verdict, ex::Verdict::kExplained);
+    }
   }
 }
 
