@@ -327,6 +327,9 @@ std::optional<Field> SolvedBySolver(const PuzzleState& puzzle, const Deadline& d
   if (!CluesInRange(puzzle)) return std::nullopt;
   PuzzleState work = puzzle;
   TrialOptions options;
+  // Trials of level two take the solver longer on a large field than the
+  // exact search takes; below them it finishes in milliseconds.
+  options.levelCap = 1;
   options.stop = deadline.StopFlag();
   options.deadline = deadline.End();
   if (SolveInPlace(work, options).end != SolveEnd::kSolved) return std::nullopt;
@@ -337,9 +340,8 @@ std::optional<Field> SolvedBySolver(const PuzzleState& puzzle, const Deadline& d
 
 std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle, const Deadline& deadline) {
   // Every round of a finished solve rules a candidate out by a contradiction,
-  // so the field it ends on is the clues' only one; it takes milliseconds
-  // where the exact search takes a large field's half second. Every other
-  // end of the solve, a contradiction too, is left to the search's verdict.
+  // so the field it ends on is the clues' only one. Every other end of the
+  // solve, a contradiction too, is left to the search's verdict.
   if (std::optional<Field> solved = SolvedBySolver(puzzle, deadline)) {
     return std::vector<Field>{*solved};
   }

@@ -70,9 +70,9 @@ Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options = {
 std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solution,
                                  const Deadline& deadline = Deadline::Never());
 
-// The clues' one solution when the solver's own solve finishes on them
-// (a finished solve proves it the only one); unset when the solve does not
-// finish, or is stopped.
+// The clues' one solution when the solver's own solve, with trials of level
+// one at most, finishes on them (a finished solve proves it the only one);
+// unset when it does not finish, or is stopped.
 std::optional<Field> SolvedBySolver(const PuzzleState& puzzle,
                                     const Deadline& deadline = Deadline::Never());
 

@@ -65,7 +65,7 @@ TEST(ExplainSolution, SolverAndSearchAgreeOnTheVerdict) {
         .left = {2, 0, 1, 0, 2},
         .right = {2, 0, 4, 0, 3}},
        1,
-       true},
+       false},
       {"several",
        4,
        {.bottom = {3, 0, 2, 0}, .left = {0, 2, 3, 0}, .right = {0, 2, 0, 0}},
