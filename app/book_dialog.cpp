@@ -1,6 +1,7 @@
 #include "app/book_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,7 +40,9 @@
 namespace zig {
 namespace {
 
-constexpr const char* kSolutionLabels[] = {"最後にまとめる", "各ﾍﾟｰｼﾞの後", "付けない"};
+constexpr const char* kSolutionLabels[] = {QT_TRANSLATE_NOOP("Book", "最後にまとめる"),
+                                           QT_TRANSLATE_NOOP("Book", "各ﾍﾟｰｼﾞの後"),
+                                           QT_TRANSLATE_NOOP("Book", "付けない")};
 constexpr BookSolutions kSolutionChoices[] = {BookSolutions::kEnd, BookSolutions::kAfterEach,
                                               BookSolutions::kNone};
 // More would only make a book nobody prints; the edit takes no more.
@@ -48,7 +51,7 @@ constexpr int kMostPuzzles = 1000;
 constexpr FileDialogKind kBookPdfSave{true, "PDF (*.pdf)", "pdf"};
 
 QPushButton* Button(QWidget* parent, const char* text) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  auto* button = new QPushButton(QCoreApplication::translate("Book", text), parent);
   button->setAutoDefault(false);
   return button;
 }
@@ -61,16 +64,17 @@ BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::Bo
 }
 
 QString Refusal(const QString& name, compose::Verdict verdict) {
-  const QString why = verdict == compose::Verdict::kSeveral
-                          ? QStringLiteral("この問題には解が複数あります。")
-                      : verdict == compose::Verdict::kNone
-                          ? QStringLiteral("この問題には解がありません。")
-                          : QStringLiteral(
-                                "この問題の解を確かめられませんでした（SAT ﾓｼﾞｭｰﾙがないか、"
-                                "ﾒﾓﾘが足りません）。");
-  return QStringLiteral(
-             "%1\n%2\n問題集には解が1つだけの問題を載せます"
-             "（解答を付けないときは載せられます）。")
+  const QString why =
+      verdict == compose::Verdict::kSeveral
+          ? QCoreApplication::translate("Book", "この問題には解が複数あります。")
+      : verdict == compose::Verdict::kNone
+          ? QCoreApplication::translate("Book", "この問題には解がありません。")
+          : QCoreApplication::translate("Book",
+                                        "この問題の解を確かめられませんでした（SAT ﾓｼﾞｭｰﾙがないか、"
+                                        "ﾒﾓﾘが足りません）。");
+  return QCoreApplication::translate("Book",
+                                     "%1\n%2\n問題集には解が1つだけの問題を載せます"
+                                     "（解答を付けないときは載せられます）。")
       .arg(name, why);
 }
 
@@ -83,20 +87,20 @@ std::vector<int> SizesOf(const Booklet& booklet) {
 }  // namespace
 
 CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("問題集を作る"));
+  setWindowTitle(QCoreApplication::translate("Book", "問題集を作る"));
   setFont(DialogFont());
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   // Where the puzzles come from.
-  fromFiles_ = new QRadioButton(QStringLiteral("ﾌｧｲﾙから(&F)"), this);
-  generate_ = new QRadioButton(QStringLiteral("自動作成(&G)"), this);
+  fromFiles_ = new QRadioButton(QCoreApplication::translate("Book", "ﾌｧｲﾙから(&F)"), this);
+  generate_ = new QRadioButton(QCoreApplication::translate("Book", "自動作成(&G)"), this);
   fromFiles_->setChecked(true);
   files_ = new QListWidget(this);
   files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   files_->setMinimumWidth(files_->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('0'))));
   files_->setMinimumHeight(files_->fontMetrics().height() * 6);
-  auto* add = Button(this, "追加(&A)...");
-  remove_ = Button(this, "外す(&D)");
+  auto* add = Button(this, QT_TRANSLATE_NOOP("Book", "追加(&A)..."));
+  remove_ = Button(this, QT_TRANSLATE_NOOP("Book", "外す(&D)"));
   connect(add, &QPushButton::clicked, this, &CBookDlg::OnAddFiles);
   connect(remove_, &QPushButton::clicked, this, &CBookDlg::OnRemoveFiles);
   auto* fileButtons = new QVBoxLayout;
@@ -115,14 +119,14 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
                {{GeneratorFields::kSizeLabel, fields.size},
                 {GeneratorFields::kGradeLabel, fields.grade},
                 {GeneratorFields::kCluesLabel, fields.clues},
-                {"問題数", count_},
+                {QT_TRANSLATE_NOOP("Fields", "問題数"), count_},
                 {GeneratorFields::kSeedLabel, fields.seed},
                 {GeneratorFields::kTimeLabel, fields.seconds}});
   auto* generateIndent = new QHBoxLayout;
   generateIndent->addSpacing(fontMetrics().height());
   generateIndent->addLayout(generateGrid);
 
-  auto* puzzles = new QGroupBox(QStringLiteral("問題"), this);
+  auto* puzzles = new QGroupBox(QCoreApplication::translate("Book", "問題"), this);
   auto* puzzlesLayout = new QVBoxLayout(puzzles);
   puzzlesLayout->addWidget(fromFiles_);
   puzzlesLayout->addLayout(fileRow);
@@ -131,27 +135,28 @@ CBookDlg::CBookDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(pare
 
   // How the pages look.
   perPage_ = new QComboBox(this);
-  perPage_->addItem(QStringLiteral("自動"), 0);
+  perPage_->addItem(QCoreApplication::translate("Book", "自動"), 0);
   for (const int choice : kBookPerPageChoices) perPage_->addItem(QString::number(choice), choice);
   solutions_ = new QComboBox(this);
-  for (const char* label : kSolutionLabels) solutions_->addItem(QString::fromUtf8(label));
+  for (const char* label : kSolutionLabels)
+    solutions_->addItem(QCoreApplication::translate("Book", label));
   paper_ = new QComboBox(this);
   paper_->addItem(QStringLiteral("A4"));
-  paper_->addItem(QStringLiteral("ﾚﾀｰ (Letter)"));
+  paper_->addItem(QCoreApplication::translate("Book", "ﾚﾀｰ (Letter)"));
   title_ = new QLineEdit(this);
   auto* layoutGrid = new QGridLayout;
   AddFieldRows(*layoutGrid, this,
-               {{"1ﾍﾟｰｼﾞの問題数", perPage_},
-                {"解答", solutions_},
-                {"用紙", paper_},
-                {"見出し", title_, Qt::Alignment()}});
-  auto* pages = new QGroupBox(QStringLiteral("ﾚｲｱｳﾄ"), this);
+               {{QT_TRANSLATE_NOOP("Fields", "1ﾍﾟｰｼﾞの問題数"), perPage_},
+                {QT_TRANSLATE_NOOP("Fields", "解答"), solutions_},
+                {QT_TRANSLATE_NOOP("Fields", "用紙"), paper_},
+                {QT_TRANSLATE_NOOP("Fields", "見出し"), title_, Qt::Alignment()}});
+  auto* pages = new QGroupBox(QCoreApplication::translate("Book", "ﾚｲｱｳﾄ"), this);
   pages->setLayout(layoutGrid);
 
-  auto* preview = Button(this, "ﾌﾟﾚﾋﾞｭｰ(&V)...");
-  auto* save = Button(this, "PDFに保存(&S)...");
-  auto* print = Button(this, "印刷(&P)...");
-  auto* close = Button(this, "閉じる");
+  auto* preview = Button(this, QT_TRANSLATE_NOOP("Book", "ﾌﾟﾚﾋﾞｭｰ(&V)..."));
+  auto* save = Button(this, QT_TRANSLATE_NOOP("Book", "PDFに保存(&S)..."));
+  auto* print = Button(this, QT_TRANSLATE_NOOP("Book", "印刷(&P)..."));
+  auto* close = Button(this, QT_TRANSLATE_NOOP("Book", "閉じる"));
   connect(preview, &QPushButton::clicked, this, &CBookDlg::OnPreview);
   connect(save, &QPushButton::clicked, this, &CBookDlg::OnSavePdf);
   connect(print, &QPushButton::clicked, this, &CBookDlg::OnPrint);
@@ -195,7 +200,7 @@ void CBookDlg::AddFiles(const QStringList& paths) {
 }
 
 void CBookDlg::OnAddFiles() {
-  QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
+  QFileDialog dialog(this, QCoreApplication::translate("Book", "ファイルを開く"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -219,7 +224,8 @@ BookOptions CBookDlg::Layout() const {
 }
 
 void CBookDlg::Tell(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), text, QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle), text,
+                  QMessageBox::Ok, this);
   RunModal(box);
 }
 
@@ -229,7 +235,9 @@ bool CBookDlg::ReadGenerateOptions(compose::GenerateOptions& options) {
   bool isNumber = false;
   const int count = count_->text().trimmed().toInt(&isNumber, 10);
   if (!isNumber || count < 1 || count > kMostPuzzles) {
-    return RefuseEntry(this, *count_, "問題数には 1 から 1000 までの整数を入力してください。");
+    return RefuseEntry(
+        this, *count_,
+        QT_TRANSLATE_NOOP("Fields", "問題数には 1 から 1000 までの整数を入力してください。"));
   }
   options.count = count;
   if (!fields_->ReadSeedAndTime(options)) return false;
@@ -243,7 +251,7 @@ bool CBookDlg::LoadFiles(std::vector<Source>& sources) {
     Source source{path, PuzzleState{}, {}};
     const IoResult loaded = LoadDataFile(source.puzzle, QFile::encodeName(path).toStdString());
     if (!loaded.ok) {
-      Tell(QStringLiteral("%1\n問題が正常に読み込めません").arg(path));
+      Tell(QCoreApplication::translate("Book", "%1\n問題が正常に読み込めません").arg(path));
       return false;
     }
     NoWindowServices window;
@@ -273,14 +281,15 @@ bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOption
   std::optional<compose::GenerateOptions> generating;
   if (generate != nullptr) generating = *generate;
   const ProgressRun<Made> run = RunWithProgress<Made>(
-      this, QStringLiteral("問題集を作成中"),
+      this, QCoreApplication::translate("Book", "問題集を作成中"),
       [counts, wanted](double seconds) {
-        const QString step =
-            counts->generating.load()
-                ? QStringLiteral("問題の作成: %1 / %2 問").arg(counts->made.load()).arg(wanted)
-                : QStringLiteral("解の確認: %1 / %2 問")
-                      .arg(counts->checked.load())
-                      .arg(counts->total.load());
+        const QString step = counts->generating.load()
+                                 ? QCoreApplication::translate("Book", "問題の作成: %1 / %2 問")
+                                       .arg(counts->made.load())
+                                       .arg(wanted)
+                                 : QCoreApplication::translate("Book", "解の確認: %1 / %2 問")
+                                       .arg(counts->checked.load())
+                                       .arg(counts->total.load());
         return ElapsedText(seconds) + QLatin1Char('\n') + step;
       },
       [counts, generating, start = sources](const std::atomic<bool>& stop) {
@@ -295,7 +304,9 @@ bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOption
               });
           for (const compose::GeneratedPuzzle& puzzle : work.result.puzzles) {
             work.sources.push_back(
-                {QStringLiteral("問題 %1").arg(puzzle.index + 1), puzzle.puzzle, {}});
+                {QCoreApplication::translate("Book", "問題 %1").arg(puzzle.index + 1),
+                 puzzle.puzzle,
+                 {}});
           }
           counts->total.store(static_cast<int>(work.sources.size()));
           counts->generating.store(false);
@@ -313,7 +324,7 @@ bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOption
   sources = run.result.sources;
   const compose::GenerateResult& result = run.result.result;
   if (generate != nullptr && result.puzzlesMade < generate->count) {
-    Tell(QStringLiteral("制限時間内に作れたのは %1 問のうち %2 問です。")
+    Tell(QCoreApplication::translate("Book", "制限時間内に作れたのは %1 問のうち %2 問です。")
              .arg(generate->count)
              .arg(result.puzzlesMade));
     return false;
@@ -324,7 +335,8 @@ bool CBookDlg::Check(std::vector<Source>& sources, const compose::GenerateOption
 bool CBookDlg::Gather(std::vector<Source>& sources) {
   if (fromFiles_->isChecked()) {
     if (files_->count() == 0) {
-      Tell(QStringLiteral("問題がありません。「追加」で問題のﾌｧｲﾙを選んでください。"));
+      Tell(QCoreApplication::translate("Book",
+                                       "問題がありません。「追加」で問題のﾌｧｲﾙを選んでください。"));
       return false;
     }
     return LoadFiles(sources) && Check(sources, nullptr);

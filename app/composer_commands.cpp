@@ -1,6 +1,7 @@
 // The composer's commands: checking, generating, copying and pasting
 // puzzles, undo by key and the live solution count.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <algorithm>
@@ -24,20 +25,22 @@ namespace zig {
 namespace {
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, QString::fromUtf8(kAppTitle), text, QMessageBox::Ok, parent);
+  QMessageBox box(icon, QCoreApplication::translate("Title", kAppTitle), text, QMessageBox::Ok,
+                  parent);
   RunModal(box);
 }
 
 QString GenerateProgressText(double seconds, int fewest, int refused) {
   QString text = ElapsedText(seconds) + QLatin1Char('\n');
   if (fewest <= 0) {
-    text += QStringLiteral("解の数: 数えています");
+    text += QCoreApplication::translate("Composer", "解の数: 数えています");
   } else if (fewest >= compose::kGenerateCountCap) {
-    text += QStringLiteral("解の数の最少: %1 以上").arg(fewest);
+    text += QCoreApplication::translate("Composer", "解の数の最少: %1 以上").arg(fewest);
   } else {
-    text += QStringLiteral("解の数の最少: %1").arg(fewest);
+    text += QCoreApplication::translate("Composer", "解の数の最少: %1").arg(fewest);
   }
-  if (refused > 0) text += QStringLiteral("\n模様のある盤面を除外: %1").arg(refused);
+  if (refused > 0)
+    text += QCoreApplication::translate("Composer", "\n模様のある盤面を除外: %1").arg(refused);
   return text;
 }
 
@@ -52,7 +55,8 @@ void ComposerTools::OnComposeCheck() {
   // until the check is over.
   const auto puzzle = std::make_shared<const PuzzleState>(thePuzzle);
   const ProgressRun<CheckOutcome> run = RunWithProgress<CheckOutcome>(
-      window(), QStringLiteral("解の検査中"), ElapsedText, [puzzle](const std::atomic<bool>& stop) {
+      window(), QCoreApplication::translate("Composer", "解の検査中"), ElapsedText,
+      [puzzle](const std::atomic<bool>& stop) {
         return CheckPuzzle(*puzzle, compose::Deadline::Never().StoppedBy(&stop));
       });
   if (!run.Finished()) return;
@@ -83,7 +87,7 @@ void ComposerTools::OnComposeGenerate() {
   const auto fewest = std::make_shared<std::atomic<int>>(0);
   const auto refused = std::make_shared<std::atomic<int>>(0);
   const ProgressRun<compose::GenerateResult> run = RunWithProgress<compose::GenerateResult>(
-      window(), QStringLiteral("問題を作成中"),
+      window(), QCoreApplication::translate("Composer", "問題を作成中"),
       [fewest, refused](double seconds) {
         return GenerateProgressText(seconds, fewest->load(), refused->load());
       },

@@ -1,5 +1,6 @@
 #include "app/dialog_templates.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,60 +54,87 @@ constexpr ControlTemplate kAboutControls[] = {
 };
 
 constexpr ControlTemplate kSizeControls[] = {
-    {ControlKind::Text, 0, 6, 8, 54, 10, "ｻｲｽﾞ入力(4～12)"},
+    {ControlKind::Text, 0, 6, 8, 54, 10, QT_TRANSLATE_NOOP("Dialog", "ｻｲｽﾞ入力(4～12)")},
     {ControlKind::Edit, IDC_SIZE_EDIT, 62, 4, 17, 12, ""},
     {ControlKind::DefaultButton, IDOK, 11, 24, 26, 14, "OK"},
-    {ControlKind::Button, IDCANCEL, 47, 24, 26, 14, "ｷｬﾝｾﾙ"},
+    {ControlKind::Button, IDCANCEL, 47, 24, 26, 14, QT_TRANSLATE_NOOP("Dialog", "ｷｬﾝｾﾙ")},
 };
 
 constexpr ControlTemplate kRulesControls[] = {
     {ControlKind::DefaultButton, IDOK, 126, 129, 39, 14, "OK"},
-    {ControlKind::Text, 0, 3, 3, 132, 9, "各マスには階数の違うビルが建っています．"},
+    {ControlKind::Text, 0, 3, 3, 132, 9,
+     QT_TRANSLATE_NOOP("Dialog", "各マスには階数の違うビルが建っています．")},
     {ControlKind::Text, 0, 3, 15, 168, 24,
-     "各方向からの矢印及び数字はその方向から見えるビルの数をあらわしており，その数をヒントにどこに"
-     "何階のビルが建っているかをすべて回答することが目的です．"},
-    {ControlKind::Text, 0, 3, 45, 138, 9, "ただし，以下の条件を満たさないといけません．"},
+     QT_TRANSLATE_NOOP("Dialog",
+                       "各方向からの矢印及び数字はその方向から見えるビルの数をあらわしており，その"
+                       "数をヒントにどこに"
+                       "何階のビルが建っているかをすべて回答することが目的です．")},
+    {ControlKind::Text, 0, 3, 45, 138, 9,
+     QT_TRANSLATE_NOOP("Dialog", "ただし，以下の条件を満たさないといけません．")},
     {ControlKind::Text, 0, 6, 57, 156, 15,
-     "・縦，横各列において１つの列の中に同じ階のビルはありません．"},
+     QT_TRANSLATE_NOOP("Dialog", "・縦，横各列において１つの列の中に同じ階のビルはありません．")},
     {ControlKind::Text, 0, 6, 75, 153, 24,
-     "・建っているビルの階は１階から敷地のマス数分の高さまでのビルとなります．（６＊６の敷地の場合"
-     "，縦横各列に１階～６階のビルが建っています）"},
+     QT_TRANSLATE_NOOP("Dialog",
+                       "・建っているビルの階は１階から敷地のマス数分の高さまでのビルとなります．（"
+                       "６＊６の敷地の場合"
+                       "，縦横各列に１階～６階のビルが建っています）")},
     {ControlKind::Picture, 0, 9, 105, 110, 51, ":/zigguret/rule_example.bmp"},
 };
 
 constexpr ControlTemplate kCreateHelpControls[] = {
     {ControlKind::DefaultButton, IDOK, 64, 66, 36, 14, "OK"},
-    {ControlKind::Text, 0, 3, 3, 162, 9, "マウス左クリック ：外側から見えるビル数をセットします．"},
-    {ControlKind::Text, 0, 3, 15, 147, 9, "マウス右クリック ：セットしたビル数をクリアします．"},
-    {ControlKind::Text, 0, 3, 27, 147, 9, "数字バークリック：セットするビル数を選択します．"},
+    {ControlKind::Text, 0, 3, 3, 162, 9,
+     QT_TRANSLATE_NOOP("Dialog", "マウス左クリック ：外側から見えるビル数をセットします．")},
+    {ControlKind::Text, 0, 3, 15, 147, 9,
+     QT_TRANSLATE_NOOP("Dialog", "マウス右クリック ：セットしたビル数をクリアします．")},
+    {ControlKind::Text, 0, 3, 27, 147, 9,
+     QT_TRANSLATE_NOOP("Dialog", "数字バークリック：セットするビル数を選択します．")},
     {ControlKind::Text, 0, 3, 39, 150, 9,
-     "「全クリア」\u3000\u3000\u3000\u3000：全てのビル数をクリアします．"},
-    {ControlKind::Text, 0, 3, 51, 144, 9, "「解答モードへ」\u3000：解答モードへ移行します．"},
+     QT_TRANSLATE_NOOP("Dialog", "「全クリア」　　　　：全てのビル数をクリアします．")},
+    {ControlKind::Text, 0, 3, 51, 144, 9,
+     QT_TRANSLATE_NOOP("Dialog", "「解答モードへ」　：解答モードへ移行します．")},
 };
 
 constexpr ControlTemplate kAnswerHelpControls[] = {
     {ControlKind::DefaultButton, IDOK, 61, 87, 33, 14, "OK"},
-    {ControlKind::Text, 0, 3, 3, 144, 8, "マウス左クリック：フィールドにビルをセットします．"},
-    {ControlKind::Text, 0, 3, 15, 138, 8, "マウス右クリック：セットしたビルをクリアします．"},
-    {ControlKind::Text, 0, 3, 27, 141, 8, "数字バークリック：セットするビルを選択します．"},
+    {ControlKind::Text, 0, 3, 3, 144, 8,
+     QT_TRANSLATE_NOOP("Dialog", "マウス左クリック：フィールドにビルをセットします．")},
+    {ControlKind::Text, 0, 3, 15, 138, 8,
+     QT_TRANSLATE_NOOP("Dialog", "マウス右クリック：セットしたビルをクリアします．")},
+    {ControlKind::Text, 0, 3, 27, 141, 8,
+     QT_TRANSLATE_NOOP("Dialog", "数字バークリック：セットするビルを選択します．")},
     {ControlKind::Text, 0, 3, 39, 141, 8,
-     "「一つ戻る」   \u3000\u3000：セットしたビルを一つ戻します．"},
+     QT_TRANSLATE_NOOP("Dialog", "「一つ戻る」   　　：セットしたビルを一つ戻します．")},
     {ControlKind::Text, 0, 3, 51, 156, 8,
-     "「最初に戻る」  \u3000：解答モードの初期状態に戻ります．"},
-    {ControlKind::Text, 0, 3, 63, 120, 8, "「自動解答」  \u3000\u3000：自動解答を行います．"},
-    {ControlKind::Text, 0, 3, 75, 129, 8, "「作製モードへ」 ：作製モードへ移行します．"},
+     QT_TRANSLATE_NOOP("Dialog", "「最初に戻る」  　：解答モードの初期状態に戻ります．")},
+    {ControlKind::Text, 0, 3, 63, 120, 8,
+     QT_TRANSLATE_NOOP("Dialog", "「自動解答」  　　：自動解答を行います．")},
+    {ControlKind::Text, 0, 3, 75, 129, 8,
+     QT_TRANSLATE_NOOP("Dialog", "「作製モードへ」 ：作製モードへ移行します．")},
 };
 
 constexpr DialogTemplate kTemplates[] = {
-    {IDD_ABOUTBOX, "ﾊﾞｰｼﾞｮﾝ情報", 103, 55, kAboutControls},
-    {IDD_BOARD_SIZE, "サイズ変更", 86, 43, kSizeControls},
-    {IDD_RULES, "ルール説明", 171, 163, kRulesControls},
-    {IDD_HELP_CREATE, "操作説明(作成時)", 165, 81, kCreateHelpControls},
-    {IDD_HELP_ANSWER, "操作説明(解答時)", 159, 105, kAnswerHelpControls},
+    {IDD_ABOUTBOX, QT_TRANSLATE_NOOP("Dialog", "ﾊﾞｰｼﾞｮﾝ情報"), 103, 55, kAboutControls},
+    {IDD_BOARD_SIZE, QT_TRANSLATE_NOOP("Dialog", "サイズ変更"), 86, 43, kSizeControls},
+    {IDD_RULES, QT_TRANSLATE_NOOP("Dialog", "ルール説明"), 171, 163, kRulesControls},
+    {IDD_HELP_CREATE, QT_TRANSLATE_NOOP("Dialog", "操作説明(作成時)"), 165, 81,
+     kCreateHelpControls},
+    {IDD_HELP_ANSWER, QT_TRANSLATE_NOOP("Dialog", "操作説明(解答時)"), 159, 105,
+     kAnswerHelpControls},
 };
 
+// A template's text in the language shown; the version line keeps its
+// number and takes the translated title.
+QString DialogText(const char* text) {
+  if (text == kAboutText.chars) {
+    return QCoreApplication::translate("Title", kAppTitle) + QStringLiteral(" Ver ") +
+           QString::fromUtf8(kProgramVersion);
+  }
+  return QCoreApplication::translate("Dialog", text);
+}
+
 QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, QDialog& dialog) {
-  const QString text = QString::fromUtf8(control.text);
+  const QString text = DialogText(control.text);
   const QRect rect = units.ToPixels(control.x, control.y, control.width, control.height);
   QWidget* widget = nullptr;
   switch (control.kind) {
@@ -196,7 +224,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
     : QDialog(parent), template_(FindDialogTemplate(templateId)) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setWindowTitle(QString::fromUtf8(template_.title));
+  setWindowTitle(QCoreApplication::translate("Dialog", template_.title));
   setModal(true);
   setFont(DialogFont());
   const DialogUnits units(font());

@@ -1,5 +1,6 @@
 #include "app/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinter>
@@ -26,8 +27,8 @@ void GiveFocusBack(QWidget* owner) {
 }  // namespace
 
 QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
-  QFileDialog dialog(
-      owner, kind.save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルを開く"));
+  QFileDialog dialog(owner, kind.save ? QCoreApplication::translate("File", "名前を付けて保存")
+                                      : QCoreApplication::translate("File", "ファイルを開く"));
   // The widget-based dialog behaves the same on every desktop and can be
   // driven by tests; no initial file name is offered.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -47,35 +48,35 @@ QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
 QString FailureReason(const IoResult& result) {
   switch (result.error) {
     case 0:
-      return QStringLiteral("書き込みに失敗しました。");
+      return QCoreApplication::translate("File", "書き込みに失敗しました。");
     case EACCES:
     case EPERM:
-      return QStringLiteral("書き込みが許可されていません。");
+      return QCoreApplication::translate("File", "書き込みが許可されていません。");
     case EROFS:
-      return QStringLiteral("読み取り専用のファイルシステムです。");
+      return QCoreApplication::translate("File", "読み取り専用のファイルシステムです。");
     case ENOSPC:
-      return QStringLiteral("ディスクの空きが足りません。");
+      return QCoreApplication::translate("File", "ディスクの空きが足りません。");
     case EDQUOT:
-      return QStringLiteral("ディスクの使用量が上限に達しています。");
+      return QCoreApplication::translate("File", "ディスクの使用量が上限に達しています。");
     case ENOENT:
     case ENOTDIR:
-      return QStringLiteral("保存先のフォルダがありません。");
+      return QCoreApplication::translate("File", "保存先のフォルダがありません。");
     case EISDIR:
-      return QStringLiteral("同じ名前のフォルダがあります。");
+      return QCoreApplication::translate("File", "同じ名前のフォルダがあります。");
     case EIO:
-      return QStringLiteral("入出力エラーが起きました。");
+      return QCoreApplication::translate("File", "入出力エラーが起きました。");
     case ENODEV:
-      return QStringLiteral("装置が使えません。");
+      return QCoreApplication::translate("File", "装置が使えません。");
     default:
-      return QStringLiteral("エラー番号 %1").arg(result.error);
+      return QCoreApplication::translate("File", "エラー番号 %1").arg(result.error);
   }
 }
 
 void ReportWriteFailure(QWidget* owner, const QString& path, const IoResult& result) {
-  QMessageBox box(
-      QMessageBox::Warning, QString::fromUtf8(kAppTitle),
-      QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, FailureReason(result)),
-      QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle),
+                  QCoreApplication::translate("File", "%1 に保存できませんでした。\n%2")
+                      .arg(path, FailureReason(result)),
+                  QMessageBox::Ok, owner);
   RunModal(box);
 }
 
@@ -84,8 +85,8 @@ void ReportPrintFailure(QWidget* owner, const QPrinter& printer, const IoResult&
     ReportWriteFailure(owner, printer.outputFileName(), result);
     return;
   }
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
-                  QStringLiteral("%1 で印刷できませんでした。\n%2")
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle),
+                  QCoreApplication::translate("File", "%1 で印刷できませんでした。\n%2")
                       .arg(printer.printerName(), FailureReason(result)),
                   QMessageBox::Ok, owner);
   RunModal(box);

@@ -1,6 +1,7 @@
 #include "app/generate_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -19,7 +20,9 @@ namespace zig {
 namespace {
 
 // The layout box's entries.
-constexpr const char* kSymmetryLabels[] = {"指定なし", "点対称", "左右対称"};
+constexpr const char* kSymmetryLabels[] = {QT_TRANSLATE_NOOP("Generate", "指定なし"),
+                                           QT_TRANSLATE_NOOP("Generate", "点対称"),
+                                           QT_TRANSLATE_NOOP("Generate", "左右対称")};
 constexpr compose::ClueSymmetry kSymmetries[] = {compose::ClueSymmetry::kNone,
                                                  compose::ClueSymmetry::kRotational,
                                                  compose::ClueSymmetry::kMirror};
@@ -27,13 +30,14 @@ constexpr compose::ClueSymmetry kSymmetries[] = {compose::ClueSymmetry::kNone,
 }  // namespace
 
 CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("問題の自動作成"));
+  setWindowTitle(QCoreApplication::translate("Generate", "問題の自動作成"));
   setFont(DialogFont());
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   fields_.emplace(this, size, seed, 4, QStringLiteral("60"));
   symmetry_ = new QComboBox(this);
-  for (const char* label : kSymmetryLabels) symmetry_->addItem(QString::fromUtf8(label));
+  for (const char* label : kSymmetryLabels)
+    symmetry_->addItem(QCoreApplication::translate("Generate", label));
   setTabOrder(fields_->clues, symmetry_);
 
   auto* grid = new QGridLayout;
@@ -41,13 +45,13 @@ CGenerateDlg::CGenerateDlg(QWidget* parent, int size, std::uint64_t seed) : QDia
                {{GeneratorFields::kSizeLabel, fields_->size},
                 {GeneratorFields::kGradeLabel, fields_->grade},
                 {GeneratorFields::kCluesLabel, fields_->clues},
-                {"ﾋﾝﾄの配置", symmetry_},
+                {QT_TRANSLATE_NOOP("Fields", "ﾋﾝﾄの配置"), symmetry_},
                 {GeneratorFields::kSeedLabel, fields_->seed},
                 {GeneratorFields::kTimeLabel, fields_->seconds}});
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+  auto* cancel = new QPushButton(QCoreApplication::translate("Generate", "ｷｬﾝｾﾙ"), this);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
@@ -80,7 +84,7 @@ void CGenerateDlg::accept() {
 }
 
 void CGenerateDlg::RefuseRequest(const compose::AttemptRequest& request) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle),
                   ImpossibleRequestText(request), QMessageBox::Ok, this);
   RunModal(box);
   fields_->grade->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #include "app/generator_fields.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,13 +17,17 @@ namespace zig {
 namespace {
 
 // The grade box's entries, "any" first, then as compose::Grade counts them.
-constexpr const char* kGradeLabels[] = {"指定なし", "推論だけ", "仮置き1段", "仮置き2段",
-                                        "自動解答で解けない"};
+constexpr const char* kGradeLabels[] = {
+    QT_TRANSLATE_NOOP("Fields", "指定なし"), QT_TRANSLATE_NOOP("Fields", "推論だけ"),
+    QT_TRANSLATE_NOOP("Fields", "仮置き1段"), QT_TRANSLATE_NOOP("Fields", "仮置き2段"),
+    QT_TRANSLATE_NOOP("Fields", "自動解答で解けない")};
 constexpr compose::Grade kGrades[] = {compose::Grade::kSweeps, compose::Grade::kTrials,
                                       compose::Grade::kDeep, compose::Grade::kBeyond};
 // The clue box's entries, in this order.
-constexpr const char* kClueLabels[] = {"最小限", "すべて", "最小限(難しさを問わず)",
-                                       "できるだけ少なく"};
+constexpr const char* kClueLabels[] = {QT_TRANSLATE_NOOP("Fields", "最小限"),
+                                       QT_TRANSLATE_NOOP("Fields", "すべて"),
+                                       QT_TRANSLATE_NOOP("Fields", "最小限(難しさを問わず)"),
+                                       QT_TRANSLATE_NOOP("Fields", "できるだけ少なく")};
 constexpr compose::ClueAmount kClueAmounts[] = {
     compose::ClueAmount::kMinimal, compose::ClueAmount::kAll, compose::ClueAmount::kMinimalUnique,
     compose::ClueAmount::kFewest};
@@ -40,7 +45,7 @@ QLineEdit* FieldEdit(QWidget* parent, const QString& text, int characters) {
 }
 
 QLabel* FieldLabel(QWidget* parent, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("Fields", text), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -55,22 +60,31 @@ void AddFieldRows(QGridLayout& grid, QWidget* parent, std::initializer_list<Fiel
 }
 
 bool RefuseEntry(QWidget* dialog, QLineEdit& edit, const char* text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), QString::fromUtf8(text),
-                  QMessageBox::Ok, dialog);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle),
+                  QCoreApplication::translate("Fields", text), QMessageBox::Ok, dialog);
   RunModal(box);
   edit.setFocus(Qt::OtherFocusReason);
   edit.selectAll();
   return false;
 }
 
+// The labels of the shared entries, in the catalogue with the rest.
+const char* const GeneratorFields::kSizeLabel = QT_TRANSLATE_NOOP("Fields", "ｻｲｽﾞ(4～12)");
+const char* const GeneratorFields::kGradeLabel = QT_TRANSLATE_NOOP("Fields", "難しさ");
+const char* const GeneratorFields::kCluesLabel = QT_TRANSLATE_NOOP("Fields", "ﾋﾝﾄ");
+const char* const GeneratorFields::kSeedLabel = QT_TRANSLATE_NOOP("Fields", "ｼｰﾄﾞ");
+const char* const GeneratorFields::kTimeLabel = QT_TRANSLATE_NOOP("Fields", "制限時間(秒)");
+
 GeneratorFields::GeneratorFields(QWidget* dialog, int size, std::uint64_t seed, int clueChoices,
                                  const QString& seconds)
     : dialog_(dialog) {
   this->size = FieldEdit(dialog, QString::number(size), 2);
   grade = new QComboBox(dialog);
-  for (const char* label : kGradeLabels) grade->addItem(QString::fromUtf8(label));
+  for (const char* label : kGradeLabels)
+    grade->addItem(QCoreApplication::translate("Fields", label));
   clues = new QComboBox(dialog);
-  for (int i = 0; i < clueChoices; ++i) clues->addItem(QString::fromUtf8(kClueLabels[i]));
+  for (int i = 0; i < clueChoices; ++i)
+    clues->addItem(QCoreApplication::translate("Fields", kClueLabels[i]));
   this->seed = FieldEdit(dialog, QString::number(seed), 20);
   this->seconds = FieldEdit(dialog, seconds, 5);
 }
@@ -79,7 +93,8 @@ bool GeneratorFields::ReadSize(compose::GenerateOptions& options) const {
   bool isNumber = false;
   const int n = size->text().trimmed().toInt(&isNumber, 10);
   if (!isNumber || !BoardSizeInRange(n)) {
-    return RefuseEntry(dialog_, *size, "4 から 12 までの整数を入力してください。");
+    return RefuseEntry(dialog_, *size,
+                       QT_TRANSLATE_NOOP("Fields", "4 から 12 までの整数を入力してください。"));
   }
   options.n = n;
   return true;
@@ -89,12 +104,15 @@ bool GeneratorFields::ReadSeedAndTime(compose::GenerateOptions& options) const {
   bool isNumber = false;
   const qulonglong number = seed->text().trimmed().toULongLong(&isNumber, 10);
   if (!isNumber) {
-    return RefuseEntry(dialog_, *seed, "シードには 0 以上の整数を入力してください。");
+    return RefuseEntry(dialog_, *seed,
+                       QT_TRANSLATE_NOOP("Fields", "シードには 0 以上の整数を入力してください。"));
   }
   const double time = seconds->text().trimmed().toDouble(&isNumber);
   if (!isNumber || !std::isfinite(time) || time <= 0 || time > kLongestSeconds) {
-    return RefuseEntry(dialog_, *seconds,
-                       "制限時間には 0 より大きく 86400 までの秒数を入力してください。");
+    return RefuseEntry(
+        dialog_, *seconds,
+        QT_TRANSLATE_NOOP("Fields",
+                          "制限時間には 0 より大きく 86400 までの秒数を入力してください。"));
   }
   options.seed = number;
   options.seconds = time;

@@ -37,11 +37,11 @@ bool RefuseEntry(QWidget* dialog, QLineEdit& edit, const char* text);
 // its own.
 class GeneratorFields {
  public:
-  static constexpr const char* kSizeLabel = "ｻｲｽﾞ(4～12)";
-  static constexpr const char* kGradeLabel = "難しさ";
-  static constexpr const char* kCluesLabel = "ﾋﾝﾄ";
-  static constexpr const char* kSeedLabel = "ｼｰﾄﾞ";
-  static constexpr const char* kTimeLabel = "制限時間(秒)";
+  static const char* const kSizeLabel;
+  static const char* const kGradeLabel;
+  static const char* const kCluesLabel;
+  static const char* const kSeedLabel;
+  static const char* const kTimeLabel;
 
   // clueChoices: how many of the clue amounts the clue box offers, from the
   // first (最小限, すべて, 最小限(難しさを問わず), できるだけ少なく).

@@ -1,5 +1,6 @@
 #include "app/hint_state.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "compose/explain/rules.h"
@@ -77,26 +78,27 @@ bool HintState::Press(const PuzzleState& puzzle, const std::atomic<bool>* cancel
   switch (explanation.verdict) {
     case ex::Verdict::kMistake: {
       const CellAt cell = *explanation.mistake;
-      text_ = QString::fromUtf8(std::to_string(cell.row + 1) + "行" +
-                                std::to_string(cell.column + 1) + "列の塔は解と合いません");
+      text_ = QCoreApplication::translate("Hint", "%1行%2列の塔は解と合いません")
+                  .arg(cell.row + 1)
+                  .arg(cell.column + 1);
       overlay_.outlinedCells.push_back(cell);
       return true;
     }
     case ex::Verdict::kSeveral:
-      text_ = QStringLiteral("解が複数あるのでヒントはありません");
+      text_ = QCoreApplication::translate("Hint", "解が複数あるのでヒントはありません");
       return true;
     case ex::Verdict::kNone:
-      text_ = QStringLiteral("解がないのでヒントはありません");
+      text_ = QCoreApplication::translate("Hint", "解がないのでヒントはありません");
       return true;
     case ex::Verdict::kStuck:
-      text_ = QStringLiteral("この規則ではこれ以上進めません");
+      text_ = QCoreApplication::translate("Hint", "この規則ではこれ以上進めません");
       return true;
     default:
       break;
   }
   if (!known_) known_ = explanation.start;
   if (explanation.steps.empty()) {
-    text_ = QStringLiteral("完成しています");
+    text_ = QCoreApplication::translate("Hint", "完成しています");
     return true;
   }
   step_ = explanation.steps.front();

@@ -1,5 +1,6 @@
 #include "app/hint_tool.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <atomic>
 #include <memory>
@@ -30,7 +31,7 @@ void HintTool::OnComposeHint() {
   const auto puzzle = std::make_shared<const PuzzleState>(thePuzzle);
   auto next = std::make_shared<HintState>(state_);
   const ProgressRun<bool> run = RunWithProgress<bool>(
-      view_.window(), QStringLiteral("ヒントを探しています"), ElapsedText,
+      view_.window(), QCoreApplication::translate("Hint", "ヒントを探しています"), ElapsedText,
       [puzzle, next](const std::atomic<bool>& stop) { return next->Press(*puzzle, &stop); });
   if (!run.Finished() || !run.result) return;
   state_ = *next;

@@ -1,5 +1,6 @@
 #include "app/live_count.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <utility>
 
@@ -41,18 +42,18 @@ void LiveCount::Count(const PuzzleState& puzzle) {
 
 QString LiveCount::Text(const PuzzleState& puzzle) const {
   if (!on_ || puzzle.mode != MODE_CREATE) return {};
-  if (!verdict_) return QStringLiteral("解:調査中");
+  if (!verdict_) return QCoreApplication::translate("LiveCount", "解:調査中");
   switch (*verdict_) {
     case compose::Verdict::kUnique:
-      return QStringLiteral("解:1つ");
+      return QCoreApplication::translate("LiveCount", "解:1つ");
     case compose::Verdict::kSeveral:
-      return QStringLiteral("解:複数");
+      return QCoreApplication::translate("LiveCount", "解:複数");
     case compose::Verdict::kNone:
-      return QStringLiteral("解:なし");
+      return QCoreApplication::translate("LiveCount", "解:なし");
     case compose::Verdict::kUnknown:
       // The count was cut short (no second engine, no memory): that says
       // nothing about the clues.
-      return QStringLiteral("解:不明");
+      return QCoreApplication::translate("LiveCount", "解:不明");
   }
   return {};
 }

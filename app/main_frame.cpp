@@ -1,11 +1,13 @@
 #include "app/main_frame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
 #include <utility>
 
+#include "app/language.h"
 #include "app/menu_resources.h"
 #include "app/modal_close_filter.h"
 #include "app/progress_run.h"
@@ -20,6 +22,7 @@ CMainFrame::CMainFrame(CZigguretDoc& document, CommandTarget& app)
   setCentralWidget(view_);
   const CommandSink send = [this](int id) { OnCommand(id); };
   BuildMenuBar(*menuBar(), send);
+  AddLanguageMenu(*menuBar(), this);
   view_->ShowSettingChecks(*menuBar());
   InstallAccelerators(*this, send);
   document_.SetView(view_);
@@ -31,7 +34,7 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::PreCreateWindow() {
-  setWindowTitle(QString::fromUtf8(kAppTitle));
+  setWindowTitle(QCoreApplication::translate("Title", kAppTitle));
   setWindowIcon(QIcon(QPixmap(QStringLiteral(":/zigguret/icon.bmp"))));
   // An ordinary sizable window with caption, system menu, minimise and
   // maximise; the document's name never joins the title.

@@ -1,6 +1,7 @@
 #include "app/menu_resources.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,59 +13,63 @@ namespace zig {
 namespace {
 
 constexpr MenuItemResource kFileMenu[] = {
-    {"ﾃﾞｰﾀ読込(&O)\tCtrl+O", ID_FILE_OPEN},
-    {"ﾃﾞｰﾀ保存(&R)\tCtrl+R", ID_FILE_SAVE_AS},
-    {"ﾃｷｽﾄ形式で保存(&T)", ID_FILE_SAVE_TEXT},
+    {QT_TRANSLATE_NOOP("Menu", "ﾃﾞｰﾀ読込(&O)\tCtrl+O"), ID_FILE_OPEN},
+    {QT_TRANSLATE_NOOP("Menu", "ﾃﾞｰﾀ保存(&R)\tCtrl+R"), ID_FILE_SAVE_AS},
+    {QT_TRANSLATE_NOOP("Menu", "ﾃｷｽﾄ形式で保存(&T)"), ID_FILE_SAVE_TEXT},
     {nullptr, 0},
-    {"印刷(&P)...\tCtrl+P", ID_FILE_PRINT},
-    {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", ID_FILE_PRINT_PREVIEW},
-    {"ﾌﾟﾘﾝﾀの設定(&R)...", ID_FILE_PRINT_SETUP},
+    {QT_TRANSLATE_NOOP("Menu", "印刷(&P)...\tCtrl+P"), ID_FILE_PRINT},
+    {QT_TRANSLATE_NOOP("Menu", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), ID_FILE_PRINT_PREVIEW},
+    {QT_TRANSLATE_NOOP("Menu", "ﾌﾟﾘﾝﾀの設定(&R)..."), ID_FILE_PRINT_SETUP},
     {nullptr, 0},
-    {"終了(&X)", ID_APP_EXIT},
+    {QT_TRANSLATE_NOOP("Menu", "終了(&X)"), ID_APP_EXIT},
 };
 
 constexpr MenuItemResource kHelpMenu[] = {
-    {"ルール説明(&R)", ID_HELP_RULES},
+    {QT_TRANSLATE_NOOP("Menu", "ルール説明(&R)"), ID_HELP_RULES},
     {nullptr, 0},
-    {"操作説明(作成時)(&M)", ID_HELP_CREATE},
-    {"操作説明(解答時)(&A)", ID_HELP_ANSWER},
+    {QT_TRANSLATE_NOOP("Menu", "操作説明(作成時)(&M)"), ID_HELP_CREATE},
+    {QT_TRANSLATE_NOOP("Menu", "操作説明(解答時)(&A)"), ID_HELP_ANSWER},
     {nullptr, 0},
-    {"ﾊﾞｰｼﾞｮﾝ(&A)", ID_APP_ABOUT},
+    {QT_TRANSLATE_NOOP("Menu", "ﾊﾞｰｼﾞｮﾝ(&A)"), ID_APP_ABOUT},
 };
 
 // The composer's and the player's commands, added beside the original menus.
 constexpr MenuItemResource kComposeMenu[] = {
-    {"解の検査(&C)\tCtrl+K", ID_COMPOSE_CHECK},
-    {"問題の自動作成(&G)...\tCtrl+G", ID_COMPOSE_GENERATE},
+    {QT_TRANSLATE_NOOP("Menu", "解の検査(&C)\tCtrl+K"), ID_COMPOSE_CHECK},
+    {QT_TRANSLATE_NOOP("Menu", "問題の自動作成(&G)...\tCtrl+G"), ID_COMPOSE_GENERATE},
     {nullptr, 0},
-    {"問題をｺﾋﾟｰ(&Y)\tCtrl+C", ID_EDIT_COPY},
-    {"問題を貼り付け(&V)\tCtrl+V", ID_EDIT_PASTE},
+    {QT_TRANSLATE_NOOP("Menu", "問題をｺﾋﾟｰ(&Y)\tCtrl+C"), ID_EDIT_COPY},
+    {QT_TRANSLATE_NOOP("Menu", "問題を貼り付け(&V)\tCtrl+V"), ID_EDIT_PASTE},
     {nullptr, 0},
-    {"1つ戻る(&U)\tCtrl+Z", ID_EDIT_UNDO},
-    {"やり直し(&R)\tCtrl+Y", ID_EDIT_REDO},
+    {QT_TRANSLATE_NOOP("Menu", "1つ戻る(&U)\tCtrl+Z"), ID_EDIT_UNDO},
+    {QT_TRANSLATE_NOOP("Menu", "やり直し(&R)\tCtrl+Y"), ID_EDIT_REDO},
     {nullptr, 0},
-    {"解の数を常に表示(&L)", ID_VIEW_LIVE_COUNT, true},
-    {"ﾐｽを表示(&M)", ID_VIEW_MISTAKES, true},
-    {"ﾒﾓを自動で消す(&N)", ID_VIEW_NOTES_AUTO_CLEAR, true},
+    {QT_TRANSLATE_NOOP("Menu", "解の数を常に表示(&L)"), ID_VIEW_LIVE_COUNT, true},
+    {QT_TRANSLATE_NOOP("Menu", "ﾐｽを表示(&M)"), ID_VIEW_MISTAKES, true},
+    {QT_TRANSLATE_NOOP("Menu", "ﾒﾓを自動で消す(&N)"), ID_VIEW_NOTES_AUTO_CLEAR, true},
     {nullptr, 0},
-    {"問題集を作る(&B)...", ID_COMPOSE_BOOK},
-    {"ヒント(&H)\tH", ID_COMPOSE_HINT},
+    {QT_TRANSLATE_NOOP("Menu", "問題集を作る(&B)..."), ID_COMPOSE_BOOK},
+    {QT_TRANSLATE_NOOP("Menu", "ヒント(&H)\tH"), ID_COMPOSE_HINT},
     {nullptr, 0},
-    {"拡大表示(&Z)", ID_VIEW_BOARD_ZOOM, true},
+    {QT_TRANSLATE_NOOP("Menu", "拡大表示(&Z)"), ID_VIEW_BOARD_ZOOM, true},
+    {QT_TRANSLATE_NOOP("Menu", "完成を知らせる(&S)"), ID_VIEW_ANNOUNCE_SOLVED, true},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "キー操作(&E)..."), ID_HELP_KEYS},
 };
 
 constexpr MenuBarResource kMainMenu[] = {
-    {"ﾌｧｲﾙ(&F)", 0, kFileMenu},
-    {"ｻｲｽﾞ(&W)", ID_BOARD_SIZE, {}},
-    {"作問(&K)", 0, kComposeMenu},
-    {"ﾍﾙﾌﾟ(&H)", 0, kHelpMenu},
+    {QT_TRANSLATE_NOOP("Menu", "ﾌｧｲﾙ(&F)"), 0, kFileMenu},
+    {QT_TRANSLATE_NOOP("Menu", "ｻｲｽﾞ(&W)"), ID_BOARD_SIZE, {}},
+    {QT_TRANSLATE_NOOP("Menu", "作問(&K)"), 0, kComposeMenu},
+    {QT_TRANSLATE_NOOP("Menu", "ﾍﾙﾌﾟ(&H)"), 0, kHelpMenu},
 };
 
-// Ctrl+R is shown beside the data save item but deliberately has no key here.
+// Every key a menu text shows is bound here too, Ctrl+R for the data save.
 constexpr AcceleratorResource kAccelerators[] = {
     {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
     {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
     {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
+    {Qt::CTRL | Qt::Key_R, ID_FILE_SAVE_AS},
     {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
     {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
     {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
@@ -122,7 +127,7 @@ std::span<const AcceleratorResource> AcceleratorResourceTable() {
 
 void BuildMenuBar(QMenuBar& bar, const CommandSink& send) {
   for (const MenuBarResource& entry : kMainMenu) {
-    const QString label = QString::fromUtf8(entry.label);
+    const QString label = QCoreApplication::translate("Menu", entry.label);
     if (entry.items.empty()) {
       bar.addAction(MakeCommandAction(label, entry.id, &bar, send));
       continue;
@@ -136,7 +141,7 @@ void BuildMenuBar(QMenuBar& bar, const CommandSink& send) {
         // item's shortcut, which the menu draws in that column exactly as
         // the text after a tab, so that screen readers hear the label and
         // the key apart; the key is bound by the accelerators only.
-        const QString text = QString::fromUtf8(item.label);
+        const QString text = QCoreApplication::translate("Menu", item.label);
         const qsizetype tab = text.indexOf(QLatin1Char('\t'));
         QAction* action =
             MakeCommandAction<ShownShortcutAction>(text.left(tab), item.id, menu, send);

@@ -32,6 +32,11 @@ bool PlayerSession::OnCommand(int id, PressContext& context) {
       context.window.RepaintAll();
       Refresh(context.puzzle, context.window);
       return true;
+    case ID_VIEW_ANNOUNCE_SOLVED:
+      announceSolved_ = !announceSolved_;
+      WriteSettingsFlag(kAnnounceSolvedFlag, announceSolved_);
+      Refresh(context.puzzle, context.window);
+      return true;
     case ID_VIEW_NOTES_AUTO_CLEAR:
       memory_.notesAutoClear = !memory_.notesAutoClear;
       WriteSettingsFlag(kNotesAutoClearFlag, memory_.notesAutoClear);
@@ -56,6 +61,8 @@ bool CZigguretView::SettingOn(Setting setting) const {
       return player_.NotesAutoClear();
     case Setting::kLiveCount:
       return composer_.LiveCountOn();
+    case Setting::kAnnounceSolved:
+      return player_.AnnounceSolved();
     case Setting::kBoardZoom:
       return zoom_.On();
   }

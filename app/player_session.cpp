@@ -81,6 +81,7 @@ int HeightOfKey(const QKeyEvent& event) {
 PlayerSession::PlayerSession() {
   showMistakes_ = ReadSettingsFlag(kShowMistakesFlag);
   memory_.notesAutoClear = ReadSettingsFlag(kNotesAutoClearFlag);
+  announceSolved_ = ReadSettingsFlag(kAnnounceSolvedFlag);
 }
 
 bool PlayerSession::OnKey(const QKeyEvent& event, PressContext& context) {
@@ -122,6 +123,11 @@ bool PlayerSession::OnKey(const QKeyEvent& event, PressContext& context) {
       return true;
     case Qt::Key_PageDown:
       PressAt(context, CentreOf(L::LowerButtonPressRect(context.puzzle.boardSize)), true);
+      return true;
+    case Qt::Key_M:
+      // メモを全部埋める; in creation mode the key is left to others.
+      if (!IsAnswerMode(context.puzzle.mode) || event.modifiers() != Qt::NoModifier) return false;
+      FillAllNotes(context);
       return true;
     default:
       return false;
@@ -167,7 +173,9 @@ bool PlayerSession::OnMousePress(const QMouseEvent& event, PressContext& context
 }
 
 bool PlayerSession::SolvedNow(const PuzzleState& puzzle) const {
-  return showMistakes_ && puzzle.mode == MODE_ANSWERING && FieldSolved(puzzle);
+  // Either setting announces it: 完成を知らせる alone, or ﾐｽを表示 as it
+  // always has.
+  return (showMistakes_ || announceSolved_) && puzzle.mode == MODE_ANSWERING && FieldSolved(puzzle);
 }
 
 void PlayerSession::Follow(const PuzzleState& puzzle, const PuzzleChange& change,

@@ -55,6 +55,8 @@ class PlayerSession {
 
   PlayerOverlay Overlay(const PuzzleState& puzzle) const;
 
+  bool AnnounceSolved() const { return announceSolved_; }
+  void SetAnnounceSolved(bool on) { announceSolved_ = on; }
   bool ShowMistakes() const { return showMistakes_; }
   void SetShowMistakes(bool on) { showMistakes_ = on; }
   bool NotesAutoClear() const { return memory_.notesAutoClear; }
@@ -72,6 +74,7 @@ class PlayerSession {
   PlayerMemory memory_;
   KeyCursor cursor_;
   bool showMistakes_ = false;
+  bool announceSolved_ = false;
   bool wasSolved_ = false;
   bool announced_ = false;
 };

@@ -36,16 +36,17 @@ void ReportOnce(Problem problem, const QString& message) {
 bool TooLarge() {
   const QFileInfo file(ProfilePath());
   if (!file.isFile() || file.size() <= kMaxProfileBytes) return false;
-  ReportOnce(kTooLarge, QStringLiteral("設定ファイル %1 は大きすぎるため読み込みません。"
-                                       "既定の設定で続けます。")
-                            .arg(QDir::toNativeSeparators(file.filePath())));
+  ReportOnce(kTooLarge,
+             QCoreApplication::translate("Profile",
+                                         "設定ファイル %1 は大きすぎるため読み込みません。"
+                                         "既定の設定で続けます。")
+                 .arg(QDir::toNativeSeparators(file.filePath())));
   return true;
 }
 
 void ReportNotWritten() {
-  ReportOnce(
-      kNotWritten,
-      QStringLiteral("設定を保存できません: %1").arg(QDir::toNativeSeparators(ProfilePath())));
+  ReportOnce(kNotWritten, QCoreApplication::translate("Profile", "設定を保存できません: %1")
+                              .arg(QDir::toNativeSeparators(ProfilePath())));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/progress_run.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ class ProgressDialog : public QDialog {
     label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QString(24, QChar(0x3042))));
     layout->addWidget(label_);
     auto* buttons = new QHBoxLayout;
-    auto* stop = new QPushButton(QStringLiteral("中止"), this);
+    auto* stop = new QPushButton(QCoreApplication::translate("Progress", "中止"), this);
     stop->setAutoDefault(false);
     connect(stop, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch();
@@ -213,7 +214,7 @@ std::chrono::milliseconds SetProgressDelay(std::chrono::milliseconds delay) {
 }
 
 QString ElapsedText(double seconds) {
-  return QStringLiteral("経過時間: %1 秒").arg(seconds, 0, 'f', 1);
+  return QCoreApplication::translate("Progress", "経過時間: %1 秒").arg(seconds, 0, 'f', 1);
 }
 
 }  // namespace zig

@@ -12,7 +12,7 @@ struct SettingsFlag {
 
 // Every setting of the window, each with its menu item (the item's check
 // mark shows it), declared here and nowhere else.
-enum class Setting { kShowMistakes, kNotesAutoClear, kLiveCount, kBoardZoom };
+enum class Setting { kShowMistakes, kNotesAutoClear, kLiveCount, kBoardZoom, kAnnounceSolved };
 
 struct SettingEntry {
   Setting setting;
@@ -25,6 +25,7 @@ inline constexpr SettingEntry kSettingsTable[] = {
     {Setting::kNotesAutoClear, {"Player/NotesAutoClear", true}, ID_VIEW_NOTES_AUTO_CLEAR},
     {Setting::kLiveCount, {"Composer/LiveCount", false}, ID_VIEW_LIVE_COUNT},
     {Setting::kBoardZoom, {"View/BoardZoom", false}, ID_VIEW_BOARD_ZOOM},
+    {Setting::kAnnounceSolved, {"Player/AnnounceSolved", false}, ID_VIEW_ANNOUNCE_SOLVED},
 };
 
 constexpr const SettingEntry& EntryOf(Setting setting) {
@@ -37,6 +38,7 @@ constexpr const SettingEntry& EntryOf(Setting setting) {
 inline constexpr SettingsFlag kShowMistakesFlag = EntryOf(Setting::kShowMistakes).flag;
 inline constexpr SettingsFlag kNotesAutoClearFlag = EntryOf(Setting::kNotesAutoClear).flag;
 inline constexpr SettingsFlag kLiveCountFlag = EntryOf(Setting::kLiveCount).flag;
+inline constexpr SettingsFlag kAnnounceSolvedFlag = EntryOf(Setting::kAnnounceSolved).flag;
 
 // Reads the flag as the profile holds it now.
 bool ReadSettingsFlag(const SettingsFlag& flag);

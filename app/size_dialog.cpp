@@ -1,5 +1,6 @@
 #include "app/size_dialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -12,8 +13,8 @@ namespace zig {
 namespace {
 
 void ShowSizeWarning(QWidget* parent, const char* text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), QString::fromUtf8(text),
-                  QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle),
+                  QCoreApplication::translate("Dialog", text), QMessageBox::Ok, parent);
   RunModal(box);
 }
 
@@ -46,9 +47,9 @@ bool CSizeDlg::DoDataExchange(bool save) {
   const int value = edit_->text().trimmed().toInt(&isNumber, 10);
   const char* problem = nullptr;
   if (!isNumber) {
-    problem = "整数を入力してください。";
+    problem = QT_TRANSLATE_NOOP("Dialog", "整数を入力してください。");
   } else if (!BoardSizeInRange(value)) {
-    problem = "4 から 12 までの整数を入力してください。";
+    problem = QT_TRANSLATE_NOOP("Dialog", "4 から 12 までの整数を入力してください。");
   }
   if (problem != nullptr) {
     ShowSizeWarning(this, problem);

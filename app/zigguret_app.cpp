@@ -1,5 +1,6 @@
 #include "app/zigguret_app.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +13,8 @@
 
 #include "app/command_ids.h"
 #include "app/help_dialogs.h"
+#include "app/key_help_dialog.h"
+#include "app/language.h"
 #include "app/main_frame.h"
 #include "app/menu_resources.h"
 #include "app/modal_runner.h"
@@ -31,6 +34,7 @@ constexpr CommandEntry<CZigguretApp> kAppCommands[] = {
     {ID_HELP_RULES, &CZigguretApp::OnHelpRules},
     {ID_HELP_CREATE, &CZigguretApp::OnHelpCreate},
     {ID_HELP_ANSWER, &CZigguretApp::OnHelpAnswer},
+    {ID_HELP_KEYS, &CZigguretApp::OnHelpKeys},
     {ID_FILE_NEW, &CZigguretApp::OnFileNew},
     {ID_FILE_PRINT_SETUP, &CZigguretApp::OnFilePrintSetup},
     {ID_APP_EXIT, &CZigguretApp::OnAppExit},
@@ -40,18 +44,6 @@ template <class Dialog>
 void ShowModal(QWidget* owner) {
   Dialog dialog(owner);
   RunModal(dialog);
-}
-
-// The standard dialogs (file, print) speak Japanese where Qt's own
-// translations are installed.
-void InstallQtTranslations(QCoreApplication& app) {
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
-  }
 }
 
 }  // namespace
@@ -83,7 +75,7 @@ bool CZigguretApp::InitInstance() {
 }
 
 bool CZigguretApp::InitInstance(const QStringList& shellArgs) {
-  InstallQtTranslations(*this);
+  ApplyShownLanguage(*this);
   SetProfileReporter([this](const QString& message) { ReportProfileProblem(message); });
   recentFiles_.LoadProfile();
   profileLoaded_ = true;
@@ -152,8 +144,8 @@ void CZigguretApp::ReportProfileProblem(const QString& message) {
     }
     return;
   }
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), message, QMessageBox::Ok,
-                  frame_.get());
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Title", kAppTitle), message,
+                  QMessageBox::Ok, frame_.get());
   RunModal(box);
 }
 
@@ -191,6 +183,10 @@ void CZigguretApp::OnHelpRules() {
 
 void CZigguretApp::OnHelpCreate() {
   ShowModal<CCreateHelpDlg>(frame_.get());
+}
+
+void CZigguretApp::OnHelpKeys() {
+  ShowModal<CKeyHelpDlg>(frame_.get());
 }
 
 void CZigguretApp::OnHelpAnswer() {

@@ -53,6 +53,7 @@ class CZigguretApp : public QApplication, public CommandTarget {
   void OnHelpRules();
   void OnHelpCreate();
   void OnHelpAnswer();
+  void OnHelpKeys();
 
  private:
   // Loads the puzzle of a file named on the command line; a loaded file joins

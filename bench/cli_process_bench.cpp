@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +78,52 @@ void CliRender(benchmark::State& state) {
   }
 }
 BENCHMARK(CliRender)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The user CPU seconds of the children waited for so far.
+double ChildrenUserSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec) + usage.ru_utime.tv_usec / 1e6;
+}
+
+// generate --count K into a folder: the user time per puzzle should not grow
+// with K. Written to memory-backed storage where there is some, so that the
+// disk's flushes do not drown the figure; the puzzles are 4x4, made in
+// microseconds, so writing is most of the work.
+void CliGenerateManyFiles(benchmark::State& state) {
+  const std::string base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  std::string pattern = base + "/zig_cli_bench.XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("no folder for the puzzles");
+    return;
+  }
+  const std::string folder = pattern + "/puzzles";
+  const std::string count = std::to_string(state.range(0));
+  double user = 0;
+  for (auto _ : state) {
+    const double before = ChildrenUserSeconds();
+    if (RunCli({"generate", "4", "--count", count, "-o", folder}) != 0) {
+      state.SkipWithError("generate failed");
+    }
+    user += ChildrenUserSeconds() - before;
+    state.PauseTiming();
+    std::system(("rm -rf '" + folder + "'").c_str());
+    state.ResumeTiming();
+  }
+  ::rmdir(pattern.c_str());
+  state.counters["user_us_per_puzzle"] =
+      benchmark::Counter(user * 1e6 / (static_cast<double>(state.iterations()) * state.range(0)));
+  state.counters["files_per_second"] = benchmark::Counter(
+      static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+}
+BENCHMARK(CliGenerateManyFiles)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 

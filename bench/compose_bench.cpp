@@ -167,6 +167,31 @@ BENCHMARK(CountHardTail)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kSecond);
 
+// Generated unique 12x12 puzzles on which check once took the longest (0.4
+// to 2 s of CPU, a sample of 60 of grades sweeps, trials and any): the own
+// search wanders for its whole patience before the uniqueness is proved.
+const char* const kUniqueTail[] = {
+    "12:/9/8/7/6/7//1//5//10/2///2///2/2/2/2/2////8/9/8//7/6///2///////2/2/////",
+    "12:////10///8/9/11/6/3/2/2/2/2/2/2//2/2/2/2/2/4/4/4///2//////////////////",
+    "12:4///3/8/9//7/10/11///2/2/2/2/2/2/1/2/2//2/2/////2/5//////3/2////2///////",
+    "12:///9//7/11/10/8///12/2/2/2//2/////2/2///1/5//////2//////2/2////////",
+};
+
+// check's question on each: up to two solutions, as Assess asks it.
+void CountUniqueTail(benchmark::State& state) {
+  const auto puzzle = FromFixture(kUniqueTail[state.range(0)]);
+  compose::SearchResult result;
+  for (auto _ : state) result = compose::FindSolutions(*puzzle, 2);
+  state.counters["solutions"] = static_cast<double>(result.solutions.size());
+  state.counters["finished"] = result.finished;
+  state.counters["branchings"] = static_cast<double>(result.branchings);
+  state.counters["bySat"] = result.bySat;
+}
+BENCHMARK(CountUniqueTail)
+    ->DenseRange(0, 3)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Random clue sets as a composer's or a hostile script's: each clue kept
 // with a chance of 40 to 85 % (spread evenly over the sample), taken either
 // from a random square (consistent) or, line by line, from a random

@@ -7,7 +7,8 @@ solve FILE.zgt` on a data file written beforehand, and the peer's
 `--print 1x1 --with-solutions` reading the id on standard input. The time is
 the child's user plus system CPU. Per group it prints the medians over the
 puzzles of each puzzle's median, their ratio zig/peer, and the ratio with
-each program's start cost taken out: its median on a trivial 4x4 puzzle.
+each program's start cost taken out: its median on a trivial 4x4 puzzle,
+and the ratio of the group's totals (the sums of each puzzle's median).
 
     bench/peer_compare.py --cli build-rel/cli/zigguret-cli [--runs 5] [FILE.ids ...]
 
@@ -110,8 +111,9 @@ def report(groups, start):
     print(f"start cost (4x4, median): zig {1000 * starts[0]:.2f} ms, "
           f"peer {1000 * starts[1]:.2f} ms")
     print()
-    print("| group | puzzles | zig ms | peer ms | zig/peer | start out | worst start out |")
-    print("|---|---|---|---|---|---|---|")
+    print("| group | puzzles | zig ms | peer ms | zig/peer | start out | worst start out "
+          "| total zig/peer |")
+    print("|---|---|---|---|---|---|---|---|")
     worst_ids = []
     for name, puzzles in groups.items():
         pairs = [p.medians() for p in puzzles]
@@ -120,8 +122,11 @@ def report(groups, start):
         worst, worst_id = max((net_ratio(*pair, starts), p.game_id)
                               for pair, p in zip(pairs, puzzles))
         worst_ids.append(f"worst of {name}: {worst_id}")
+        # The whole group as a user solving every puzzle of it pays.
+        total = ratio(sum(z for z, _ in pairs), sum(q for _, q in pairs))
         print(f"| {name} | {len(puzzles)} | {1000 * zig:.1f} | {1000 * peer:.1f} | "
-              f"{ratio(zig, peer):.2f} | {net_ratio(zig, peer, starts):.2f} | {worst:.1f} |")
+              f"{ratio(zig, peer):.2f} | {net_ratio(zig, peer, starts):.2f} | {worst:.1f} "
+              f"| {total:.2f} |")
     print()
     print("\n".join(worst_ids))
 

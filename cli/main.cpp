@@ -13,6 +13,7 @@
 #include "cli/messages.h"
 #include "cli/output_file.h"
 #include "cli/standard_output.h"
+#include "core/display_language.h"
 #include "core/program_version.h"
 
 namespace zig::cli {
@@ -123,5 +124,7 @@ int RunGuarded(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   zig::cli::StartStandardOutput();
+  // The status texts speak the language the window would show.
+  zig::SetShownLanguage(zig::LanguageFromProcessEnvironment());
   return zig::cli::FinishStandardOutput(RunGuarded(argc, argv));
 }

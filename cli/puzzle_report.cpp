@@ -83,6 +83,11 @@ std::string StatusMessage(int status) {
   }
 }
 
+std::string StatusText(int status) {
+  if (ShownLanguage() == DisplayLanguage::Japanese) return StatusMessage(status);
+  return StatusLineText(status, ShownLanguage());
+}
+
 std::string OutcomeWord(const PuzzleState& p) {
   if (p.status == STATUS_NO_SOLUTION) return "no-solution";
   if (p.status != STATUS_NONE) return "cannot-solve";
@@ -121,7 +126,7 @@ std::string FieldReport(const PuzzleState& p) {
 std::string PuzzleReport(const PuzzleState& p) {
   const int n = p.boardSize;
   std::string status = "status: " + std::to_string(p.status) + " " + StatusName(p.status);
-  if (!StatusMessage(p.status).empty()) status += " " + StatusMessage(p.status);
+  if (!StatusText(p.status).empty()) status += " " + StatusText(p.status);
   std::string out = "size: " + std::to_string(n) + "\n";
   out += "mode: " + std::to_string(p.mode) + " " + ModeName(p.mode) + "\n";
   out += status + "\n";

@@ -15,6 +15,10 @@ std::string StatusName(int status);
 // ("" for STATUS_NONE and unknown codes).
 std::string StatusMessage(int status);
 
+// The status text for people: the Japanese of StatusMessage, or English
+// where the window would speak English. JSON keeps StatusMessage.
+std::string StatusText(int status);
+
 // The outcome of an auto-solve in one word: solved, no-solution or
 // cannot-solve.
 std::string OutcomeWord(const PuzzleState& puzzle);

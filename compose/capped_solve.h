@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "compose/deadline.h"
+#include "compose/field.h"
 #include "compose/grade.h"
 #include "core/puzzle_state.h"
 
@@ -29,8 +30,11 @@ struct CappedSolve {
 // Solves the puzzle's clues alone (its towers play no part) with the
 // solver's steps, using trial levels up to `cap` (sweeps, trials or deep).
 // Gives up once the solve has made more than `budget` propagations, or once
-// the deadline passes.
+// the deadline passes. A solution of the clues, when the caller holds one,
+// spares the trials it proves: the answer is the same, the propagations
+// count only the trials made.
 CappedSolve SolveWithin(const PuzzleState& puzzle, Grade cap, std::uint32_t budget = UINT32_MAX,
-                        const Deadline& deadline = Deadline::Never());
+                        const Deadline& deadline = Deadline::Never(),
+                        const Field* solution = nullptr);
 
 }  // namespace zig::compose

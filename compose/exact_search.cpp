@@ -5,10 +5,13 @@
 #include <initializer_list>
 #include <memory>
 
+#include "compose/grade.h"
 #include "compose/line_filter.h"
 #include "compose/sat_search.h"
+#include "compose/solve_knowing.h"
 #include "core/sides.h"
 #include "solver/propagator.h"
+#include "solver/trial_engine.h"
 
 namespace zig::compose {
 namespace {
@@ -149,6 +152,38 @@ bool ChooseBranching(const FieldView& view, int n, Branching& best) {
   return true;
 }
 
+// The solver's own solve as a proof: it fills the field only when every
+// candidate it ruled out led to a contradiction, so a full field is the
+// clues' one solution. On the clue sets where the own search runs out of
+// patience this settles most in a few thousand propagations, where the
+// second engine may take seconds to prove that no other field exists; a
+// solve that cannot finish within its bounded work leaves the question to
+// the second engine.
+constexpr std::uint32_t kProofPropagations = 300000;
+// Placements without a new solution after which the solve is asked, once:
+// most clue sets are settled by the own search long before.
+constexpr std::uint64_t kProofAfter = 200;
+
+bool SolverProvesUnique(const PuzzleState& puzzle, const SearchResult& own,
+                        const Deadline& deadline, Field& only) {
+  auto solved = std::make_unique<PuzzleState>();
+  solved->boardSize = puzzle.boardSize;
+  for (Side side : kSides) {
+    for (int i = 0; i < kMaxBoard; ++i)
+      SideLines(*solved, side)[i].clue = SideLines(puzzle, side)[i].clue;
+  }
+  TrialOptions options = TrialOptionsWithin(deadline);
+  options.propagationBudget = kProofPropagations;
+  KnownSolution known;
+  if (!own.solutions.empty()) {
+    known = KnownSolutionOf(own.solutions.front());
+    options.known = &known;
+  }
+  if (!SolveInPlace(*solved, options).Solved()) return false;
+  only = FieldOf(*solved);
+  return IsSolution(puzzle, only);
+}
+
 class Search {
   static constexpr std::uint64_t kClockEvery = 63;
 
@@ -209,8 +244,18 @@ class Search {
   }
 
   bool Done() {
+    if (proven_) return true;
     if (static_cast<int>(result_.solutions.size()) >= limits_.solutions) return true;
     if (!result_.finished) return true;
+    if (!proofTried_ && result_.branchings - lastSolutionAt_ >= kProofAfter && AsksUniqueness()) {
+      proofTried_ = true;
+      Field only;
+      if (SolverProvesUnique(puzzle_, result_, limits_.deadline, only)) {
+        result_.solutions.assign(1, only);
+        proven_ = true;
+        return true;
+      }
+    }
     if (result_.branchings >= limits_.branchings) result_.finished = false;
     if (result_.finished && result_.branchings - lastSolutionAt_ >= limits_.handOver) {
       result_.finished = false;
@@ -229,7 +274,16 @@ class Search {
   std::unique_ptr<Propagator> propagator_;
   std::unique_ptr<Filtered[]> filtered_;
   SearchResult result_;
+  // Whether the caller lets the solver in and asks whether there is one
+  // solution or more, with no bound on the placements that a proof could
+  // cut short of the same answer.
+  bool AsksUniqueness() const {
+    return limits_.askSolver && limits_.solutions <= 2 && limits_.branchings == UINT64_MAX;
+  }
+
   std::uint64_t lastSolutionAt_ = 0;  // branchings when the last solution came
+  bool proofTried_ = false;
+  bool proven_ = false;  // the solver proved the one solution
 };
 
 }  // namespace

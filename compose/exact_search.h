@@ -60,6 +60,13 @@ struct SearchLimits {
   // the deadline alone, since it counts no placements. UINT64_MAX keeps the
   // own search to the end.
   std::uint64_t handOver = kHandOverBranchings;
+  // With at most two solutions asked and no bound on the placements: once
+  // the own search has wandered a while without a new solution, the solver
+  // tries, once and within a bounded work, to prove the one solution (it
+  // fills the field only then). Decisive on the puzzles the solver
+  // completes; elsewhere it costs up to a tenth of a second at 12x12 on
+  // searches that are long already. False keeps the solver out.
+  bool askSolver = true;
 };
 
 // Finds solutions of the puzzle's clues; the towers in the field play no

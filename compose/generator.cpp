@@ -1,5 +1,7 @@
 #include "compose/generator.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -70,9 +72,8 @@ class Run {
     // Every puzzle made has one solution; these grades cannot be met.
     if (options_.grade == Grade::kSeveral || options_.grade == Grade::kNone) return result_;
     if (ImpossibleRequest(request_) != nullptr) return result_;
-    int jobs =
-        options_.jobs > 0 ? options_.jobs : static_cast<int>(std::thread::hardware_concurrency());
-    jobs = std::max(1, jobs);
+    const int jobs = options_.jobs > 0 ? options_.jobs : DefaultJobs(options_);
+    result_.threads = jobs;
     std::vector<std::thread> threads;
     for (int i = 0; i < jobs; ++i) {
       // Short of memory, the threads that started do the work; with none,
@@ -256,6 +257,24 @@ class Run {
 };
 
 }  // namespace
+
+int CpusGiven() {
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return std::max(1, CPU_COUNT(&cpus));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+int DefaultJobs(const GenerateOptions& options) {
+  const bool hardGrade = options.grade == Grade::kDeep || options.grade == Grade::kBeyond;
+  if (options.n <= kQuickPuzzlesUpTo && !hardGrade) return 1;
+  const int cpus = CpusGiven();
+  // Without a grade to meet, the first attempt at a puzzle nearly always
+  // succeeds: a thread beyond the count would only make attempts that are
+  // thrown away.
+  if (!options.grade) return std::min(cpus, std::max(1, options.count));
+  return cpus;
+}
 
 GenerateRoute RouteFor(int n, std::optional<Grade> grade, ClueAmount clues) {
   // From this size on, the exact search rarely improves a square until its

@@ -30,7 +30,7 @@ struct GenerateOptions {
   ClueAmount clues = ClueAmount::kMinimal;
   ClueSymmetry symmetry = ClueSymmetry::kNone;
   double seconds = 60;  // for the whole run
-  int jobs = 0;         // threads making attempts; 0 or less: one per core
+  int jobs = 0;         // threads making attempts; 0 or less: DefaultJobs
   // When set, the run ends as if timed out once *stop becomes true; another
   // thread may set it.
   const std::atomic<bool>* stop = nullptr;
@@ -69,7 +69,21 @@ struct GenerateResult {
   GenerateTally tally;
   // The fewest solutions reached, as in the tally.
   int fewestSolutions = 0;
+  int threads = 0;  // that made attempts
 };
+
+// Boards up to this size make a puzzle in less time than it takes to start
+// and feed a thread, unless the grade asked is deep or beyond.
+inline constexpr int kQuickPuzzlesUpTo = 5;
+
+// The CPUs this thread may run on (its affinity, as a container, a job
+// runner or taskset leaves it), at least 1.
+int CpusGiven();
+
+// The threads a run uses when its options name none: one where puzzles are
+// quick; otherwise one per CPU given, but no more than the count where no
+// grade is asked and one attempt per puzzle is enough.
+int DefaultJobs(const GenerateOptions& options);
 
 // The route a run with these options takes.
 enum class GenerateRoute { kSolver, kExactSearch };

@@ -1,5 +1,6 @@
 #include "compose/graded_route.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "compose/capped_solve.h"
@@ -33,6 +34,14 @@ constexpr int kFewestTries = 8;
 // at 12x12 take up to about 85,000; one cut short here is tried again,
 // without a bound, before a clue is kept for good.
 constexpr std::uint32_t kFirstLookBudget = 100000;
+// Propagations one attempt may make in all. The work an attempt needs is
+// heavy-tailed at 12x12: most that succeed take a few million, while some
+// squares need one costly deep solve after another for hundreds of millions
+// and would hold up the puzzle on every thread count. Such an attempt fails
+// once it has spent this, and the next attempt, often made side by side on
+// another thread, takes over. A work count, not time: the same attempt
+// fails on every machine.
+constexpr std::uint32_t kAttemptBudget = 12000000;
 
 class Attempt {
  public:
@@ -83,7 +92,9 @@ class Attempt {
 
   Look LookAt(const Field& square, Grade cap) {
     PutAllClues(square, *work_);
-    const CappedSolve solve = SolveWithin(*work_, cap, kFirstLookBudget, deadline_);
+    const CappedSolve solve =
+        SolveWithin(*work_, cap, Budget(kFirstLookBudget), deadline_, &square);
+    if (Spend(solve)) return {};
     return {solve.solved, solve.level, solve.candidatesLeft};
   }
 
@@ -108,7 +119,7 @@ class Attempt {
     bool judged = false;  // the square as it stands was refused already
     int kept = 0;
     for (int step = 0; step < kWalkSteps; ++step) {
-      if (deadline_.Passed()) return false;
+      if (deadline_.Passed() || exhausted_) return false;
       if (kept >= moves && Wanted(look) && !judged) {
         if (HasNoPattern(square)) return true;
         tally_.patternRefusals.fetch_add(1);
@@ -135,6 +146,7 @@ class Attempt {
   bool MakeClues(const Field& square, GeneratedPuzzle& made) {
     PutAllClues(square, *work_);
     groupCount_ = GroupClues(*work_, request_.symmetry, groups_);
+    square_ = &square;
     if (request_.clues != ClueAmount::kAll && !RemoveClues()) return false;
     const bool beyond = request_.grade == Grade::kBeyond;
     if ((request_.clues == ClueAmount::kMinimalUnique || beyond) && !RemoveKeepingUnique())
@@ -161,8 +173,26 @@ class Attempt {
   RemovalLook Solves(std::uint32_t budget) {
     if (SolveWithin(*work_, Grade::kSweeps).solved) return {.removable = true};
     if (cap_ == Grade::kSweeps) return {};
-    const CappedSolve solve = SolveWithin(*work_, cap_, budget, deadline_);
+    // The square solves every subset of its clues, which spares the
+    // trials it proves.
+    const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget), deadline_, square_);
+    // Once the attempt's budget is gone a look knows nothing, as when the
+    // deadline ends it.
+    if (Spend(solve)) return {.stopped = true};
     return {solve.solved, solve.budgetSpent, solve.stopped};
+  }
+
+  // A solve's budget within what is left of the attempt's.
+  std::uint32_t Budget(std::uint32_t wanted) const {
+    return std::min(wanted, kAttemptBudget - spent_);
+  }
+
+  // Books a solve's work; true once the attempt's budget is gone. A solve
+  // the attempt's budget cut short decides nothing.
+  bool Spend(const CappedSolve& solve) {
+    spent_ += std::min(solve.propagations, kAttemptBudget - spent_);
+    exhausted_ = spent_ >= kAttemptBudget && !solve.solved;
+    return exhausted_;
   }
 
   static void Clear(ClueGroup& group, std::int8_t* kept) {
@@ -188,7 +218,7 @@ class Attempt {
          .take = [&](int i) { Clear(groups_[i], kept[i]); },
          .put = [&](int i) { Restore(groups_[i], kept[i]); },
          .look = [&](bool first) { return Solves(first ? kFirstLookBudget : UINT32_MAX); },
-         .deadlinePassed = [&] { return deadline_.Passed(); }});
+         .deadlinePassed = [&] { return deadline_.Passed() || exhausted_; }});
   }
 
   // Then takes away, in a random order, each group whose removal leaves the
@@ -215,6 +245,9 @@ class Attempt {
   std::unique_ptr<PuzzleState> work_;
   ClueGroup groups_[4 * kMaxBoard];
   int groupCount_ = 0;
+  const Field* square_ = nullptr;  // the square whose clues are removed
+  std::uint32_t spent_ = 0;        // propagations of the attempt's solves so far
+  bool exhausted_ = false;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "compose/solve_knowing.h"
 
+#include "compose/capped_solve.h"
 #include "compose/exact_search.h"
 #include "solver/auto_solve.h"
 
@@ -12,8 +13,21 @@ constexpr int kSmallestSearchedBoard = 6;
 constexpr std::uint64_t kSearchBranchings = 20000;
 constexpr double kSearchSeconds = 0.05;
 
+// Where the sweeps leave more than this share of all candidates, the clues
+// are far from deciding the field: such sets mostly have several solutions,
+// where a known one spares a tenth of the solve at best, while the search
+// there costs tens of milliseconds at 12x12 (a fixed cost of the line
+// filter on every placement). Puzzles the solver completes are decided
+// much further by the sweeps, and there the search pays several times
+// over.
+constexpr int kFarShareNumerator = 3;
+constexpr int kFarShareDenominator = 4;
+
 bool SearchSolution(const void* context, KnownSolution& solution) {
   const PuzzleState& puzzle = *static_cast<const PuzzleState*>(context);
+  const int n = puzzle.boardSize;
+  const CappedSolve sweeps = SolveWithin(puzzle, Grade::kSweeps);
+  if (sweeps.candidatesLeft * kFarShareDenominator > kFarShareNumerator * n * n * n) return false;
   const SearchResult found = FindSolutions(
       puzzle, SearchLimits{1, kSearchBranchings, Deadline::AfterSeconds(kSearchSeconds)});
   if (found.solutions.empty()) return false;

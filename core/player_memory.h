@@ -28,9 +28,26 @@ struct RedoTrail {
   std::int16_t lengthLeft = -1;
 };
 
+// The notes a placement took out of its row and column, one record beside
+// each history entry, so that its undo brings them back (and its redo takes
+// them out again through the same auto-clear). A record names the placement
+// it belongs to; one that does not match its entry is left alone.
+struct ClearedNotes {
+  std::int8_t column = -1;
+  std::int8_t row = -1;
+  std::int8_t height = 0;
+  std::uint16_t rows[kMaxBoard] = {};  // [column]: bit r set: (column, r) lost the height
+};
+
+struct NotesUndo {
+  ClearedNotes entries[kHistorySize];
+  std::int16_t undoing = -1;  // the entry the undo under way takes back
+};
+
 struct PlayerMemory {
   PencilNotes notes;
   RedoTrail redo;
+  NotesUndo notesUndo;
   // Placing a tower removes its height from the notes of its row and column.
   bool notesAutoClear = true;
 };

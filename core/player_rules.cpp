@@ -27,11 +27,29 @@ std::uint16_t HeightBit(int height) {
 
 // Takes height `height` out of the note of one cell, repainting it if that
 // changed anything.
-void DropNote(PressContext& context, PencilNotes& notes, int column, int row, int height) {
+bool DropNote(PressContext& context, PencilNotes& notes, int column, int row, int height) {
   std::uint16_t& word = notes.heights[column][row];
-  if ((word & HeightBit(height)) == 0) return;
+  if ((word & HeightBit(height)) == 0) return false;
   word = static_cast<std::uint16_t>(word & ~HeightBit(height));
   context.window.RepaintRect(L::CellRect(column, row));
+  return true;
+}
+
+// Puts back the notes the placement of history entry `index` took out, when
+// the record is that placement's.
+void RestoreClearedNotes(PressContext& context, int index, int column, int row, int height) {
+  if (index < 0 || index >= kHistorySize || height < 1 || height > kMaxBoard) return;
+  ClearedNotes& record = context.memory->notesUndo.entries[index];
+  if (record.column != column || record.row != row || record.height != height) return;
+  PencilNotes& notes = context.memory->notes;
+  for (int c = 0; c < kMaxBoard; ++c) {
+    for (int r = 0; r < kMaxBoard; ++r) {
+      if ((record.rows[c] & (1u << r)) == 0) continue;
+      notes.heights[c][r] = static_cast<std::uint16_t>(notes.heights[c][r] | HeightBit(height));
+      context.window.RepaintRect(L::CellRect(c, r));
+    }
+  }
+  record = ClearedNotes{};
 }
 
 }  // namespace
@@ -77,9 +95,41 @@ std::uint16_t NotesOf(const PuzzleState& puzzle, const PencilNotes& notes, int c
   return notes.heights[column][row];
 }
 
+bool FillAllNotes(PressContext& context) {
+  PuzzleState& puzzle = context.puzzle;
+  if (context.memory == nullptr || !IsAnswerMode(puzzle.mode)) return false;
+  const int n = puzzle.boardSize;
+  if (n < kMinBoard || n > kMaxBoard) return false;
+  const int lastMark = n < L::kMaxCandidateMark ? n : L::kMaxCandidateMark;
+  const std::uint16_t all = static_cast<std::uint16_t>((1u << lastMark) - 1);
+  std::uint16_t usedInColumn[kMaxBoard] = {};
+  std::uint16_t usedInRow[kMaxBoard] = {};
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      const int value = puzzle.cells[c][r].value;
+      if (value < 1 || value > n) continue;
+      usedInColumn[c] |= HeightBit(value);
+      usedInRow[r] |= HeightBit(value);
+    }
+  }
+  bool changed = false;
+  PencilNotes& notes = context.memory->notes;
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      if (puzzle.cells[c][r].value != 0) continue;
+      const auto allowed = static_cast<std::uint16_t>(all & ~(usedInColumn[c] | usedInRow[r]));
+      changed = changed || notes.heights[c][r] != allowed;
+      notes.heights[c][r] = allowed;
+    }
+  }
+  if (changed) context.window.RepaintRect(L::FieldRect(n));
+  return changed;
+}
+
 void ForgetPlayerMemory(PlayerMemory& memory) {
   memory.notes = PencilNotes{};
   memory.redo = RedoTrail{};
+  memory.notesUndo = NotesUndo{};
 }
 
 namespace player_hooks {
@@ -94,22 +144,56 @@ void BeforeUndo(PressContext& context, int index) {
   const int r = puzzle.historyRow[index];
   trail.after[index] = InsideBoard(puzzle, c, r) ? puzzle.cells[c][r].value : 0;
   if (trail.end < index + 1) trail.end = static_cast<std::int16_t>(index + 1);
+  context.memory->notesUndo.undoing = static_cast<std::int16_t>(index);
 }
 
 void AfterUndo(PressContext& context) {
-  if (context.memory != nullptr) SealTrail(context.memory->redo, context.puzzle);
+  if (context.memory == nullptr) return;
+  SealTrail(context.memory->redo, context.puzzle);
+  const int index = context.memory->notesUndo.undoing;
+  context.memory->notesUndo.undoing = -1;
+  if (index < 0 || index >= kHistorySize) return;
+  const PuzzleState& puzzle = context.puzzle;
+  const int c = puzzle.historyColumn[index];
+  const int r = puzzle.historyRow[index];
+  // Only a placement's undo (the cell was empty before it) clears a tower.
+  if (!InsideBoard(puzzle, c, r) || puzzle.historyPrevious[index] != 0) return;
+  RestoreClearedNotes(context, index, c, r, context.memory->redo.after[index]);
 }
 
 void AfterPlacement(PressContext& context, int column, int row) {
-  if (context.memory == nullptr || !context.memory->notesAutoClear) return;
+  if (context.memory == nullptr) return;
   const PuzzleState& puzzle = context.puzzle;
+  // The placement is the newest history entry; its record starts empty.
+  const int index = puzzle.historyLength - 1;
+  ClearedNotes* record = nullptr;
+  if (index >= 0 && index < kHistorySize) {
+    record = &context.memory->notesUndo.entries[index];
+    *record = ClearedNotes{};
+  }
+  if (!context.memory->notesAutoClear) return;
   PencilNotes& notes = context.memory->notes;
   const int height = puzzle.cells[column][row].value;
   if (height < 1 || height > kMaxBoard) return;
+  std::uint16_t rows[kMaxBoard] = {};
   for (int i = 0; i < puzzle.boardSize && i < kMaxBoard; ++i) {
-    DropNote(context, notes, i, row, height);
-    DropNote(context, notes, column, i, height);
+    if (DropNote(context, notes, i, row, height)) rows[i] |= static_cast<std::uint16_t>(1u << row);
+    if (DropNote(context, notes, column, i, height)) {
+      rows[column] |= static_cast<std::uint16_t>(1u << i);
+    }
   }
+  if (record == nullptr) return;
+  record->column = static_cast<std::int8_t>(column);
+  record->row = static_cast<std::int8_t>(row);
+  record->height = static_cast<std::int8_t>(height);
+  for (int c = 0; c < kMaxBoard; ++c) record->rows[c] = rows[c];
+}
+
+void HistoryShifted(PressContext& context) {
+  if (context.memory == nullptr) return;
+  ClearedNotes* entries = context.memory->notesUndo.entries;
+  for (int i = 0; i + 1 < kHistorySize; ++i) entries[i] = entries[i + 1];
+  entries[kHistorySize - 1] = ClearedNotes{};
 }
 
 void ForgetRedo(PressContext& context) {

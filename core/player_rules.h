@@ -26,6 +26,11 @@ bool ToggleNote(PressContext& context, int column, int row, int height);
 // The notes of a cell of the board.
 std::uint16_t NotesOf(const PuzzleState& puzzle, const PencilNotes& notes, int column, int row);
 
+// メモを全部埋める: in the answer modes every empty cell's notes become the
+// heights its row and column still allow (placed towers rule the others
+// out), and the field is repainted. True when a note changed.
+bool FillAllNotes(PressContext& context);
+
 // Forgets every note and any redo: for a load, a paste and a new board.
 // Notes alone go when the clues change.
 void ForgetPlayerMemory(PlayerMemory& memory);
@@ -38,6 +43,8 @@ void BeforeUndo(PressContext& context, int index);
 void AfterUndo(PressContext& context);
 // A tower was placed by hand at (column, row).
 void AfterPlacement(PressContext& context, int column, int row);
+// The history dropped its oldest entry to make room: the records move along.
+void HistoryShifted(PressContext& context);
 // A change by hand, a restart or a mode change: no redo from here on.
 void ForgetRedo(PressContext& context);
 // 最初に戻る and 全クリア: no notes either.

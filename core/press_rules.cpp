@@ -36,13 +36,15 @@ ClueHit FindClue(PuzzleState& puzzle, int x, int y) {
 
 // The history keeps the newest kHistorySize changes: a change beyond that
 // drops the oldest entry rather than the change or its undo.
-void AppendHistory(PuzzleState& puzzle, int column, int row, int previous) {
+void AppendHistory(PressContext& context, int column, int row, int previous) {
+  PuzzleState& puzzle = context.puzzle;
   if (puzzle.historyLength >= kHistorySize) {
     const std::size_t kept = kHistorySize - 1;
     std::memmove(puzzle.historyColumn, puzzle.historyColumn + 1, kept);
     std::memmove(puzzle.historyRow, puzzle.historyRow + 1, kept);
     std::memmove(puzzle.historyPrevious, puzzle.historyPrevious + 1, kept);
     puzzle.historyLength = kHistorySize - 1;
+    player_hooks::HistoryShifted(context);
   }
   const int i = puzzle.historyLength < 0 ? 0 : puzzle.historyLength;
   puzzle.historyColumn[i] = static_cast<std::int8_t>(column);
@@ -61,7 +63,7 @@ void PlaceTower(PressContext& context, int x, int y) {
     puzzle.mode = MODE_ANSWERING;
     context.window.RepaintRect(L::ModeColumnRect(puzzle.boardSize));
   }
-  AppendHistory(puzzle, c, r, 0);
+  AppendHistory(context, c, r, 0);
   player_hooks::ForgetRedo(context);
   context.window.RepaintRect(L::CellRect(c, r));
   player_hooks::AfterPlacement(context, c, r);
@@ -73,7 +75,7 @@ void ClearTower(PressContext& context, int x, int y) {
   const int r = L::RowAt(y);
   if (puzzle.cells[c][r].value <= 0) return;
   puzzle.status = STATUS_NONE;
-  AppendHistory(puzzle, c, r, puzzle.cells[c][r].value);
+  AppendHistory(context, c, r, puzzle.cells[c][r].value);
   puzzle.cells[c][r].value = 0;
   player_hooks::ForgetRedo(context);
   context.window.RepaintRect(L::CellRect(c, r));

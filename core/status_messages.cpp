@@ -25,4 +25,22 @@ const char* StatusLineText(int status) {
   }
 }
 
+const char* StatusLineText(int status, DisplayLanguage language) {
+  if (language == DisplayLanguage::Japanese) return StatusLineText(status);
+  switch (status) {
+    case STATUS_NO_SOLUTION:
+      return "This puzzle has no solution";
+    case STATUS_CANNOT_SOLVE:
+      return "This program cannot solve it";
+    case STATUS_READ_ERROR:
+      return "The puzzle could not be read";
+    case STATUS_SOLVING:
+      return "Solving... please wait";
+    case STATUS_OTHER_SOLUTION:
+      return "Another solution exists: \u25cb =";
+    default:
+      return "";
+  }
+}
+
 }  // namespace zig

@@ -243,4 +243,8 @@ IoResult SaveDataFile(const PuzzleState& puzzle, const std::string& path) {
   return WriteFileAtomically(path, EncodeDataFile(puzzle));
 }
 
+IoResult SaveDataFile(const PuzzleState& puzzle, const std::string& path, SafeWriteBatch& batch) {
+  return batch.Write(path, EncodeDataFile(puzzle));
+}
+
 }  // namespace zig

@@ -5,6 +5,7 @@
 
 #include "core/puzzle_state.h"
 #include "io/io_result.h"
+#include "io/safe_write.h"
 
 namespace zig {
 
@@ -45,5 +46,7 @@ IoResult LoadDataFile(PuzzleState& puzzle, const std::string& path);
 // Writes the puzzle as a data file. The previous file at path survives any
 // failure: see WriteFileAtomically.
 IoResult SaveDataFile(const PuzzleState& puzzle, const std::string& path);
+// The same, one file of a batch of many.
+IoResult SaveDataFile(const PuzzleState& puzzle, const std::string& path, SafeWriteBatch& batch);
 
 }  // namespace zig

@@ -109,9 +109,46 @@ bool TakeOwnerOf(int fd, const struct stat& old) {
   return ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
+void FlushFolder(const std::string& folder) {
+  // Makes the renames durable; a failure here no longer endangers data.
+  const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.valid()) ::fsync(folderFd.get());
+}
+
+bool Holds(const std::vector<std::string>& folders, const std::string& folder) {
+  // A batch writes to one folder or a few: the newest is looked at first.
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+    if (*it == folder) return true;
+  }
+  return false;
+}
+
+// What a write leaves to its batch.
+struct BatchPart {
+  std::vector<std::string>* swept = nullptr;    // null: clear stale temporaries
+  std::vector<std::string>* toFlush = nullptr;  // null: flush the folder now
+};
+
+IoResult WriteFile(const std::string& path, std::string_view bytes, const BatchPart& batch);
+
 }  // namespace
 
 IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  return WriteFile(path, bytes, {});
+}
+
+IoResult SafeWriteBatch::Write(const std::string& path, std::string_view bytes) {
+  return WriteFile(path, bytes, {&swept_, &toFlush_});
+}
+
+void SafeWriteBatch::Finish() {
+  for (const std::string& folder : toFlush_) FlushFolder(folder);
+  toFlush_.clear();
+}
+
+namespace {
+
+IoResult WriteFile(const std::string& path, std::string_view bytes, const BatchPart& batch) {
   if (path.empty()) return SystemFailure("cannot create", ENOENT);
   std::string target = path;
   struct stat old {};
@@ -130,7 +167,10 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (replacing && old.st_nlink > 1) return WriteFileInPlace(target, bytes);
 
   const std::string folder = FolderOf(target);
-  RemoveStaleTemporaries(folder);
+  if (batch.swept == nullptr || !Holds(*batch.swept, folder)) {
+    RemoveStaleTemporaries(folder);
+    if (batch.swept != nullptr) batch.swept->push_back(folder);
+  }
   TemporaryFile temp = TemporaryFile::Create(folder);
   if (!temp.valid()) {
     // A folder that takes no new file (no write permission on it) still lets
@@ -163,10 +203,13 @@ IoResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const IoResult replaced = temp.Replace(target);
   if (!replaced.ok) return replaced;
 
-  // Make the rename itself durable; a failure here no longer endangers data.
-  const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folderFd.valid()) ::fsync(folderFd.get());
+  if (batch.toFlush == nullptr) {
+    FlushFolder(folder);
+  } else if (!Holds(*batch.toFlush, folder)) {
+    batch.toFlush->push_back(folder);
+  }
   return {};
 }
 
+}  // namespace
 }  // namespace zig

@@ -66,16 +66,17 @@ inline void ExcludeCandidate(SolveBoard& board, int column, int row, int height)
   ExcludeHeights(board, CellIndex(column, row), HeightBit(height));
 }
 
-// Puts a height into an empty cell with all that follows from it; a filled
-// cell is a contradiction and changes nothing. The height need not be a
-// candidate (the clue-1 start rule places N unconditionally).
-inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
+// The lanes beyond a board of up to eight hold padding (kFilled), which no
+// placement changes: such boards work on the first block of each line alone.
+template <bool kSmall>
+inline Lanes HighBlock(Lanes lanes) {
+  return kSmall ? Lanes{} : lanes;
+}
+
+template <bool kSmall>
+inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
   SolveGrid& grid = board.grid;
   const int index = CellIndex(column, row);
-  if (grid.value[index] > 0) {
-    board.status = STATUS_NO_SOLUTION;
-    return;
-  }
   const std::uint16_t bit = HeightBit(height);
   const std::uint16_t keep = static_cast<std::uint16_t>(~bit);
   const std::uint16_t lostHere = grid.candidates[index];
@@ -86,11 +87,11 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   // The column in two blocks of lanes, one lane per row.
   std::uint16_t* columnCells = &grid.candidates[CellIndex(column, 0)];
   const Lanes low = LoadLanes(columnCells);
-  const Lanes high = LoadLanes(columnCells + kLaneCount);
+  const Lanes high = HighBlock<kSmall>(LoadLanes(columnCells + kLaneCount));
   const Lanes lowNow = low & keep;
   const Lanes highNow = high & keep;
   StoreLanes(columnCells, lowNow);
-  StoreLanes(columnCells + kLaneCount, highNow);
+  if (!kSmall) StoreLanes(columnCells + kLaneCount, highNow);
   const Lanes lowLost = low ^ lowNow;
   const Lanes highLost = high ^ highNow;
   const ByteLanes lostFlags = ByteFlags(lowLost != 0, highLost != 0);
@@ -110,7 +111,16 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   // The row, gathered into lanes the same way, one lane per column; the
   // columns beyond the field hold kFilled like the padding rows.
   std::uint16_t* rowCells = &grid.candidates[CellIndex(0, row)];
-  const auto [across, acrossHigh] = LoadRowLanes(rowCells);
+  Lanes across;
+  Lanes acrossHigh;
+  if (kSmall) {
+    across = LoadRowLowLanes(rowCells);
+    acrossHigh = Lanes{};
+  } else {
+    const LineLanes lanes = LoadRowLanes(rowCells);
+    across = lanes.low;
+    acrossHigh = lanes.high;
+  }
   const Lanes acrossNow = across & keep;
   const Lanes acrossHighNow = acrossHigh & keep;
   const Lanes acrossLost = across ^ acrossNow;
@@ -159,6 +169,21 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   grid.placedCount[RowLine(row)]++;
   grid.emptyCount--;
   board.changeCount = 1;
+}
+
+// Puts a height into an empty cell with all that follows from it; a filled
+// cell is a contradiction and changes nothing. The height need not be a
+// candidate (the clue-1 start rule places N unconditionally).
+inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
+  if (board.grid.value[CellIndex(column, row)] > 0) {
+    board.status = STATUS_NO_SOLUTION;
+    return;
+  }
+  if (board.n > kLaneCount) {
+    PlaceValueOn<false>(board, column, row, height);
+  } else {
+    PlaceValueOn<true>(board, column, row, height);
+  }
 }
 
 // Empties the field and applies the start rules of the clues.

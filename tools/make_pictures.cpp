@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
   };
   const Picture pictures[] = {
       {"sprites", DrawSpriteSheet(), StandardPalette(), 4},
+      {"sprites_en", DrawSpriteSheet(zig::DisplayLanguage::English), StandardPalette(), 4},
       {"rule_example", DrawRuleExample(), rulePalette, 8},
       {"icon", DrawIcon(), StandardPalette(), 4},
   };

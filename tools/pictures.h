@@ -2,10 +2,13 @@
 
 #include <QImage>
 
+#include "core/display_language.h"
+
 namespace zig::pictures {
 
 // Each picture as an RGB32 image whose pixels are all palette colours.
-QImage DrawSpriteSheet();  // 231 x 352, standard 16 colours
+// 231 x 352, standard 16 colours; the labels in the language given.
+QImage DrawSpriteSheet(DisplayLanguage language = DisplayLanguage::Japanese);
 QImage DrawRuleExample();  // 192 x 77, 16 colours and the light grey ground
 QImage DrawIcon();         // 32 x 32, standard 16 colours
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cmath>
 
+#include "core/display_language.h"
 #include "core/font_families.h"
 #include "core/program_title.h"
 #include "core/screen_layout.h"
@@ -201,6 +202,18 @@ void DrawRuns(QImage& sheet, const std::vector<TextRun>& runs, double cx, double
   }
 }
 
+// A Latin text set whole in the proportional gothic, so that its spaces and
+// letter widths stay, centred at (cx, cy) as DrawRuns centres.
+void DrawLatinText(QImage& sheet, const QString& text, int pixelSize, double cx, double cy,
+                   int colour) {
+  int baseline = 0;
+  Mask mask = Mask::FromText(GothicFont(pixelSize, true), text, kTextThreshold, &baseline);
+  mask = mask.Emboldened();
+  const int left = static_cast<int>(std::lround(cx - mask.width() / 2.0));
+  const int top = static_cast<int>(std::lround(cy - mask.height() / 2.0));
+  Stamp(sheet, mask, left, top, colour);
+}
+
 struct ButtonLook {
   int y;
   std::vector<TextRun> text;
@@ -208,6 +221,30 @@ struct ButtonLook {
   int ink;
   int shade;
 };
+
+struct LatinButtonLook {
+  int y;
+  const char* text;
+  int body;
+  int ink;
+  int shade;
+};
+
+void DrawLatinButtons(QImage& sheet) {
+  const int x = L::kSheetButtonX;
+  const LatinButtonLook looks[] = {
+      {L::kButtonToAnswer, "Solve mode", kBlue, kWhite, kNavy},
+      {L::kButtonToCreate, "Edit mode", kBlue, kWhite, kNavy},
+      {L::kButtonRestart, "Restart", kLime, kRed, kGreen},
+      {L::kButtonClearAll, "Clear all", kRed, kWhite, kMaroon},
+      {L::kButtonUndo, "Undo", kLime, kBlack, kGreen},
+      {L::kButtonAutoSolve, "Auto solve", kYellow, kBlue, kOlive},
+  };
+  for (const auto& look : looks) {
+    DrawPill(sheet, x, look.y, look.body, look.shade);
+    DrawLatinText(sheet, QString::fromLatin1(look.text), 14, x + 50.0, look.y + 17.0, look.ink);
+  }
+}
 
 void DrawButtons(QImage& sheet) {
   const int x = L::kSheetButtonX;
@@ -273,12 +310,17 @@ void DrawPencil(QImage& sheet, int x, int y) {
   }
 }
 
-void DrawModeLabel(QImage& sheet, L::Point at, bool create) {
+void DrawModeLabel(QImage& sheet, L::Point at, bool create, DisplayLanguage language) {
   Fill(sheet, at.x, at.y, L::kModeLabelSize.width, L::kModeLabelSize.height, kTeal);
   if (create) {
     DrawQuestionMark(sheet, at.x + 4, at.y + 4);
   } else {
     DrawPencil(sheet, at.x + 2, at.y + 3);
+  }
+  if (language == DisplayLanguage::English) {
+    const QString text = create ? QStringLiteral("Editing") : QStringLiteral("Solving");
+    DrawLatinText(sheet, text, 15, at.x + 59.0, at.y + 11.0, kWhite);
+    return;
   }
   const QString text = create ? QStringLiteral("作成モード") : QStringLiteral("解答モード");
   DrawRuns(sheet, {{text, 15, true}}, at.x + 59.0, at.y + 11.0, kWhite, 1);
@@ -291,15 +333,20 @@ void DrawCandidateMark(QImage& sheet, int k) {
   Stamp(sheet, SmallDigit(k), box.x + offset.x, box.y + offset.y, kRed);
 }
 
-void DrawTitle(QImage& sheet) {
+void DrawTitle(QImage& sheet, DisplayLanguage language) {
   Fill(sheet, L::kSheetTitle.x, L::kSheetTitle.y, 201, 25, kTeal);
+  if (language == DisplayLanguage::English) {
+    DrawLatinText(sheet, QStringLiteral("Zigguret Puzzle"), 20, L::kSheetTitle.x + 100.0,
+                  L::kSheetTitle.y + 11.5, kWhite);
+    return;
+  }
   DrawRuns(sheet, {{QString::fromUtf8(kAppTitle), 20, true}}, L::kSheetTitle.x + 100.0,
            L::kSheetTitle.y + 11.5, kWhite, 1);
 }
 
 }  // namespace
 
-QImage DrawSpriteSheet() {
+QImage DrawSpriteSheet(DisplayLanguage language) {
   QImage sheet(L::kSheetSize.width, L::kSheetSize.height, QImage::Format_RGB32);
   sheet.fill(PaletteRgb(kWhite));
 
@@ -324,9 +371,13 @@ QImage DrawSpriteSheet() {
   for (int y = 0; y <= 120; y += 24) HLine(sheet, 72, 96, y, kBlack);
 
   // Buttons and mode labels.
-  DrawButtons(sheet);
-  DrawModeLabel(sheet, L::kSheetCreateLabel, true);
-  DrawModeLabel(sheet, L::kSheetAnswerLabel, false);
+  if (language == DisplayLanguage::English) {
+    DrawLatinButtons(sheet);
+  } else {
+    DrawButtons(sheet);
+  }
+  DrawModeLabel(sheet, L::kSheetCreateLabel, true, language);
+  DrawModeLabel(sheet, L::kSheetAnswerLabel, false, language);
   VLine(sheet, 101, 0, 256, kBlack);
   for (int y : {210, 233, 256}) HLine(sheet, 101, 203, y, kBlack);
 
@@ -336,7 +387,7 @@ QImage DrawSpriteSheet() {
   VLine(sheet, 227, 0, 216, kBlack);
   for (int y = 0; y <= 216; y += 24) HLine(sheet, 203, 227, y, kBlack);
 
-  DrawTitle(sheet);
+  DrawTitle(sheet, language);
   return sheet;
 }
 

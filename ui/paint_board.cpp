@@ -74,7 +74,13 @@ QFont StatusFont() {
 }
 
 void DrawStatusLine(QPainter& painter, int status) {
-  const QString text = QString::fromUtf8(StatusLineText(status));
+  const DisplayLanguage language = ShownLanguage();
+  if (language != DisplayLanguage::Japanese && status != STATUS_NONE) {
+    // The Japanese blanks clear the line as wide as its longest message; the
+    // shorter translations clear the same width first.
+    DrawStatusText(painter, L::kStatusTextPos, QString::fromUtf8(StatusLineText(STATUS_NONE)));
+  }
+  const QString text = QString::fromUtf8(StatusLineText(status, language));
   if (!text.isEmpty()) DrawStatusText(painter, L::kStatusTextPos, text);
 }
 
@@ -140,15 +146,18 @@ void DrawStatusNote(QPainter& painter, const PuzzleState& puzzle, const QString&
   painter.restore();
 }
 
+QImage LoadSpriteSheet(const QString& path) {
+  const QImage loaded(path);
+  if (loaded.width() != L::kSheetSize.width || loaded.height() != L::kSheetSize.height) {
+    return QImage();
+  }
+  return loaded.convertToFormat(QImage::Format_RGB32);
+}
+
 const QImage& SpriteSheet() {
-  static const QImage sheet = [] {
-    const QImage loaded(QStringLiteral(":/zigguret/sprites.bmp"));
-    if (loaded.width() != L::kSheetSize.width || loaded.height() != L::kSheetSize.height) {
-      return QImage();
-    }
-    return loaded.convertToFormat(QImage::Format_RGB32);
-  }();
-  return sheet;
+  static const QImage japanese = LoadSpriteSheet(QStringLiteral(":/zigguret/sprites.bmp"));
+  static const QImage english = LoadSpriteSheet(QStringLiteral(":/zigguret/sprites_en.bmp"));
+  return ShownLanguage() == DisplayLanguage::English ? english : japanese;
 }
 
 void PaintBoard(QPainter& painter, const PuzzleState& puzzle, PaintWork work,

@@ -1,5 +1,6 @@
 #include "ui/player_overlay.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include "core/font_families.h"
@@ -101,7 +102,7 @@ void DrawCursor(QPainter& painter, const Rect& box) {
 }  // namespace
 
 QString SolvedMessage() {
-  return QStringLiteral("正解です！\u3000おめでとうございます\u3000\u3000\u3000\u3000\u3000");
+  return QCoreApplication::translate("Player", "正解です！　おめでとうございます　　　　　");
 }
 
 Rect StatusLineRect() {

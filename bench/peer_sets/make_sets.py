@@ -134,7 +134,7 @@ def unique_clue_id(cli, path, n, clues, solution):
         clues[index] = truth[index]
 
 
-def derive(cli, peer, path, game_id):
+def derive(cli, peer, path, game_id, keep_stuck=False):
     """The clue-only id for one peer id, or None with the reason on stderr."""
     n, clues, givens = parse_id(game_id)
     solution = peer_solution(peer, n, game_id)
@@ -149,7 +149,7 @@ def derive(cli, peer, path, game_id):
     if zig_verdict(cli, path, clue_id(n, truth)) != "unique":
         return None, "all the solution's clues have several solutions"
     unique = unique_clue_id(cli, path, n, clues, solution)
-    if zig_solution(cli, path, n) != solution:
+    if not keep_stuck and zig_solution(cli, path, n) != solution:
         return None, "zigguret's solve does not finish"
     if peer_solution(peer, n, unique) != solution:
         return None, "the peer does not solve the clue-only id"
@@ -165,6 +165,8 @@ def main():
     parser.add_argument("--sources", help="also write the peer ids used here")
     parser.add_argument("--quiet", action="store_true",
                         help="say nothing of the ids passed over")
+    parser.add_argument("--keep-stuck", action="store_true",
+                        help="keep unique ids that zigguret's solve does not finish")
     parser.add_argument("ids", help="file of peer ids, one a line; - reads stdin")
     args = parser.parse_args()
     lines = sys.stdin if args.ids == "-" else open(args.ids)
@@ -176,7 +178,7 @@ def main():
             game_id = line.strip()
             if not game_id:
                 continue
-            unique, reason = derive(args.cli, args.peer, path, game_id)
+            unique, reason = derive(args.cli, args.peer, path, game_id, args.keep_stuck)
             if unique is None:
                 passed_over[reason] += 1
                 if not args.quiet:

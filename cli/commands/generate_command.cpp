@@ -20,6 +20,7 @@
 #include "cli/number_options.h"
 #include "compose/explain/explain.h"
 #include "io/data_file.h"
+#include "io/safe_write.h"
 
 namespace zig::cli {
 
@@ -61,8 +62,9 @@ std::string PuzzlePath(const GenerateCommandOptions& options, int index) {
 namespace {
 
 // Writes one puzzle to its file, or to out for "-".
-IoResult WritePuzzle(const PuzzleState& puzzle, const std::string& path, std::ostream& out) {
-  if (path != "-") return SaveDataFile(puzzle, path);
+IoResult WritePuzzle(const PuzzleState& puzzle, const std::string& path, std::ostream& out,
+                     SafeWriteBatch& files) {
+  if (path != "-") return SaveDataFile(puzzle, path, files);
   // A failed write to standard output is told, with its reason, when the run
   // ends.
   out << EncodeDataFile(puzzle) << std::flush;
@@ -129,6 +131,8 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
   generate.jobs = options.jobs;
   // Each puzzle is written as it comes; a long run keeps none in memory.
   generate.keepPuzzles = false;
+  // A folder of many puzzles costs the same per file, however many it holds.
+  SafeWriteBatch files;
   int written = 0;
   bool writeFailed = false;
   std::vector<BookSource> book;  // the puzzles made, for --book
@@ -172,7 +176,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
           book.push_back({"puzzle " + std::to_string(index + 1), made.puzzle});
         }
         const IoResult saved =
-            options.output.empty() ? IoResult{} : WritePuzzle(made.puzzle, path, out);
+            options.output.empty() ? IoResult{} : WritePuzzle(made.puzzle, path, out, files);
         if (!saved.ok) {
           err << "zigguret-cli: " << path << ": " << saved.message << "\n";
           writeFailed = true;
@@ -184,6 +188,7 @@ int RunGenerate(const GenerateCommandOptions& options, std::ostream& out, std::o
         return written < options.count;
       });
   endLine();
+  files.Finish();
   if (writeFailed) return kExitWriteFailed;
   if (!options.book.empty() && !book.empty()) {
     int pages = 0;
@@ -313,7 +318,8 @@ Command AddGenerateCommand(CLI::App& parser) {
   app->add_option("--time", options.seconds, "bound of the whole search, seconds")
       ->check(Seconds())
       ->capture_default_str();
-  app->add_option("--jobs", options.jobs, "threads making puzzles, 0: one per core")
+  app->add_option("--jobs", options.jobs,
+                  "threads making puzzles, 0: as the CPUs given and the run suit")
       ->check(WholeNumber(0, 256))
       ->capture_default_str();
   app->add_option("-o,--output", options.output,

@@ -24,7 +24,7 @@ struct GenerateCommandOptions {
   compose::ClueAmount clues = compose::ClueAmount::kMinimal;
   compose::ClueSymmetry symmetry = compose::ClueSymmetry::kNone;
   double seconds = 60;
-  int jobs = 0;  // threads; 0: one per core
+  int jobs = 0;  // threads; 0: compose::DefaultJobs
   // Rewrite one progress line in place at least once a second (for a
   // terminal); otherwise write a line only when the search got further.
   bool liveProgress = false;

@@ -47,7 +47,7 @@ std::string SolveReport(const PuzzleState& puzzle, const std::string& file,
     return JsonText(object);
   }
   std::string outcome = "outcome: " + OutcomeWord(puzzle);
-  if (!StatusMessage(puzzle.status).empty()) outcome += " " + StatusMessage(puzzle.status);
+  if (!StatusText(puzzle.status).empty()) outcome += " " + StatusText(puzzle.status);
   return outcome + "\n" + FieldReport(puzzle);
 }
 

@@ -250,6 +250,17 @@ TEST_F(AccessibilityTest, MenusLookAsWithTheKeysWrittenInTheirLabels) {
       action->setCheckable(item.checkable);
     }
     QMenu& shown = *top->menu();
+    // Items added beside the resource (the language menu) are copied as shown.
+    for (qsizetype i = written.actions().size(); i < shown.actions().size(); ++i) {
+      QAction* extra = shown.actions().at(i);
+      if (extra->isSeparator()) {
+        written.addSeparator();
+      } else if (extra->menu() != nullptr) {
+        written.addMenu(extra->text());
+      } else {
+        written.addAction(extra->text());
+      }
+    }
     for (int i = 0; i < shown.actions().size(); ++i) {
       written.actions().at(i)->setChecked(shown.actions().at(i)->isChecked());
     }

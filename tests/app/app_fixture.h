@@ -126,6 +126,7 @@ class AppTest : public ::testing::Test {
     PlayerSession& player = view().Player();
     player.Restart();
     player.SetShowMistakes(false);
+    player.SetAnnounceSolved(false);
     player.SetNotesAutoClear(true);
     frame().show();
     frame().activateWindow();

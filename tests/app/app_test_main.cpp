@@ -10,6 +10,10 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window is checked as it shows under a C locale, whatever locale the
+  // tests run in; the English window has tests of its own.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(name);
+  qputenv("LANG", "C.UTF-8");
   QTemporaryDir profile;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
   zig::CZigguretApp app(argc, argv);

@@ -285,10 +285,8 @@ TEST_F(PlayerTest, APlacementClearsItsHeightFromTheNotesOfItsLinesRedoToo) {
   } cases[] = {
       {"last cell of the row", {Press(BarAt(2)), note(3, 1), Press(CellAt(0, 1))}, 3, 1},
       {"last cell of the column", {Press(BarAt(2)), note(1, 3), Press(CellAt(1, 0))}, 1, 3},
-      {"redone placement",
-       {Press(BarAt(1)), note(1, 0), Press(CellAt(0, 0)), undo, note(1, 0), redo},
-       1,
-       0},
+      // The undo brings the cleared note back; the redo clears it again.
+      {"redone placement", {Press(BarAt(1)), note(1, 0), Press(CellAt(0, 0)), undo, redo}, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -379,14 +377,22 @@ TEST_F(PlayerTest, MistakesShowInRedOnlyWhenSwitchedOn) {
   EXPECT_TRUE(ViewShowsTheBoardAlone());
 }
 
-TEST_F(PlayerTest, AFieldSolvedByKeysIsAnnouncedOnceWhenMistakesAreShown) {
-  for (const bool shown : {false, true}) {
-    SCOPED_TRACE(shown);
+// ﾐｽを表示 announces the solved field as it always has; 完成を知らせる does
+// so on its own, without the mistake marks.
+TEST_F(PlayerTest, AFieldSolvedByKeysIsAnnouncedOnceWhenMistakesOrTheAnnouncementAreOn) {
+  const struct {
+    bool mistakes;
+    bool announce;
+  } settings[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& setting : settings) {
+    const bool shown = setting.mistakes || setting.announce;
+    SCOPED_TRACE(std::to_string(setting.mistakes) + std::to_string(setting.announce));
     thePuzzle = PuzzleState{};
     thePuzzle.paintPhase = 2;
     PutRulesExampleIn(MODE_ANSWER_START);
     view().Player().Restart();
-    view().Player().SetShowMistakes(shown);
+    view().Player().SetShowMistakes(setting.mistakes);
+    view().Player().SetAnnounceSolved(setting.announce);
     view().update();
     // Row by row, rows 1 and 3 walked from the right.
     std::vector<Input> keys = {Key(Qt::Key_Up)};
@@ -421,6 +427,17 @@ TEST_F(PlayerTest, AFieldSolvedByKeysIsAnnouncedOnceWhenMistakesAreShown) {
     EXPECT_FALSE(view().Player().SolvedMessageShown()) << "no redo after a change by hand";
     Run({Key(Qt::Key_PageUp)});
     EXPECT_TRUE(view().Player().SolvedMessageShown()) << "undo of the clearing";
+  }
+}
+
+TEST_F(PlayerTest, TheAnnouncementIsOffByDefaultAndItsMenuItemSwitchesAndRemembersIt) {
+  EXPECT_FALSE(MenuItem(ID_VIEW_ANNOUNCE_SOLVED)->isChecked());
+  for (const bool on : {true, false}) {
+    Command(ID_VIEW_ANNOUNCE_SOLVED);
+    EXPECT_EQ(MenuItem(ID_VIEW_ANNOUNCE_SOLVED)->isChecked(), on);
+    EXPECT_EQ(ReadSettingsFlag(kAnnounceSolvedFlag), on);
+    EXPECT_EQ(view().Player().AnnounceSolved(), on);
+    EXPECT_FALSE(view().Player().ShowMistakes()) << "a setting of its own";
   }
 }
 

@@ -75,6 +75,11 @@ class CliTest : public ::testing::Test {
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     std::vector<std::string> environment(env);
+    // The texts are checked in the Japanese of a C locale unless a test
+    // names its own locale; the first of a repeated name counts.
+    for (const char* pin : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=C.UTF-8"}) {
+      environment.emplace_back(pin);
+    }
     for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
@@ -391,6 +396,36 @@ TEST_F(CliTest, ShowAsTextAndJson) {
   EXPECT_EQ(object["candidates"][1][3], nlohmann::json::array());
   EXPECT_EQ(object["history"],
             nlohmann::ordered_json::parse(R"([{"column": 3, "row": 1, "previous": 0}])"));
+}
+
+// The status texts follow the locale as the window does; the JSON does not
+// change with it.
+TEST_F(CliTest, StatusTextsSpeakTheLocalesLanguageAndTheJsonNever) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "--left", "4,4,4,4", "-o", in}).exitCode, 0);
+  struct Case {
+    std::vector<std::string> env;
+    std::string firstLine;
+  };
+  const std::string japanese = "outcome: no-solution この問題は成立していません\n";
+  const std::string english = "outcome: no-solution This puzzle has no solution\n";
+  const Case cases[] = {
+      {{"LANG=C"}, japanese},
+      {{"LANG=POSIX"}, japanese},
+      {{"LANG=ja_JP.UTF-8"}, japanese},
+      {{"LANG=en_US.UTF-8"}, english},
+      {{"LANG=de_DE.UTF-8"}, english},
+      {{"LC_ALL=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, japanese},
+      {{"LANGUAGE=en", "LANG=ja_JP.UTF-8"}, english},
+  };
+  const std::string json = Run({"solve", in, "--json"}).out;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env.front());
+    const Outcome o = Run({"solve", in}, "", "", c.env);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1), c.firstLine);
+    EXPECT_EQ(Run({"solve", in, "--json"}, "", "", c.env).out, json);
+  }
 }
 
 TEST_F(CliTest, SolveJsonIsTheShowObjectWithTheOutcome) {

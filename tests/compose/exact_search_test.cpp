@@ -6,9 +6,11 @@
 #include <random>
 #include <string>
 
+#include "compose/sat_search.h"
 #include "tests/compose/compose_test_support.h"
 #include "tests/solver/random_puzzle.h"
 #include "tests/support/all_solutions.h"
+#include "tests/support/clues.h"
 
 namespace zig::test {
 namespace {
@@ -232,6 +234,24 @@ TEST(ExactSearch, GivesUpAtAPassedDeadline) {
   const compose::SearchResult found =
       FindSolutions(puzzle, 1000000, compose::Deadline::AfterSeconds(0));
   EXPECT_FALSE(found.finished);
+}
+
+// A generated 12x12 puzzle on which the search alone wanders for long
+// before it has proved the one solution: the answer is the second engine's.
+TEST(ExactSearch, ProvesAHardUniquePuzzleAsTheSecondEngineDoes) {
+  // Top, bottom, left and right clues by index, 0 for none.
+  const SideClues clues = {{0, 0, 0, 9, 0, 7, 11, 10, 8, 0, 0, 12},
+                           {2, 2, 2, 0, 2, 0, 0, 0, 0, 2, 2, 0},
+                           {0, 1, 5, 0, 0, 0, 0, 0, 2, 0, 0, 0},
+                           {0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0}};
+  const PuzzleState puzzle = CluePuzzle(12, clues);
+  const compose::SearchResult found = FindSolutions(puzzle, 2);
+  const compose::SearchResult second = compose::FindSolutionsBySat(puzzle, 2);
+  ASSERT_TRUE(found.finished);
+  ASSERT_TRUE(second.finished);
+  ASSERT_EQ(found.solutions.size(), 1u);
+  ASSERT_EQ(second.solutions.size(), 1u);
+  EXPECT_EQ(Rows(found.solutions[0]), Rows(second.solutions[0]));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "compose/generator.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "compose/capped_solve.h"
@@ -128,6 +131,74 @@ TEST(Generator, SamePuzzlesWhateverTheNumberOfThreads) {
       EXPECT_EQ(CluesText(alone.puzzles[i].puzzle), CluesText(many.puzzles[i].puzzle)) << i;
     }
   }
+}
+
+// The threads of this process, as the system lists them.
+int ThreadsNow() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+// The default number of threads follows the CPUs the caller may run on and
+// what the run can use of them.
+TEST(Generator, DefaultThreadsFollowTheCpusGiven) {
+  cpu_set_t mine;
+  CPU_ZERO(&mine);
+  ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+  // Two of this machine's CPUs, or its only one.
+  cpu_set_t given;
+  CPU_ZERO(&given);
+  for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&given) < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &mine)) CPU_SET(cpu, &given);
+  }
+  const int cpus = CPU_COUNT(&given);
+
+  struct Case {
+    int n;
+    std::optional<Grade> grade;
+    int count;
+    int threads;
+  };
+  const Case cases[] = {
+      {12, Grade::kDeep, 1, cpus},    // attempts at one puzzle fill every CPU
+      {10, Grade::kBeyond, 1, cpus},  //
+      {5, Grade::kDeep, 1, cpus},     // small, but its attempts are slow
+      {4, std::nullopt, 2000, 1},     // quick puzzles: one thread
+      {5, Grade::kTrials, 50, 1},     //
+      {7, std::nullopt, 1, 1},        // one attempt makes the one puzzle
+      {7, std::nullopt, 40, cpus},    //
+  };
+  int started = 0;
+  std::thread caller([&] {
+    // Affinity belongs to a thread and passes on to the threads it starts.
+    ASSERT_EQ(sched_setaffinity(0, sizeof given, &given), 0);
+    EXPECT_EQ(compose::CpusGiven(), cpus);
+    for (const Case& c : cases) {
+      SCOPED_TRACE("N " + std::to_string(c.n) + " count " + std::to_string(c.count));
+      compose::GenerateOptions options;
+      options.n = c.n;
+      options.grade = c.grade;
+      options.count = c.count;
+      EXPECT_EQ(compose::DefaultJobs(options), c.threads);
+    }
+    // A run that cannot finish in its time, counted while it runs.
+    compose::GenerateOptions options;
+    options.n = 12;
+    options.grade = Grade::kDeep;
+    options.seconds = 1.5;
+    options.keepPuzzles = false;
+    const int before = ThreadsNow();
+    const compose::GenerateResult result =
+        compose::Generate(options, [&](const compose::GenerateProgress&) {
+          started = std::max(started, ThreadsNow() - before);
+          return true;
+        });
+    EXPECT_EQ(result.threads, cpus);
+  });
+  caller.join();
+  EXPECT_EQ(started, cpus);
 }
 
 // A puzzle of the solver's route is solved in its grade, the exact search

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "core/screen_layout.h"
 #include "press_test_support.h"
@@ -228,6 +230,131 @@ TEST(NotesTest, RestartClearAllAndAnotherPuzzleForgetThem) {
     c.change(f);
     EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 1, 1), 0) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace zig
+
+namespace zig {
+namespace {
+
+std::uint16_t Bit(int height) {
+  return static_cast<std::uint16_t>(1u << (height - 1));
+}
+
+// Undo of a placement brings back exactly the notes its auto-clear took, a
+// redo takes them out again, and a clear's undo (a tower coming back) or a
+// record of another placement touches none.
+TEST(NotesUndoTest, UndoBringsBackWhatThePlacementClearedAndRedoClearsItAgain) {
+  PlayerFixture f;
+  f.Toggle(0, 2, 4);
+  f.Toggle(3, 0, 4);
+  f.Toggle(3, 2, 4);
+  f.Toggle(3, 2, 1);
+  f.Toggle(4, 4, 4);
+  f.Toggle(1, 2, 2);
+  const PencilNotes before = f.memory.notes;
+  f.Place(3, 2, 4);
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 2), 0);
+  f.Undo();
+  EXPECT_EQ(f.Value(3, 2), 0);
+  EXPECT_EQ(std::memcmp(&f.memory.notes, &before, sizeof before), 0) << "all notes back";
+  f.RedoCalls();
+  EXPECT_EQ(f.Value(3, 2), 4);
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 2), 0);
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 3, 0), 0);
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 4, 4), Bit(4));
+  f.Undo();
+  EXPECT_EQ(std::memcmp(&f.memory.notes, &before, sizeof before), 0) << "back after a redo too";
+
+  // A second placement: undoing both in turn brings back each one's notes.
+  f.Place(3, 2, 4);
+  f.Place(0, 0, 2);
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 1, 2), Bit(2)) << "not in line with (0, 0)";
+  f.Undo();
+  f.Undo();
+  EXPECT_EQ(std::memcmp(&f.memory.notes, &before, sizeof before), 0);
+
+  // A note added after the placement is not taken away by its undo.
+  f.Place(3, 2, 4);
+  f.Toggle(0, 1, 3);
+  f.Undo();
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 1), Bit(3));
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 2), Bit(4));
+}
+
+TEST(NotesUndoTest, WithoutAutoClearOrAfterAClearNothingComesBack) {
+  PlayerFixture f;
+  f.Toggle(0, 2, 4);
+  f.Place(3, 2, 4);
+  f.Clear(3, 2);
+  f.Undo();  // the tower comes back: its notes stay cleared
+  EXPECT_EQ(f.Value(3, 2), 4);
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 2), 0);
+  f.Undo();  // now the placement goes, and its notes come back
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 2), Bit(4));
+
+  PlayerFixture g;
+  g.memory.notesAutoClear = false;
+  g.Place(3, 2, 4);
+  g.Toggle(0, 2, 4);
+  g.Undo();
+  EXPECT_EQ(NotesOf(g.puzzle, g.memory.notes, 0, 2), Bit(4)) << "kept, never cleared";
+}
+
+TEST(NotesUndoTest, RecordsFollowAFullHistoryAsItDropsItsOldest) {
+  PlayerFixture f;
+  for (int i = 0; i < kHistorySize + 7; ++i) {
+    f.Place(4, 4, 1);
+    f.Clear(4, 4);
+  }
+  f.Toggle(0, 2, 3);
+  f.Place(3, 2, 3);
+  ASSERT_EQ(f.puzzle.historyLength, kHistorySize);
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 2), 0);
+  f.Undo();
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 2), Bit(3));
+}
+
+struct FillCase {
+  const char* name;
+  int n;
+  std::vector<std::array<int, 3>> towers;  // column, row, height
+  // The expected notes of some empty cells.
+  std::vector<std::array<int, 3>> notes;  // column, row, bit word
+};
+
+TEST(FillAllNotesTest, EveryEmptyCellGetsTheHeightsItsLinesStillAllow) {
+  const FillCase cases[] = {
+      {"empty 4", 4, {}, {{0, 0, 0b1111}, {3, 3, 0b1111}}},
+      {"one tower", 5, {{2, 1, 3}}, {{2, 0, 0b11011}, {0, 1, 0b11011}, {0, 0, 0b11111}}},
+      {"crossing lines", 5, {{0, 0, 1}, {4, 4, 5}}, {{0, 4, 0b01110}, {4, 0, 0b01110}}},
+      {"a full line",
+       4,
+       {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}},
+       {{3, 0, 0b1000}, {3, 1, 0b1111}, {0, 1, 0b1110}}},
+      {"beyond nine", 12, {{0, 0, 12}}, {{1, 1, 0x1ff}, {0, 1, 0x1ff}}},
+  };
+  for (const FillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerFixture f;
+    f.puzzle.boardSize = static_cast<std::int8_t>(c.n);
+    for (const auto& [column, row, height] : c.towers) f.Place(column, row, height);
+    f.Toggle(0, c.n - 1, 1);  // an old note is replaced, not added to
+    PressContext context = f.Context();
+    EXPECT_TRUE(FillAllNotes(context));
+    for (const auto& [column, row, word] : c.notes) {
+      EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, column, row), word) << column << "," << row;
+    }
+    for (const auto& [column, row, height] : c.towers) {
+      EXPECT_EQ(f.Value(column, row), height) << "towers stay";
+    }
+    EXPECT_FALSE(FillAllNotes(context)) << "a second fill changes nothing";
+  }
+  PlayerFixture creating;
+  creating.puzzle.mode = MODE_CREATE;
+  PressContext context = creating.Context();
+  EXPECT_FALSE(FillAllNotes(context));
 }
 
 }  // namespace

@@ -357,6 +357,35 @@ TEST(AtomicWriteTest, NextSaveRemovesTemporariesOfEndedProcesses) {
   }
 }
 
+// A batch writes each file as a single save does, replacing what was there,
+// and clears a folder's stale temporaries on its first file there.
+TEST(AtomicWriteTest, BatchWritesEachFileAndClearsStaleTemporariesOnce) {
+  TempDir dir;
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string stale = dir.File(".zigguret-" + std::to_string(ended) + "-0.tmp");
+  WriteBytes(stale, "left over");
+  WriteBytes(dir.File("b.zgt"), "old");
+  {
+    SafeWriteBatch batch;
+    ASSERT_TRUE(batch.Write(dir.File("a.zgt"), "first").ok);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    // One left now stays until a later batch: the folder was looked at.
+    WriteBytes(stale, "left over");
+    ASSERT_TRUE(batch.Write(dir.File("b.zgt"), "second").ok);
+    EXPECT_TRUE(std::filesystem::exists(stale));
+    EXPECT_FALSE(batch.Write(dir.File("missing/c.zgt"), "third").ok);
+  }
+  EXPECT_EQ(ReadBytes(dir.File("a.zgt")), "first");
+  EXPECT_EQ(ReadBytes(dir.File("b.zgt")), "second");
+  EXPECT_EQ(EntriesIn(dir.path()), 3u);
+  SafeWriteBatch later;
+  ASSERT_TRUE(later.Write(dir.File("a.zgt"), "again").ok);
+  EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
 // A save by root over another user's file hands the temporary to that user
 // before naming it, so a save killed there leaves a file of theirs. An
 // ordinary user's next save removes it wherever the folder lets that user

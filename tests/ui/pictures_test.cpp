@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSet>
 #include <string>
 
+#include "core/font_families.h"
 #include "core/screen_layout.h"
+#include "core/status_messages.h"
 
 namespace zig {
 namespace {
@@ -76,6 +80,7 @@ TEST(PicturesTest, FilesAreCompiledInWithTheirSizesAndDepths) {
   };
   const Case cases[] = {
       {":/zigguret/sprites.bmp", 231, 352, true},
+      {":/zigguret/sprites_en.bmp", 231, 352, true},
       {":/zigguret/icon.bmp", 32, 32, true},
       {":/zigguret/rule_example.bmp", 192, 77, false},
   };
@@ -259,6 +264,74 @@ TEST(RuleExampleTest, GroundAndColours) {
   EXPECT_GT(Count(image, all, kRed), 100) << "thick arrow";
   // The left field is empty, the right one solved.
   EXPECT_EQ(Count(image, QRect(0, 0, 96, 77), kGreen), 0);
+}
+
+}  // namespace
+}  // namespace zig
+
+namespace zig {
+namespace {
+
+// The English sheet differs from the Japanese only inside the labels, and
+// every label keeps clear of its box's ends: the rounded caps of a button,
+// the icon and the right edge of a mode label, the ends of the title.
+TEST(EnglishSpriteSheetTest, LabelsStayInsideTheirBoxes) {
+  const QImage japanese = Load(QStringLiteral(":/zigguret/sprites.bmp"));
+  const QImage english = Load(QStringLiteral(":/zigguret/sprites_en.bmp"));
+  ASSERT_EQ(english.size(), japanese.size());
+  struct Box {
+    const char* name;
+    QRect whole;   // the area a label may change
+    QRect inside;  // where its ink may go
+  };
+  const Box boxes[] = {
+      {"buttons", QRect(102, 0, 101, 210), QRect(102 + 8, 0, 101 - 16, 210)},
+      {"mode labels", QRect(102, 211, 101, 45), QRect(102 + 22, 211, 101 - 24, 45)},
+      {"title", QRect(0, 313, 201, 25), QRect(3, 313, 195, 25)},
+  };
+  int changed = 0;
+  for (int y = 0; y < english.height(); ++y) {
+    for (int x = 0; x < english.width(); ++x) {
+      if (english.pixel(x, y) == japanese.pixel(x, y)) continue;
+      ++changed;
+      const Box* owner = nullptr;
+      for (const Box& box : boxes) {
+        if (box.whole.contains(x, y)) owner = &box;
+      }
+      ASSERT_NE(owner, nullptr) << "changed outside every label at " << x << "," << y;
+      EXPECT_TRUE(owner->inside.contains(x, y))
+          << owner->name << ": ink at the box's end at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(changed, 0) << "the English sheet has the Japanese labels";
+}
+
+}  // namespace
+}  // namespace zig
+
+namespace zig {
+namespace {
+
+// The English status texts are drawn in the status line's font over the
+// width the Japanese blanks clear, and the other-solution message leaves
+// room for the heights drawn after it.
+TEST(EnglishStatusLineTest, EveryTextFitsTheLineAndLeavesTheMarkItsPlace) {
+  QFont font(QString::fromUtf8(kGothicFontFamily));
+  font.setPixelSize(layout::kStatusPixelSize);
+  const QFontMetrics metrics(font);
+  const int line = metrics.horizontalAdvance(QString::fromUtf8(StatusLineText(STATUS_NONE)));
+  for (int status = STATUS_NONE; status <= STATUS_OTHER_SOLUTION; ++status) {
+    const QString text = QString::fromUtf8(StatusLineText(status, DisplayLanguage::English));
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_LE(metrics.horizontalAdvance(text), line);
+    if (status != STATUS_NONE) {
+      EXPECT_FALSE(text.isEmpty());
+    }
+  }
+  const QString other =
+      QString::fromUtf8(StatusLineText(STATUS_OTHER_SOLUTION, DisplayLanguage::English));
+  EXPECT_LT(layout::kStatusTextPos.x + metrics.horizontalAdvance(other),
+            layout::kOtherSolutionHeightPos.x);
 }
 
 }  // namespace
