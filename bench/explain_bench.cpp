@@ -97,6 +97,39 @@ void HintAtDeepTrial12(benchmark::State& state) {
 }
 BENCHMARK(HintAtDeepTrial12)->Unit(benchmark::kMillisecond);
 
+// The clues' one solution, as a first hint finds it: the solver's solve,
+// and the exact search it spares.
+void SolutionBySolver12(benchmark::State& state) {
+  std::vector<PuzzleState> puzzles;
+  for (std::string_view id : kDeep12) puzzles.push_back(PuzzleFromId(id, MODE_CREATE));
+  for (auto _ : state) {
+    for (const PuzzleState& puzzle : puzzles) benchmark::DoNotOptimize(ex::SolvedBySolver(puzzle));
+  }
+  state.SetLabel("per puzzle: time / 2");
+}
+BENCHMARK(SolutionBySolver12)->Unit(benchmark::kMillisecond);
+
+void SolutionBySearch12(benchmark::State& state) {
+  std::vector<PuzzleState> puzzles;
+  for (std::string_view id : kDeep12) puzzles.push_back(PuzzleFromId(id, MODE_CREATE));
+  for (auto _ : state) {
+    for (const PuzzleState& puzzle : puzzles)
+      benchmark::DoNotOptimize(ex::SearchedSolutionsOf(puzzle));
+  }
+  state.SetLabel("per puzzle: time / 2");
+}
+BENCHMARK(SolutionBySearch12)->Unit(benchmark::kMillisecond);
+
+void SolutionBySolverShallow12(benchmark::State& state) {
+  std::vector<PuzzleState> puzzles;
+  for (std::string_view id : kShallow12) puzzles.push_back(PuzzleFromId(id, MODE_CREATE));
+  for (auto _ : state) {
+    for (const PuzzleState& puzzle : puzzles) benchmark::DoNotOptimize(ex::SolvedBySolver(puzzle));
+  }
+  state.SetLabel("per puzzle: time / 2");
+}
+BENCHMARK(SolutionBySolverShallow12)->Unit(benchmark::kMillisecond);
+
 // A whole path of a 12×12 that needs no trial of level two.
 void WholePath12(benchmark::State& state) {
   for (auto _ : state) {

@@ -80,13 +80,17 @@ int RunExplain(const ExplainCommandOptions& options) {
   if (!puzzle) return exitCode;
   compose::explain::ExplainOptions explainOptions;
   explainOptions.useTowers = puzzle->mode == MODE_ANSWER_START || puzzle->mode == MODE_ANSWERING;
+  // --steps is the hint on the command line: it stops where asked, as fast
+  // as the window's hint, and the level, which rates the whole path, is left
+  // to a run without it.
+  const bool partial = options.steps >= 0;
+  explainOptions.maxSteps = options.steps;
   const Explanation explanation = compose::explain::Explain(*puzzle, explainOptions);
   const auto summary = compose::explain::Summarize(explanation.steps);
-  const bool rated = explanation.verdict == Verdict::kExplained;
+  const bool explained = explanation.verdict == Verdict::kExplained;
+  const bool rated = explained && !partial;
   const int level = rated ? compose::explain::LevelOf(summary, puzzle->boardSize) : 0;
-  const std::size_t shown = options.steps < 0 ? explanation.steps.size()
-                                              : std::min(explanation.steps.size(),
-                                                         static_cast<std::size_t>(options.steps));
+  const std::size_t shown = explanation.steps.size();
 
   if (options.json) {
     nlohmann::ordered_json object;
@@ -121,12 +125,11 @@ int RunExplain(const ExplainCommandOptions& options) {
     compose::explain::DescribeWithChain(explanation.steps[i], 0, lines);
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  if (!rated) {
+  if (!explained) {
     text += VerdictLine(explanation) + "\n";
+  } else if (partial) {
+    if (!explanation.finished) text += "(more steps follow; the level needs the whole path)\n";
   } else {
-    if (shown < explanation.steps.size()) {
-      text += "(" + std::to_string(explanation.steps.size() - shown) + " more steps)\n";
-    }
     text += "level: " + std::to_string(level) + " " +
             std::string(compose::explain::LevelName(level)) + "\n";
     text += "steps: " + std::to_string(summary.steps);

@@ -6,6 +6,7 @@
 #include "compose/exact_search.h"
 #include "compose/explain/rules.h"
 #include "solver/reference/reference_solver.h"
+#include "solver/trial_engine.h"
 #include "solver/trial_probe.h"
 
 namespace zig::compose::explain {
@@ -322,7 +323,34 @@ bool NextStep(const Grid& grid, Step& step, const ExplainOptions& options) {
   return FindTrial(grid, order, options, step) || FindDeepTrial(grid, order, options, step);
 }
 
+std::optional<Field> SolvedBySolver(const PuzzleState& puzzle, const Deadline& deadline) {
+  if (!CluesInRange(puzzle)) return std::nullopt;
+  PuzzleState work = puzzle;
+  TrialOptions options;
+  // Trials of level two take the solver longer on a large field than the
+  // exact search takes; below them it finishes in milliseconds.
+  options.levelCap = 1;
+  options.stop = deadline.StopFlag();
+  options.deadline = deadline.End();
+  if (SolveInPlace(work, options).end != SolveEnd::kSolved) return std::nullopt;
+  Field field = FieldOf(work);
+  if (!IsSolution(puzzle, field)) return std::nullopt;
+  return field;
+}
+
 std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle, const Deadline& deadline) {
+  // Every round of a finished solve rules a candidate out by a contradiction,
+  // so the field it ends on is the clues' only one. Every other end of the
+  // solve, a contradiction too, is left to the search's verdict.
+  if (std::optional<Field> solved = SolvedBySolver(puzzle, deadline)) {
+    return std::vector<Field>{*solved};
+  }
+  if (deadline.Passed()) return std::nullopt;
+  return SearchedSolutionsOf(puzzle, deadline);
+}
+
+std::optional<std::vector<Field>> SearchedSolutionsOf(const PuzzleState& puzzle,
+                                                      const Deadline& deadline) {
   SearchLimits limits;
   limits.deadline = deadline;
   SearchResult search = FindSolutions(puzzle, limits);

@@ -70,10 +70,20 @@ Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options = {
 std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solution,
                                  const Deadline& deadline = Deadline::Never());
 
-// The clues' solutions, up to two, by the exact search; unset when it was
-// stopped first.
+// The clues' one solution when the solver's own solve, with trials of level
+// one at most, finishes on them (a finished solve proves it the only one);
+// unset when it does not finish, or is stopped.
+std::optional<Field> SolvedBySolver(const PuzzleState& puzzle,
+                                    const Deadline& deadline = Deadline::Never());
+
+// The clues' solutions, up to two: the solver's solution where it finishes,
+// else the exact search's; unset when it was stopped first.
 std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle,
-                                              const std::atomic<bool>* cancel = nullptr);
+                                              const Deadline& deadline = Deadline::Never());
+
+// The same by the exact search alone, whatever the solver makes of them.
+std::optional<std::vector<Field>> SearchedSolutionsOf(const PuzzleState& puzzle,
+                                                      const Deadline& deadline = Deadline::Never());
 
 // The next step from a grid whose clues have the given unique solution:
 // the simplest rule, else a trial of level one, else of level two. False

@@ -75,8 +75,16 @@ TEST_F(ExplainCommand, OneStepALineThenTheLevelAndTheCounts) {
 
   const Ran one = RunCli("explain --steps 1 " + Puzzle(kExample));
   const std::vector<std::string> first = Lines(one.out);
-  ASSERT_EQ(first.size(), 4u) << one.out;  // the step, what is left, level, counts
+  // The step and that more follow; the level rates the whole path, so only
+  // a run without --steps prints it.
+  ASSERT_EQ(first.size(), 2u) << one.out;
   EXPECT_EQ(first[0], lines[0]);
+  EXPECT_EQ(one.out.find("level: "), std::string::npos) << one.out;
+  const Json hint = Json::parse(RunCli("explain --json --steps 1 " + Puzzle(kExample)).out);
+  EXPECT_EQ(hint["verdict"], "explained");
+  EXPECT_EQ(hint["steps"].size(), 1u);
+  EXPECT_TRUE(hint["level"].is_null());
+  EXPECT_TRUE(hint["level_name"].is_null());
 }
 
 TEST_F(ExplainCommand, JsonHasTheDocumentedKeys) {
