@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/background_job.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 問題集を作る, the book command of the composer's tools.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/checked_status.h"
 
 namespace zig {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The composer's commands: checking, generating, copying and pasting
 // puzzles, undo by key and the live solution count.
 #include <QClipboard>

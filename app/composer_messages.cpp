@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/composer_messages.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/composer_settings.h"
 
 #include "app/settings_flags.h"

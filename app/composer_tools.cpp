@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/composer_tools.h"
 
 #include <QWidget>

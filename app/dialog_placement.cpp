@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/dialog_placement.h"
 
 #include <QMargins>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/generate_dialog.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/generator_fields.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/hint_painter.h"
 
 #include <QFont>

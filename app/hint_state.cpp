@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/hint_state.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/other_solution_marker.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's commands: redo, mistakes shown and the notes setting; and
 // the check marks of every setting on the menu.
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/player_session.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/puzzle_events.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/qt_window_services.h"
 
 #include <QMetaObject>

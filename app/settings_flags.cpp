@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/settings_flags.h"
 
 #include <QSettings>

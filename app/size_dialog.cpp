@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/size_dialog.h"
 
 #include <QCoreApplication>

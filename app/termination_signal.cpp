@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/termination_signal.h"
 
 #include <sys/socket.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/zigguret_app.h"
 
 #include <QCoreApplication>

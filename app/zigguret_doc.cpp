@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/zigguret_doc.h"
 
 #include "app/command_ids.h"

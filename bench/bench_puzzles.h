@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Fixed puzzles of the benchmarks written as game ids, "N:c1/c2/.../c4N"

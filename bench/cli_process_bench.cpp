@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up cost of zigguret-cli: whole processes, spawned and waited for, as
 // a shell runs them. show on a small file does next to no work, so its time is
 // mostly loading the program and its libraries; render loads the drawing

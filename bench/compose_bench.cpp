@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Composer tools' speed: counting solutions up to two on large boards (a
 // unique puzzle with few clues, clues with several solutions, no clues at
 // all), the hard tail of the exact search with each of its engines, what

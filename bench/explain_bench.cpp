@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The explaining solve: a hint (the next step) and a whole path.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Whole-process CPU time of zigguret-cli against the peer program.
 
 For each file of clue-only game ids (bench/peer_sets/*.ids by default) every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Solver speed: the program's bit-set solver ("Fast") against the plain
 // byte-flag reference ("Reference") on the same puzzles, in the same run.
 // Whole solves report the number of trial propagations and the time per

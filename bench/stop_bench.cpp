@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How soon long work ends once its stop flag is set, route by route: the
 // generator on the solver's route and on the exact search's, the check (the
 // count, with the hand-over to the second engine, the grading solve, the

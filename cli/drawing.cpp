@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/drawing.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing module of zigguret-cli: the printed page, the window picture
 // and the puzzle book, with the Qt session they need. Loaded by DrawToBytes
 // and BookToPdf.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/file_reports.h"
 
 #include <CLI/CLI.hpp>

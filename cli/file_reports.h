@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the commands that report on puzzle files (check, show, solve) share:

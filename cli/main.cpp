@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zigguret-cli: the puzzle's files, solver, text export, printed page and
 // window picture without a display.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Validators for the numbers on zigguret-cli's command line. CLI11's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/puzzle_report.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/qt_output.h"
 
 #include <QApplication>

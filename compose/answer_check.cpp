@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/answer_check.h"
 
 namespace zig::compose {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a puzzle book needs to know of each puzzle: its only solution, to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The solver's own solve, taken only as far as a grade allows. The generator

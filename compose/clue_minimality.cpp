@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/clue_minimality.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What "minimal" means for a puzzle's clues, in words the generator, the

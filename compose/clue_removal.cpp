@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/clue_removal.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The order of a clue-removal pass: which clue is looked at next, and when

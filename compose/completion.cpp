@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/completion.h"
 
 namespace zig::compose {

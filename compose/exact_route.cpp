@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/exact_route.h"
 
 #include <memory>

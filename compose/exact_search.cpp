@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/exact_search.h"
 
 #include <bit>

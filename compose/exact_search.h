@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The exact search: every field that meets a puzzle's clues, up to a limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/generate_attempt.h"
 
 #include "compose/redundant_clues.h"

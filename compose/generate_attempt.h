@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One attempt at one puzzle of a generate run. Puzzle k of a run is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Makes puzzles whose clues have exactly one solution. Two routes lead

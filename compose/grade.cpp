@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/grade.h"
 
 #include "compose/solve_knowing.h"

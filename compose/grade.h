@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How hard a puzzle is for the program's own solver, and what its clues

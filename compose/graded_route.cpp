@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/graded_route.h"
 
 #include <algorithm>

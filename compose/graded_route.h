@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Puzzles the program's own solver solves, in the grade asked. A solve ends

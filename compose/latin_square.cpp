@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/latin_square.h"
 
 #include <utility>

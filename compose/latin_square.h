@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Latin squares for the generator: a random one, the changes that keep a

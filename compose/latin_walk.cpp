@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/latin_walk.h"
 
 #include <memory>

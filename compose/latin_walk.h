@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Latin squares drawn uniformly at random: the Jacobson-Matthews chain on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/module_path.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/other_solution_mark.h"
 
 namespace zig::compose {

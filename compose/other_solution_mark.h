@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where a puzzle with several solutions leaves the choice open: the cell the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/redundant_clues.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Which clues of a puzzle with one solution could go, each on its own, with

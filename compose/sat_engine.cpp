@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/sat_engine.h"
 
 #include <z3++.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The SAT engine behind FindSolutionsBySat (sat_search.h). It brings libz3,

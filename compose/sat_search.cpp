@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/sat_search.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/solve_knowing.h"
 
 #include "compose/capped_solve.h"

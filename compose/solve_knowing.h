@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The solver with a solution found beforehand. Trials whose outcome a known

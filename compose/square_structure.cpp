@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/square_structure.h"
 
 namespace zig::compose {

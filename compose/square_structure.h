@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Patterns a player could spot in a solution and fill the grid by, without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/display_language.h"
 
 #include <cstdlib>

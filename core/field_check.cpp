@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/field_check.h"
 
 #include "core/sides.h"

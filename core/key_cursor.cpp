@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/key_cursor.h"
 
 #include <algorithm>

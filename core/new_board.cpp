@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/new_board.h"
 
 namespace zig {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/player_rules.h"
 
 #include "core/screen_layout.h"

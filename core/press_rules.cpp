@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/press_rules.h"
 
 #include <cstring>

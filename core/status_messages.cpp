@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/status_messages.h"
 
 #include "core/puzzle_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the data-file reader. A file is either taken whole,
 // with every field in range, or rejected without touching the puzzle.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A puzzle book: many puzzles laid out several to a page, numbered, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/booklet_pdf.h"
 
 #include <QFont>

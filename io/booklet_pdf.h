@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The booklet's pages drawn with Qt: as a PDF file, on a printer, in the

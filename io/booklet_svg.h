@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A puzzle of a book as a picture for layout programs: one SVG file per

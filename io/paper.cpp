@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/paper.h"
 
 namespace zig {

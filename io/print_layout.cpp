@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/print_layout.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/puzzle_sheet.h"
 
 #include "core/program_title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/puzzle_text.h"
 
 #include <charconv>

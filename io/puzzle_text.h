@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A puzzle's clues as one line of text, the way composers pass puzzles

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/safe_write.h"
 
 #include <fcntl.h>

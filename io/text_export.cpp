@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/text_export.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by cpack on the staged tree before the Debian package is made: Debian
 # keeps the programs of a package in section games in /usr/games. The
 # modules stay in their folder under /usr, where the programs find them.

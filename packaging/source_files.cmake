@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Read by cpack for each package it makes. For the source package it copies
 # the files git tracks (as they are in the working tree) to a scratch folder
 # and packs that alone, so that no build folder, editor file or local

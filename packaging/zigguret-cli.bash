@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # bash completion for zigguret-cli
 
 # Every command with every option its --help lists, one line a command. An

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/known_solution.h"
 
 #include "solver/solve_board.h"

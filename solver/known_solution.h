@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A solution of the clues that a caller already holds: the composer's exact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The orders in which the passes visit lines, over a set of lines (see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/placement.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/solve_board.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The solver's working form of the puzzle while a solve runs. Each cell keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/survivor_guesses.h"
 
 #include <cstring>

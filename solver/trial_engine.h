@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The solver's one solve, with the options its callers tune: the auto-solve

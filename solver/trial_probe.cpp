@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/trial_probe.h"
 
 #include "solver/solve_board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program icon: a stepped stack of blocks beside a white column.
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon at the sizes desktops ask for, from the 32 x 32 picture: the teal
 // ground becomes transparent, and the pixels are only ever repeated (or, below
 // 32, averaged over whole 2 x 2 blocks), so the pixel art stays sharp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the committed pictures under resources/: the sprite sheet, the rules
 // example and the icon, and the icon's PNG sizes for desktops under
 // resources/icons/hicolor/. The build compiles the BMP files in, installs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Small pixel toolkit for the picture generator: everything is drawn in exact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders a few typical window pictures to PNG files, for looking at the
 // paint procedure and the sprite sheet together.
 //

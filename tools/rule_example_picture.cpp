@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worked 4 x 4 example of the rules dialog: the clues around the empty
 // field, a red arrow, and the same clues around the solved field.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sprite sheet: digit boxes, arrow cells, buttons, mode labels, candidate
 // marks and the title banner, at the sheet positions the paint procedure
 // copies from.

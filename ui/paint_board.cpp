@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/paint_board.h"
 
 #include <QFont>

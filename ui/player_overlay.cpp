@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/player_overlay.h"
 
 #include <QCoreApplication>

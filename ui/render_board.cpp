@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/render_board.h"
 
 #include <QPainter>

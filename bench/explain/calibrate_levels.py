@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Compares zigguret's levels with the peer program's own difficulty.
 
 Reads lines "GRADE ID" (GRADE one of e, h, x, u: the peer's easy, hard,

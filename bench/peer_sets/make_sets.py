@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Derives clue-only puzzles with exactly one solution from the peer's ids.
 
 The peer's generator leaves given towers in the field, so its clues alone

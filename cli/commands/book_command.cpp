@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // book FILE...: puzzles laid out several to a page, with their solutions.
 
 #include "cli/commands/book_command.h"

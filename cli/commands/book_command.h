@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // zigguret-cli book: many puzzles laid out as a book, several to a page,

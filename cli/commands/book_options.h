@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The layout options a puzzle book takes, shared by book and generate --book,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // check FILE: what the clues admit, the grade, and the towers in the field.
 
 #include "cli/commands/check_command.h"

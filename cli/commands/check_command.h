@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // zigguret-cli check: what a puzzle's clues admit, how hard the solver finds

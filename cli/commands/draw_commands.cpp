@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // print FILE and render FILE: the two commands that draw, through the
 // drawing module.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // explain FILE: the solve path a person can follow, one step a line, and the
 // puzzle's difficulty in human terms.
 

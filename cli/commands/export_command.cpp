@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // export FILE: the Shift_JIS text drawing of the puzzle, or its clues as a
 // site URL or a game id.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // generate N: new puzzles with exactly one solution.
 
 #include "cli/commands/generate_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // zigguret-cli generate: new puzzles with exactly one solution, written as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // new N: a puzzle in creation mode with the given clues; new --from TEXT:
 // the puzzle a site URL or a game id describes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // show FILE...: everything each puzzle file holds, as text or JSON.
 
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // solve FILE...: auto-solve as the button does, then the outcome and the
 // field of each.
 

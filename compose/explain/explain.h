@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The explaining solve: from the clues (and, for a player, the towers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/explain/grid.h"
 
 #include <bit>

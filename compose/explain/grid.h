@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The explaining solve's own picture of the field: a tower or a set of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/explain/level.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A puzzle's difficulty for a person, read from its explained path: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The explaining solve's rules, each as a plain search of the grid for the

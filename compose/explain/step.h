@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One step of an explained solve: the rule it uses, what it reads, what it

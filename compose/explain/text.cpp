@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/explain/text.h"
 
 #include <string_view>

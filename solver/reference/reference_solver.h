@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The solver written out plainly over the byte flags of PuzzleState: one flag

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/reference/side_access.h"
 
 namespace zig::reference {

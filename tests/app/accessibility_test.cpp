@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the board tells assistive tools, read through Qt's accessibility
 // interfaces as a screen reader's bridge reads them, while the player plays.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the application tests inside one real application object with its
 // frame and view, drawn offscreen, with the profile kept in a scratch folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long work off the window's thread: the window never waits for work it has
 // stopped, a close or Escape stops the work first, and no result of stopped
 // or replaced work arrives.

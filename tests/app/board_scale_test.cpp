@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 拡大表示 on the real view: the same presses at every whole scale change
 // the puzzle as at scale 1, and the board shows as its scale-1 picture with
 // every pixel made a square.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 問題集を作る: the menu item, and the dialog making booklets from files and
 // from the generator, refusing what cannot go in, saving the PDF.
 #include "app/book_dialog.h"

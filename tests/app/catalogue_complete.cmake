@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when the English catalogue lacks a finished translation of a text
 # the sources hold, or keeps one the sources no longer have.
 string(REPLACE "|" ";" sources "${SOURCES}")

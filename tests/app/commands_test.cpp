@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menus, accelerator keys and where each command ends up.
 #include <QAction>
 #include <QClipboard>

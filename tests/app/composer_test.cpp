@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The composer's commands in the real window: check, generate, copy and
 // paste, undo by key, and the live solution count.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the dialogs stand: centred over the main window as it is drawn,
 // frames included, and never off the screen.
 #include "app/dialog_placement.h"

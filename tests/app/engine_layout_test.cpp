@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's check and live count in a program that has the SAT engine
 // only as its module: the test program is run from prefixes of its own,
 // whose module folder holds no module, a broken one or the built one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the English window's tests: one application started under an
 // English locale, with the profile kept in a scratch folder.
 #include <gtest/gtest.h>

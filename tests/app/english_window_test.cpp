@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The English window: every text it shows is English, and every label fits
 // the box it is drawn in. Set ZIG_RENDER_DIR to keep a picture of each
 // dialog for looking at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data file, text export and print commands behind their dialogs.
 #include <QAbstractButton>
 #include <QFile>

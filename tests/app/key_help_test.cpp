@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // キー操作: the menu item, the dialog's list and the README's key table.
 #include <QFile>
 #include <QMenu>

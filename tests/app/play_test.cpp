@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Composing, solving and playing a puzzle with the mouse on the real view.
 #include <QPainter>
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's additions on the real view: keys against the same presses by
 // mouse, redo, notes, mistakes shown, the solved message and the settings.
 #include <QFile>

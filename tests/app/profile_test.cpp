@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A profile that cannot be written or is far too large: the window says so
 // once, naming the file, and goes on with its settings in memory.
 #include "app/profile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows of the program, run as built, that open files and end together:
 // every window's file stays in the recent-file list, also when the program
 // is ended by a signal (a logout) instead of its exit command.

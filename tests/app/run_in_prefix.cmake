@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs a test program from a prefix of its own, as an installation holds the
 # program, with the module folder holding MODULE: "missing" (nothing),
 # "garbage" (a sat.so that is no module) or "built" (the engine as built).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves a picture of the whole X screen: used by hand to look at the program
 // running under Xvfb, where no screenshot tool is installed.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two windows of the program that start, change settings and close one
 // after the other keep each other's settings, and the profile is never empty.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Not a test by itself: one window's part in the two-window settings test.
 // It loads the profile as a starting window does, writes one flag the way
 // the menu does, says "ready", waits for its go file, then stores the

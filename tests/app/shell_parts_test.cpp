@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parts of the shell that stand on their own: dialog units, the dialogs'
 // fixed content, the recent-file list and the command line.
 #include <QDir>

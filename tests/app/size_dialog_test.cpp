@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board size dialog, driven through its real modal loop.
 #include <QLineEdit>
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line, run as built, with no display and no Qt
 // platform named: --help, --version and mistakes are answered without one,
 // and what needs one ends in one line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Not a test: measures, in the real window on a real display, how long the
 // window's thread stays unanswering after 中止 is pressed during 12 by 12
 // generations. Used by hand under Xvfb.

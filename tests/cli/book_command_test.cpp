@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zigguret-cli book and generate --book, read back from the PDF they write:
 // its text (pdftotext) and its picture (pdftoppm).
 

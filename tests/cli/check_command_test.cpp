@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/commands/check_command.h"
 
 #include <gtest/gtest.h>

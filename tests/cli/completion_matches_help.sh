@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Holds the bash completion to the program's own --help: it offers every
 # command the program lists and no other, and for each command every option
 # its --help lists and no other; an option takes a value in the completion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built zigguret-cli run as an installation holds it: from a prefix of
 // its own with the SAT module there, missing or broken, and under a small
 // address-space limit.

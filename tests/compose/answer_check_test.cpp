@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/answer_check.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/capped_solve.h"
 
 #include <gtest/gtest.h>

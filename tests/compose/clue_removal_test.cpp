@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order of a clue-removal pass, against a judge of its own: which clues
 // may go is set by the test, so that every way a look can end is met.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Small puzzles for the composer tools' tests: clues by side and the field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The explaining solve takes the clues' solution from the solver's own solve
 // where it finishes, and from the exact search otherwise: both must give the
 // same verdict and the same solution on every kind of clues.

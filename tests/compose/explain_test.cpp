@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/explain/explain.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What generated puzzles are made of: solutions without a pattern, and the
 // clue modes and layouts, judged by the plain enumeration.
 

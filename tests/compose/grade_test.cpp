@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/grade.h"
 
 #include <gtest/gtest.h>

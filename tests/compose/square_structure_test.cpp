@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compose/square_structure.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long work ends soon after its stop flag is set, on every route the window
 // and the command line start: the generator on the solver's route and the
 // exact search's, the own search, the second engine, a whole check. The

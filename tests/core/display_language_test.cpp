@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which language the environment asks for, as gettext would read it.
 #include "core/display_language.h"
 

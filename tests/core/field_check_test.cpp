@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mistakes in a field and a solved field, as the player's window marks them.
 #include "core/field_check.h"
 

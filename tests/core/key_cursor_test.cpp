@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard cursor: where arrow keys take it, and where it presses.
 #include "core/key_cursor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operations behind the buttons and the board size command, used without
 // a mouse: they must do what the press does, and nothing of the press itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/paint_work.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Redo and pencil notes over the press rules, with the player's memory.
 #include "core/player_rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/puzzle_state.h"
 
 #include <gtest/gtest.h>

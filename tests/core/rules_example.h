@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The 4 x 4 example of the rules dialog, which the tests of the field check

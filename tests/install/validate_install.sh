@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and holds every installed file to
 # its format's validator; the installed zigguret-cli must find its drawing
 # module there. Then makes the Debian package and holds it to lintian.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Dependencies point downwards: core, solver, then compose beside io, ui, app,
 # cli. Fails when a layer includes a header of a layer above it, when core,
 # solver or compose include Qt, or when code above the solver includes one

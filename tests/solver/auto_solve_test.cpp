@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/auto_solve.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Random puzzles for the solver's tests and benchmark: a random Latin square

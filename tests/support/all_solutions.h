@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every solution of a small puzzle, found the plain way: cells filled row by

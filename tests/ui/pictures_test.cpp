@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compiled-in pictures: their files, their palettes and the parts of the
 // sprite sheet the paint procedure copies from.
 
