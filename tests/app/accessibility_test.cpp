@@ -9,18 +9,10 @@
 #include "app/board_accessibility.h"
 #include "app/menu_resources.h"
 #include "app_fixture.h"
+#include "tests/app/board_points.h"
 
 namespace zig::test {
 namespace {
-
-constexpr int kN = 4;
-
-QPoint CellAt(int c, int r) {
-  return {92 + 24 * c, 112 + 24 * r};
-}
-QPoint BarAt(int k) {
-  return {24 * kN + 162, 37 + 25 * k};
-}
 
 // What the tools were told, in order: the event and the name of what it is
 // about.

@@ -8,13 +8,19 @@
 
 #include "app/zigguret_app.h"
 
+#ifndef ZIG_TEST_LANG
+#define ZIG_TEST_LANG "C.UTF-8"
+#endif
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The window is checked as it shows under a C locale, whatever locale the
-  // tests run in; the English window has tests of its own.
+  // The window is checked under the locale the program is built for,
+  // whatever locale the tests run in: C unless ZIG_TEST_LANG names another
+  // (the English window's tests). Only the name counts, not whether the
+  // machine has that locale.
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(name);
-  qputenv("LANG", "C.UTF-8");
+  qputenv("LANG", ZIG_TEST_LANG);
   QTemporaryDir profile;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
   zig::CZigguretApp app(argc, argv);

@@ -13,12 +13,11 @@
 #include "app/command_ids.h"
 #include "app_fixture.h"
 #include "core/player_memory.h"
+#include "tests/app/board_points.h"
 #include "ui/render_board.h"
 
 namespace zig::test {
 namespace {
-
-constexpr int kN = 4;
 
 // One press, in picture pixels.
 struct BoardPress {
@@ -26,21 +25,6 @@ struct BoardPress {
   Qt::MouseButton button = Qt::LeftButton;
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
-
-QPoint CellAt(int c, int r) {
-  return {92 + 24 * c, 112 + 24 * r};
-}
-QPoint BarAt(int k) {
-  return {24 * kN + 162, 37 + 25 * k};
-}
-QPoint TopClueAt(int c) {
-  return {92 + 24 * c, 62};
-}
-QPoint LeftClueAt(int r) {
-  return {42, 112 + 24 * r};
-}
-const QPoint kLowerButton{24 * kN + 240, 258};
-const QPoint kUpperButton{24 * kN + 240, 178};
 
 struct PressCase {
   const char* name;

@@ -14,6 +14,7 @@
 #include "core/player_rules.h"
 #include "core/screen_layout.h"
 #include "io/data_file.h"
+#include "tests/app/board_points.h"
 #include "ui/player_overlay.h"
 #include "ui/render_board.h"
 
@@ -21,22 +22,7 @@ namespace zig::test {
 namespace {
 
 namespace L = layout;
-constexpr int kN = 4;
 
-QPoint CellAt(int c, int r) {
-  return {92 + 24 * c, 112 + 24 * r};
-}
-QPoint BarAt(int k) {
-  return {24 * kN + 162, 37 + 25 * k};
-}
-QPoint TopClueAt(int c) {
-  return {92 + 24 * c, 62};
-}
-QPoint RightClueAt(int r) {
-  return {24 * kN + 118, 112 + 24 * r};
-}
-const QPoint kLowerButton{24 * kN + 240, 258};
-const QPoint kUpperButton{24 * kN + 240, 178};
 const QPoint kNowhere{5, 5};
 
 // One step of input: a key (with modifiers) or a mouse click.
