@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "compose/grade.h"
 
+#include "compose/capped_solve.h"
 #include "compose/solve_knowing.h"
 
 namespace zig::compose {
@@ -49,21 +50,14 @@ TrialOptions TrialOptionsWithin(const Deadline& deadline) {
 }
 
 SolverRun RunSolver(const PuzzleState& puzzle, const Field* solution, const Deadline& deadline) {
-  TrialOptions options = TrialOptionsWithin(deadline);
-  KnownSolution known;
-  if (solution != nullptr) {
-    known = KnownSolutionOf(*solution);
-    options.known = &known;
-  }
-  const SolveReport report = SolveClues(puzzle, options);
-  SolverRun run;
-  run.solved = report.Solved();
-  run.stopped = report.end == SolveEnd::kStopped;
-  run.propagations = report.propagations;
-  // A solve that completes the field never ends a trial round without a
-  // ruling, so the deepest level a round reached was needed.
-  run.level = GradeOfLevel(report.deepestLevel);
-  return run;
+  // The capped solve with AutoSolve's own cap and no budget is AutoSolve's
+  // solve; a solve that completes the field never ends a trial round
+  // without a ruling, so the deepest level a round reached was needed.
+  const CappedSolve solve = SolveWithin(puzzle, Grade::kDeep, UINT32_MAX, deadline, solution);
+  return {.solved = solve.solved,
+          .level = solve.level,
+          .propagations = solve.propagations,
+          .stopped = solve.stopped};
 }
 
 Grade GradeOf(int solutionCount, const SolverRun& run) {
