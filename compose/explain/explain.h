@@ -77,8 +77,10 @@ std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solutio
 std::optional<Field> SolvedBySolver(const PuzzleState& puzzle,
                                     const Deadline& deadline = Deadline::Never());
 
-// The clues' solutions, up to two: the solver's solution where it finishes,
-// else the exact search's; unset when it was stopped first.
+// The clues' solutions, up to two: a short exact search's where it decides,
+// else the first answer of the solver's solve (where it finishes), the
+// exact search to the end and the SAT engine, run at once; unset when
+// stopped first.
 std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle,
                                               const Deadline& deadline = Deadline::Never());
 
