@@ -317,10 +317,17 @@ Answer BySolver(const PuzzleState& puzzle, const Deadline& deadline) {
   return std::nullopt;
 }
 
-Answer BySearch(const PuzzleState& puzzle, const Deadline& deadline, std::uint64_t handOver) {
+// The exact search to the end. Beside the other routes it neither hands
+// over to the SAT engine nor asks the solver for a proof: both run beside
+// it already, and the proof, with trials of level two, can cost a search
+// that needs a few hundred placements ten times its own work.
+Answer BySearch(const PuzzleState& puzzle, const Deadline& deadline, bool alone) {
   SearchLimits limits;
   limits.deadline = deadline;
-  limits.handOver = handOver;
+  if (!alone) {
+    limits.handOver = UINT64_MAX;
+    limits.askSolver = false;
+  }
   SearchResult search = FindSolutions(puzzle, limits);
   if (!search.finished && search.solutions.size() < 2) return std::nullopt;
   return std::move(search.solutions);
@@ -346,8 +353,7 @@ Answer RaceForSolutions(const PuzzleState& puzzle, const Deadline& deadline,
   const Deadline shared = deadline.StoppedBy(&over);
   const std::function<Answer()> routes[] = {
       [&] { return BySolver(puzzle, shared); },
-      // The SAT engine runs beside this search already.
-      [&] { return BySearch(puzzle, shared, UINT64_MAX); },
+      [&] { return BySearch(puzzle, shared, false); },
       [&] { return BySat(puzzle, shared, known); },
   };
   std::mutex mutex;
@@ -372,7 +378,7 @@ Answer RaceForSolutions(const PuzzleState& puzzle, const Deadline& deadline,
       // No thread to spare: the routes begun go on without this one.
     }
   }
-  if (threads.empty()) return BySearch(puzzle, deadline, kHandOverBranchings);
+  if (threads.empty()) return BySearch(puzzle, deadline, true);
   {
     // The caller's stop flag reaches the routes through this thread.
     std::unique_lock lock(mutex);
@@ -383,7 +389,7 @@ Answer RaceForSolutions(const PuzzleState& puzzle, const Deadline& deadline,
   // A route that could not start leaves the question open where the rest
   // found nothing.
   if (!answer && threads.size() < std::size(routes) && !deadline.Passed())
-    return BySearch(puzzle, deadline, kHandOverBranchings);
+    return BySearch(puzzle, deadline, true);
   return answer;
 }
 
