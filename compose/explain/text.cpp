@@ -129,6 +129,78 @@ std::string JapaneseClue(const ClueRef& clue, int value) {
          std::string(kWhere[SideIndex(clue.side)]) + Number(value);
 }
 
+// The window's English: short enough for the status line, with the cells
+// named in words rather than the command line's r3c5.
+std::string EnglishCell(CellAt cell) {
+  return "row " + Number(cell.row + 1) + ", column " + Number(cell.column + 1);
+}
+
+// "the 3 above column 2"
+std::string EnglishClue(const ClueRef& clue, int value) {
+  constexpr std::string_view kWhere[] = {" above column ", " below column ", " left of row ",
+                                         " right of row "};
+  return "the " + Number(value) + std::string(kWhere[SideIndex(clue.side)]) + Number(clue.line + 1);
+}
+
+std::string EnglishRuleText(const Step& step) {
+  const int clue = step.clueValue;
+  const std::string where =
+      step.clues.empty() ? std::string("a clue") : EnglishClue(step.clues.front(), clue);
+  switch (step.rule) {
+    case Rule::kClueOne:
+      return where + ": the tallest (" + Number(step.height) + ") stands next to it";
+    case Rule::kClueFull:
+      return where + ": the towers rise from it one by one";
+    case Rule::kClueLimits:
+      return where + ": the nearer cells have height limits";
+    case Rule::kOnlyPlace:
+      return LineName(step.lines.front()) + ": the only place for " + Number(step.height);
+    case Rule::kOnlyHeight:
+      return EnglishCell(step.cells.front()) + ": the only height left is " + Number(step.height);
+    case Rule::kPair:
+      return LineName(step.lines.front()) + ": " + Number(step.height) + " and " +
+             Number(step.otherHeight) + " are in these two cells";
+    case Rule::kStaircase:
+      return where + ": the towers rise up to the " + Number(step.height);
+    case Rule::kClueTwo:
+      return where + ": it sees only two towers";
+    case Rule::kHiddenTallest:
+      return where + ": towers behind the tallest are hidden";
+    case Rule::kTrial:
+      return EnglishCell(step.cells.front()) + ": a " + Number(step.height) +
+             " here leads to a contradiction";
+    case Rule::kDeepTrial:
+    default:
+      return EnglishCell(step.cells.front()) + ": a " + Number(step.height) +
+             " here fails two suppositions deep";
+  }
+}
+
+std::string EnglishConclusionText(const Step& step) {
+  std::string text;
+  if (!step.places.empty()) {
+    for (const Fact& fact : step.places) {
+      if (!text.empty()) text += "; ";
+      text += EnglishCell({fact.column, fact.row}) + " holds " + Number(fact.height);
+    }
+    return text;
+  }
+  for (std::size_t i = 0; i < step.excludes.size();) {
+    std::vector<int> heights;
+    std::size_t j = i;
+    for (; j < step.excludes.size() && step.excludes[j].column == step.excludes[i].column &&
+           step.excludes[j].row == step.excludes[i].row;
+         ++j) {
+      heights.push_back(step.excludes[j].height);
+    }
+    if (!text.empty()) text += "; ";
+    text += EnglishCell({step.excludes[i].column, step.excludes[i].row}) + ": not " +
+            HeightsText(heights);
+    i = j;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string_view RuleId(Rule rule) {
@@ -204,9 +276,10 @@ void DescribeWithChain(const Step& step, int indent, std::vector<std::string>& l
   for (const Step& inner : step.chain) DescribeWithChain(inner, indent + 2, lines);
 }
 
-std::string HintRuleText(const Step& step) {
+std::string HintRuleText(const Step& step, DisplayLanguage language) {
   const int clue = step.clueValue;
-  if (step.bySweep) return HintConclusionText(step);
+  if (step.bySweep) return HintConclusionText(step, language);
+  if (language == DisplayLanguage::English) return EnglishRuleText(step);
   const std::string where =
       step.clues.empty() ? std::string() : JapaneseClue(step.clues.front(), clue);
   switch (step.rule) {
@@ -240,7 +313,8 @@ std::string HintRuleText(const Step& step) {
   }
 }
 
-std::string HintConclusionText(const Step& step) {
+std::string HintConclusionText(const Step& step, DisplayLanguage language) {
+  if (language == DisplayLanguage::English) return EnglishConclusionText(step);
   std::string text;
   if (!step.places.empty()) {
     for (const Fact& fact : step.places) {
