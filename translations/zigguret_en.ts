@@ -944,8 +944,8 @@ Patterned fields left out: %1</translation>
         <translation>Press the upper or the lower button</translation>
     </message>
     <message>
-        <source>Shift+1 .. Shift+9, Shift+0, Shift+-, Shift+=</source>
-        <translation>Shift+1 .. Shift+9, Shift+0, Shift+-, Shift+=</translation>
+        <source>Shift+1 .. 9, 0, -, =</source>
+        <translation>Shift+1 .. 9, 0, -, =</translation>
     </message>
     <message>
         <source>解答時、カーソルのマスのメモを付け外しします</source>
@@ -1093,14 +1093,6 @@ Patterned fields left out: %1</translation>
     <message>
         <source>表示言語(&amp;D)</source>
         <translation>&amp;Display Language</translation>
-    </message>
-    <message>
-        <source>表示言語</source>
-        <translation>Display Language</translation>
-    </message>
-    <message>
-        <source>表示言語は次に起動したときに切り替わります。</source>
-        <translation>The display language changes the next time zigguret starts.</translation>
     </message>
 </context>
 <context>
