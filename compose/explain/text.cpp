@@ -129,8 +129,9 @@ std::string JapaneseClue(const ClueRef& clue, int value) {
          std::string(kWhere[SideIndex(clue.side)]) + Number(value);
 }
 
-// The window's English: short enough for the status line, with the cells
-// named in words rather than the command line's r3c5.
+// The window's English: short enough for the status line of the smallest
+// window (about 48 characters), with the cells named in words rather than
+// the command line's r3c5.
 std::string EnglishCell(CellAt cell) {
   return "row " + Number(cell.row + 1) + ", column " + Number(cell.column + 1);
 }
@@ -148,11 +149,11 @@ std::string EnglishRuleText(const Step& step) {
       step.clues.empty() ? std::string("a clue") : EnglishClue(step.clues.front(), clue);
   switch (step.rule) {
     case Rule::kClueOne:
-      return where + ": the tallest (" + Number(step.height) + ") stands next to it";
+      return where + ": the " + Number(step.height) + " is next to it";
     case Rule::kClueFull:
-      return where + ": the towers rise from it one by one";
+      return where + ": they rise step by step";
     case Rule::kClueLimits:
-      return where + ": the nearer cells have height limits";
+      return where + ": near cells are capped";
     case Rule::kOnlyPlace:
       return LineName(step.lines.front()) + ": the only place for " + Number(step.height);
     case Rule::kOnlyHeight:
@@ -161,42 +162,44 @@ std::string EnglishRuleText(const Step& step) {
       return LineName(step.lines.front()) + ": " + Number(step.height) + " and " +
              Number(step.otherHeight) + " are in these two cells";
     case Rule::kStaircase:
-      return where + ": the towers rise up to the " + Number(step.height);
+      return where + ": rising up to the " + Number(step.height);
     case Rule::kClueTwo:
       return where + ": it sees only two towers";
     case Rule::kHiddenTallest:
-      return where + ": towers behind the tallest are hidden";
+      return where + ": hidden behind the tallest";
     case Rule::kTrial:
-      return EnglishCell(step.cells.front()) + ": a " + Number(step.height) +
-             " here leads to a contradiction";
+      return EnglishCell(step.cells.front()) + ": " + Number(step.height) +
+             " leads to a contradiction";
     case Rule::kDeepTrial:
     default:
-      return EnglishCell(step.cells.front()) + ": a " + Number(step.height) +
-             " here fails two suppositions deep";
+      return EnglishCell(step.cells.front()) + ": " + Number(step.height) +
+             " fails two suppositions deep";
   }
 }
 
+// One cell in words; several in the command line's short names, so that a
+// line of them still fits.
 std::string EnglishConclusionText(const Step& step) {
   std::string text;
   if (!step.places.empty()) {
-    for (const Fact& fact : step.places) {
-      if (!text.empty()) text += "; ";
-      text += EnglishCell({fact.column, fact.row}) + " holds " + Number(fact.height);
+    if (step.places.size() == 1) {
+      const Fact& fact = step.places.front();
+      return EnglishCell({fact.column, fact.row}) + " holds " + Number(fact.height);
     }
-    return text;
+    return PlacesText(step.places);
   }
-  for (std::size_t i = 0; i < step.excludes.size();) {
-    std::vector<int> heights;
-    std::size_t j = i;
-    for (; j < step.excludes.size() && step.excludes[j].column == step.excludes[i].column &&
-           step.excludes[j].row == step.excludes[i].row;
-         ++j) {
-      heights.push_back(step.excludes[j].height);
+  std::vector<std::pair<CellAt, std::vector<int>>> cells;
+  for (const Fact& fact : step.excludes) {
+    if (cells.empty() || cells.back().first.column != fact.column ||
+        cells.back().first.row != fact.row) {
+      cells.push_back({{fact.column, fact.row}, {}});
     }
+    cells.back().second.push_back(fact.height);
+  }
+  for (const auto& [cell, heights] : cells) {
     if (!text.empty()) text += "; ";
-    text += EnglishCell({step.excludes[i].column, step.excludes[i].row}) + ": not " +
-            HeightsText(heights);
-    i = j;
+    text +=
+        (cells.size() == 1 ? EnglishCell(cell) : CellName(cell)) + ": not " + HeightsText(heights);
   }
   return text;
 }

@@ -178,8 +178,9 @@ TEST(ExplainText, StepsReadAsAPersonSaysThem) {
   EXPECT_EQ(HintRuleText(exclusion, DisplayLanguage::English),
             "column 2: 2 and 3 are in these two cells");
   EXPECT_EQ(HintConclusionText(exclusion), "1行2列から 5-7、4行2列から 2 を除く");
-  EXPECT_EQ(HintConclusionText(exclusion, DisplayLanguage::English),
-            "row 1, column 2: not 5-7; row 4, column 2: not 2");
+  EXPECT_EQ(HintConclusionText(exclusion, DisplayLanguage::English), "r1c2: not 5-7; r4c2: not 2");
+  exclusion.excludes.pop_back();
+  EXPECT_EQ(HintConclusionText(exclusion, DisplayLanguage::English), "row 1, column 2: not 5-7");
 }
 
 // The window's English hint is English through and through.
@@ -335,6 +336,10 @@ TEST_P(ExplainPaths, EveryStepIsSoundAndReplayReachesTheSolution) {
                                          HintConclusionText(step, DisplayLanguage::English)}) {
         EXPECT_FALSE(english.empty()) << where;
         EXPECT_TRUE(PlainAscii(english)) << where << ": " << english;
+      }
+      // The rule's words fit the status line of the smallest window.
+      if (!step.bySweep) {
+        EXPECT_LE(HintRuleText(step, DisplayLanguage::English).size(), 50u) << where;
       }
       EXPECT_TRUE(KeepsSolution(step.places, solution, true)) << where;
       EXPECT_TRUE(KeepsSolution(step.excludes, solution, false)) << where;
