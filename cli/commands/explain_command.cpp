@@ -90,7 +90,7 @@ int RunExplain(const ExplainCommandOptions& options) {
   const auto summary = compose::explain::Summarize(explanation.steps);
   const bool explained = explanation.verdict == Verdict::kExplained;
   const bool rated = explained && !partial;
-  const int level = rated ? compose::explain::LevelOf(summary, puzzle->boardSize) : 0;
+  const int level = rated ? compose::explain::LevelOf(explanation.start, summary) : 0;
   const std::size_t shown = explanation.steps.size();
 
   if (options.json) {

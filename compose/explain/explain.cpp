@@ -440,7 +440,7 @@ std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solutio
   options.deadline = deadline;
   const Explanation path = Explain(puzzle, options);
   if (path.verdict != Verdict::kExplained || !path.finished) return std::nullopt;
-  return LevelOf(Summarize(path.steps), puzzle.boardSize);
+  return LevelOf(path.start, Summarize(path.steps));
 }
 
 }  // namespace zig::compose::explain

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compose/explain/grid.h"
 #include "compose/explain/step.h"
 
 namespace zig::compose::explain {
@@ -25,8 +26,8 @@ struct PathSummary {
 
 PathSummary Summarize(const std::vector<Step>& steps);
 
-// 1..5 (see LevelName) for a path on an n by n field.
-int LevelOf(const PathSummary& summary, int n);
+// 1..5 (see LevelName) for the path explained from `start`.
+int LevelOf(const Grid& start, const PathSummary& summary);
 
 // "Easy", "Medium", "Hard", "Very hard", "Fiendish".
 std::string_view LevelName(int level);
