@@ -156,9 +156,9 @@ Command AddExplainCommand(CLI::App& parser) {
       "\nEach line is one step: what it concludes, then the rule and where it applies.\n"
       "A supposition is followed by its chain, indented, up to the contradiction. A\n"
       "puzzle in answer mode is explained from the towers entered. The level is 1 Easy,\n"
-      "2 Medium (pairs and clue rules), 3 Hard (suppositions), 4 Very hard (suppositions\n"
-      "for a tenth of the cells or more) or 5 Fiendish (for four fifths of them or more;\n"
-      "one inside another counts as two).");
+      "2 Medium (pairs and clue rules); a path with suppositions is rated by what a\n"
+      "person could use instead: 3 Hard (a line's few orders, sets in a line), 4 Very\n"
+      "hard (fish, chains of two-height cells) or 5 Fiendish (a supposition even then).");
   app->add_option("FILE", options->file, "the data file, - for standard input")
       ->required()
       ->type_name("FILE.zgt");
