@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 
 #include "compose/explain/rules.h"
 
@@ -164,9 +165,15 @@ bool ArrangementsOfLine(const Grid& grid, int line, std::vector<Fact>& excludes)
 template <class Visit>
 bool EachSmallSet(int count, Visit visit) {
   const int largest = std::min(kLargestSet, count - 1);
+  const std::uint32_t end = 1u << count;
   for (int size = 2; size <= largest; ++size) {
-    for (std::uint32_t mask = 0; mask < (1u << count); ++mask) {
-      if (std::popcount(mask) == size && visit(mask)) return true;
+    // The sets of this size in increasing order, each the next larger
+    // number with as many bits.
+    for (std::uint32_t mask = (1u << size) - 1u; mask < end;) {
+      if (visit(mask)) return true;
+      const std::uint32_t low = mask & (~mask + 1u);
+      const std::uint32_t ripple = mask + low;
+      mask = (((ripple ^ mask) >> 2) / low) | ripple;
     }
   }
   return false;
@@ -306,13 +313,49 @@ bool ChainFrom(const Grid& grid, CellAt first, int height, std::vector<Fact>& ex
   return false;
 }
 
+// The lines already listed without result, as they stood then: a line
+// that has not changed since gives nothing new, and a large field's rating
+// would otherwise list every open line again after each step.
+class ListedLines {
+ public:
+  bool Unchanged(const Grid& grid, int line) const {
+    return listed_[line] && snapshot_[line] == Snapshot(grid, line);
+  }
+  void Remember(const Grid& grid, int line) {
+    snapshot_[line] = Snapshot(grid, line);
+    listed_[line] = true;
+  }
+
+ private:
+  using Line = std::array<std::uint16_t, kMaxBoard>;
+  static Line Snapshot(const Grid& grid, int line) {
+    Line cells{};
+    for (int p = 0; p < grid.n; ++p) {
+      const CellAt cell = LineCell(grid.n, line, p);
+      const int v = grid.value[cell.column][cell.row];
+      cells[p] =
+          v != 0 ? static_cast<std::uint16_t>(0x8000u | v) : grid.cand[cell.column][cell.row];
+    }
+    return cells;
+  }
+
+  std::array<Line, 2 * kMaxBoard> snapshot_ = {};
+  std::array<bool, 2 * kMaxBoard> listed_ = {};
+};
+
+bool FindLineArrangementsMemo(const Grid& grid, ListedLines* listed, std::vector<Fact>& excludes) {
+  for (int line = 0; line < 2 * grid.n; ++line) {
+    if (listed != nullptr && listed->Unchanged(grid, line)) continue;
+    if (ArrangementsOfLine(grid, line, excludes)) return true;
+    if (listed != nullptr) listed->Remember(grid, line);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool FindLineArrangements(const Grid& grid, std::vector<Fact>& excludes) {
-  for (int line = 0; line < 2 * grid.n; ++line) {
-    if (ArrangementsOfLine(grid, line, excludes)) return true;
-  }
-  return false;
+  return FindLineArrangementsMemo(grid, nullptr, excludes);
 }
 
 bool FindSubset(const Grid& grid, std::vector<Fact>& excludes) {
@@ -363,6 +406,7 @@ TechniqueRating RateByTechniques(const Grid& start) {
   Grid grid = start;
   Step step;
   std::vector<Fact> excludes;
+  auto listed = std::make_unique<ListedLines>();
   while (!IsFull(grid)) {
     if (FindSimplestStep(grid, step)) {
       ApplyStep(grid, step);
@@ -371,7 +415,10 @@ TechniqueRating RateByTechniques(const Grid& start) {
     }
     bool found = false;
     for (Technique technique : kOrder) {
-      if (!FindTechnique(grid, technique, excludes)) continue;
+      const bool applies = technique == Technique::kLineArrangements
+                               ? FindLineArrangementsMemo(grid, listed.get(), excludes)
+                               : FindTechnique(grid, technique, excludes);
+      if (!applies) continue;
       for (const Fact& fact : excludes) {
         grid.cand[fact.column][fact.row] &= static_cast<std::uint16_t>(~Bit(fact.height));
       }
