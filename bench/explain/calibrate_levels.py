@@ -63,6 +63,7 @@ def main():
     xs, ys = [], []
     by_size = {}
     skipped = 0
+    stuck = 0  # paths the explanation cannot finish, rated by the techniques alone
     with tempfile.TemporaryDirectory() as workdir:
         for name in args.ids:
             with open(name) as lines:
@@ -71,10 +72,12 @@ def main():
                         continue
                     grade, game_id = line.split()
                     verdict, level = level_of(args.cli, game_id, workdir)
-                    if verdict != "explained":
-                        print(f"not explained ({verdict}): {game_id}", file=sys.stderr)
+                    if level is None:
+                        print(f"no level ({verdict}): {game_id}", file=sys.stderr)
                         skipped += 1
                         continue
+                    if verdict != "explained":
+                        stuck += 1
                     table[(level, grade)] = table.get((level, grade), 0) + 1
                     xs.append(level)
                     ys.append(GRADES.index(grade))
@@ -85,7 +88,7 @@ def main():
     print("|---|" + "---|" * len(GRADES))
     for level in range(1, 6):
         print(f"| {level} | " + " | ".join(str(table.get((level, g), 0)) for g in GRADES) + " |")
-    print(f"\npuzzles: {len(xs)}, not explained: {skipped}")
+    print(f"\npuzzles: {len(xs)} (of which the path is stuck: {stuck}), without a level: {skipped}")
     print(f"Spearman rank correlation: {spearman(xs, ys):.3f}")
     for size in sorted(by_size, key=int):
         levels, grades = by_size[size]

@@ -89,8 +89,13 @@ int RunExplain(const ExplainCommandOptions& options) {
   const Explanation explanation = compose::explain::Explain(*puzzle, explainOptions);
   const auto summary = compose::explain::Summarize(explanation.steps);
   const bool explained = explanation.verdict == Verdict::kExplained;
-  const bool rated = explained && !partial;
-  const int level = rated ? compose::explain::LevelOf(explanation.start, summary) : 0;
+  // A path the rules and suppositions cannot finish is rated all the same,
+  // by what a person gets with the techniques beyond them.
+  const bool stuck = explanation.verdict == Verdict::kStuck && explanation.solution.has_value();
+  const bool rated = (explained || stuck) && !partial;
+  const int level = !rated  ? 0
+                    : stuck ? compose::explain::LevelOfStuckPath(explanation.start)
+                            : compose::explain::LevelOf(explanation.start, summary);
   const std::size_t shown = explanation.steps.size();
 
   if (options.json) {
@@ -128,6 +133,10 @@ int RunExplain(const ExplainCommandOptions& options) {
   for (const std::string& line : lines) text += line + "\n";
   if (!explained) {
     text += VerdictLine(explanation) + "\n";
+    if (rated) {
+      text += "level: " + std::to_string(level) + " " +
+              std::string(compose::explain::LevelName(level)) + "\n";
+    }
   } else if (partial) {
     if (!explanation.finished) text += "(more steps follow; the level needs the whole path)\n";
   } else {

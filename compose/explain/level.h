@@ -29,6 +29,10 @@ PathSummary Summarize(const std::vector<Step>& steps);
 // 1..5 (see LevelName) for the path explained from `start`.
 int LevelOf(const Grid& start, const PathSummary& summary);
 
+// 3..5 for a puzzle whose path the rules and suppositions could not finish:
+// what a person gets from `start` with the techniques beyond the rules.
+int LevelOfStuckPath(const Grid& start);
+
 // "Easy", "Medium", "Hard", "Very hard", "Fiendish".
 std::string_view LevelName(int level);
 // "易しい", "普通", "難しい", "とても難しい", "超難問".
