@@ -94,7 +94,7 @@ int RunExplain(const ExplainCommandOptions& options) {
   const bool stuck = explanation.verdict == Verdict::kStuck && explanation.solution.has_value();
   const bool rated = (explained || stuck) && !partial;
   const int level = !rated  ? 0
-                    : stuck ? compose::explain::LevelOfStuckPath(explanation.start)
+                    : stuck ? compose::explain::LevelByTechniques(explanation.start)
                             : compose::explain::LevelOf(explanation.start, summary);
   const std::size_t shown = explanation.steps.size();
 

@@ -439,7 +439,7 @@ std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solutio
   options.solution = &solution;
   options.deadline = deadline;
   const Explanation path = Explain(puzzle, options);
-  if (path.verdict == Verdict::kStuck) return LevelOfStuckPath(path.start);
+  if (path.verdict == Verdict::kStuck) return LevelByTechniques(path.start);
   if (path.verdict != Verdict::kExplained || !path.finished) return std::nullopt;
   return LevelOf(path.start, Summarize(path.steps));
 }

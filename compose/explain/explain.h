@@ -68,7 +68,7 @@ Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options = {
 
 // The level of the puzzle's explained path from the clues, given their one
 // solution; a path that gets stuck is rated by the techniques alone
-// (LevelOfStuckPath); unset when the time runs out first.
+// (LevelByTechniques); unset when the time runs out first.
 std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solution,
                                  const Deadline& deadline = Deadline::Never());
 

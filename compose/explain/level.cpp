@@ -34,10 +34,10 @@ int LevelOf(const Grid& start, const PathSummary& summary) {
   if (summary.trials + summary.deepTrials == 0) {
     return RuleIndex(summary.hardest) >= RuleIndex(Rule::kPair) ? 2 : 1;
   }
-  return LevelOfStuckPath(start);
+  return LevelByTechniques(start);
 }
 
-int LevelOfStuckPath(const Grid& start) {
+int LevelByTechniques(const Grid& start) {
   return std::max(3, RateByTechniques(start).tier);
 }
 
