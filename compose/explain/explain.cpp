@@ -545,8 +545,9 @@ std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solutio
   options.solution = &solution;
   options.deadline = deadline;
   const Explanation path = Explain(puzzle, options);
+  if (path.verdict == Verdict::kStuck) return LevelByTechniques(path.start);
   if (path.verdict != Verdict::kExplained || !path.finished) return std::nullopt;
-  return LevelOf(Summarize(path.steps), puzzle.boardSize);
+  return LevelOf(path.start, Summarize(path.steps));
 }
 
 }  // namespace zig::compose::explain

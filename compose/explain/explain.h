@@ -67,7 +67,8 @@ struct Explanation {
 Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options = {});
 
 // The level of the puzzle's explained path from the clues, given their one
-// solution; unset when the path does not reach it (stuck or out of time).
+// solution; a path that gets stuck is rated by the techniques alone
+// (LevelByTechniques); unset when the time runs out first.
 std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solution,
                                  const Deadline& deadline = Deadline::Never());
 
