@@ -35,6 +35,14 @@ constexpr int kFewestTries = 8;
 // at 12x12 take up to about 85,000; one cut short here is tried again,
 // without a bound, before a clue is kept for good.
 constexpr std::uint32_t kFirstLookBudget = 100000;
+// Branchings of the exact search for a second solution made before the
+// solver is asked whether the clues left are enough for grade deep. Clues
+// with two solutions are never solved, and at 12x12 the search mostly shows
+// the two within a hundred branchings, where the solver would go through
+// every trial of the second level, often hundreds of thousands of
+// propagations, before it ended stuck. A work count, so the same look
+// gives the same answer on every machine.
+constexpr std::uint64_t kSecondSolutionBranchings = 1000;
 // Propagations one attempt may make in all. The work an attempt needs is
 // heavy-tailed at 12x12: most that succeed take a few million, while some
 // squares need one costly deep solve after another for hundreds of millions
@@ -174,6 +182,7 @@ class Attempt {
   RemovalLook Solves(std::uint32_t budget) {
     if (SolveWithin(*work_, Grade::kSweeps).solved) return {.removable = true};
     if (cap_ == Grade::kSweeps) return {};
+    if (cap_ == Grade::kDeep && HasSecondSolution()) return {};
     // The square solves every subset of its clues, which spares the
     // trials it proves.
     const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget), deadline_, square_);
@@ -181,6 +190,19 @@ class Attempt {
     // deadline ends it.
     if (Spend(solve)) return {.stopped = true};
     return {solve.solved, solve.budgetSpent, solve.stopped};
+  }
+
+  // Whether the clues in work_ show a second solution within a small
+  // search. Only the solver's propagations count towards the attempt's
+  // budget: the search's work is bounded for each look by itself.
+  bool HasSecondSolution() const {
+    const SearchResult found =
+        FindSolutions(*work_, SearchLimits{.solutions = 2,
+                                           .branchings = kSecondSolutionBranchings,
+                                           .deadline = deadline_,
+                                           .handOver = UINT64_MAX,
+                                           .askSolver = false});
+    return found.solutions.size() >= 2;
   }
 
   // A solve's budget within what is left of the attempt's.
