@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "compose/capped_solve.h"
 #include "compose/clue_removal.h"
@@ -39,10 +40,14 @@ constexpr std::uint32_t kFirstLookBudget = 100000;
 // solver is asked whether the clues left are enough for grade deep. Clues
 // with two solutions are never solved, and at 12x12 the search mostly shows
 // the two within a hundred branchings, where the solver would go through
-// every trial of the second level, often hundreds of thousands of
-// propagations, before it ended stuck. A work count, so the same look
-// gives the same answer on every machine.
-constexpr std::uint64_t kSecondSolutionBranchings = 1000;
+// every trial of the second level before it ended stuck. A branching costs
+// about what 400 propagations do, so the search before a first look stays
+// below what that look may spend at most; before a look without a bound,
+// where the solver spends hundreds of thousands to end stuck, it may go
+// further. Work counts, so the same look gives the same answer on every
+// machine.
+constexpr std::uint64_t kFirstSecondSolutionBranchings = 200;
+constexpr std::uint64_t kLaterSecondSolutionBranchings = 1000;
 // Propagations one attempt may make in all. The work an attempt needs is
 // heavy-tailed at 12x12: most that succeed take a few million, while some
 // squares need one costly deep solve after another for hundreds of millions
@@ -156,6 +161,7 @@ class Attempt {
     PutAllClues(square, *work_);
     groupCount_ = GroupClues(*work_, request_.symmetry, groups_);
     square_ = &square;
+    others_.clear();
     if (request_.clues != ClueAmount::kAll && !RemoveClues()) return false;
     const bool beyond = request_.grade == Grade::kBeyond;
     if ((request_.clues == ClueAmount::kMinimalUnique || beyond) && !RemoveKeepingUnique())
@@ -182,7 +188,7 @@ class Attempt {
   RemovalLook Solves(std::uint32_t budget) {
     if (SolveWithin(*work_, Grade::kSweeps).solved) return {.removable = true};
     if (cap_ == Grade::kSweeps) return {};
-    if (cap_ == Grade::kDeep && HasSecondSolution()) return {};
+    if (cap_ == Grade::kDeep && HasSecondSolution(budget == kFirstLookBudget)) return {};
     // The square solves every subset of its clues, which spares the
     // trials it proves.
     const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget), deadline_, square_);
@@ -192,17 +198,26 @@ class Attempt {
     return {solve.solved, solve.budgetSpent, solve.stopped};
   }
 
-  // Whether the clues in work_ show a second solution within a small
-  // search. Only the solver's propagations count towards the attempt's
-  // budget: the search's work is bounded for each look by itself.
-  bool HasSecondSolution() const {
-    const SearchResult found =
-        FindSolutions(*work_, SearchLimits{.solutions = 2,
-                                           .branchings = kSecondSolutionBranchings,
-                                           .deadline = deadline_,
-                                           .handOver = UINT64_MAX,
-                                           .askSolver = false});
-    return found.solutions.size() >= 2;
+  // Whether the clues in work_ have a solution other than the square's:
+  // one that an earlier search found and that meets them, or one a small
+  // search finds now. Only the solver's propagations count towards the
+  // attempt's budget: the search's work is bounded for each look by itself.
+  bool HasSecondSolution(bool firstLook) {
+    for (const Field& other : others_) {
+      if (IsSolution(*work_, other)) return true;
+    }
+    const SearchLimits limits{
+        .solutions = 2,
+        .branchings = firstLook ? kFirstSecondSolutionBranchings : kLaterSecondSolutionBranchings,
+        .deadline = deadline_,
+        .handOver = UINT64_MAX,
+        .askSolver = false};
+    const SearchResult found = FindSolutions(*work_, limits);
+    if (found.solutions.size() < 2) return false;
+    for (const Field& other : found.solutions) {
+      if (!(other == *square_)) others_.push_back(other);
+    }
+    return true;
   }
 
   // A solve's budget within what is left of the attempt's.
@@ -269,7 +284,11 @@ class Attempt {
   ClueGroup groups_[4 * kMaxBoard];
   int groupCount_ = 0;
   const Field* square_ = nullptr;  // the square whose clues are removed
-  std::uint32_t spent_ = 0;        // propagations of the attempt's solves so far
+  // Solutions other than the square's of clue sets looked at: each breaks
+  // a clue that was kept, and meets the clues again once that is the only
+  // one of them still there, when the same clue is looked at again.
+  std::vector<Field> others_;
+  std::uint32_t spent_ = 0;  // propagations of the attempt's solves so far
   bool exhausted_ = false;
 };
 
