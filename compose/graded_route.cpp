@@ -92,8 +92,11 @@ class Attempt {
     }
     if (!found || deadline_.Passed()) return false;
     // What "minimal" meant for it: the clues that could go if the grade were
-    // free to change.
-    if (request_.clues != ClueAmount::kAll) FindMinimality(made, deadline_);
+    // free to change. Without symmetry the removal judged each clue on its
+    // own and kept only those without which the solver cannot solve the
+    // rest within the grade (within deep, for any grade).
+    if (request_.clues != ClueAmount::kAll)
+      FindMinimality(made, deadline_, request_.symmetry == ClueSymmetry::kNone);
     return !deadline_.Passed();
   }
 
