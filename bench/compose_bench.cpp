@@ -24,7 +24,11 @@
 // CPU seconds): 12x12 trials 1.7 / 4.8 and deep 26 / 153 over ten seeds,
 // 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five; every seed
 // made its puzzle, no solution a group table renamed, at most 0.09 of the
-// row or column pairs rotations of each other. The whole table, from
+// row or column pairs rotations of each other. Since the removal's looks at
+// grade deep first search briefly for a second solution (one run, each
+// benchmark pinned to a core of a machine with about as many threads
+// running as cores): 12x12 trials 1.4 / 7.3, deep 5.7 / 13.8, 10x10 beyond
+// 1.6 / 2.7. The whole table, from
 // zigguret-cli runs, is in the README. No 4x4 puzzle of any kind
 // is deep. The other-solution mark's search at its budget: the first
 // clue set is now decided at the root (no solution), the second takes 0.93 s
