@@ -39,14 +39,14 @@ constexpr std::uint32_t kFirstLookBudget = 100000;
 // Branchings of the exact search for a second solution made before the
 // solver is asked whether the clues left are enough for grade deep. Clues
 // with two solutions are never solved, and at 12x12 the search mostly shows
-// the two within a hundred branchings, where the solver would go through
-// every trial of the second level before it ended stuck. A branching costs
-// about what 400 propagations do, so the search before a first look stays
-// below what that look may spend at most; before a look without a bound,
-// where the solver spends hundreds of thousands to end stuck, it may go
-// further. Work counts, so the same look gives the same answer on every
+// the two within fifty branchings, where the solver would go through every
+// trial of the second level before it ended stuck. A branching costs about
+// what 300 to 1,000 propagations do, so the search before a first look
+// stays below what that look may spend at most; before a look without a
+// bound, where the solver spends hundreds of thousands to end stuck, it may
+// go further. Work counts, so the same look gives the same answer on every
 // machine.
-constexpr std::uint64_t kFirstSecondSolutionBranchings = 200;
+constexpr std::uint64_t kFirstSecondSolutionBranchings = 100;
 constexpr std::uint64_t kLaterSecondSolutionBranchings = 1000;
 // Propagations one attempt may make in all. The work an attempt needs is
 // heavy-tailed at 12x12: most that succeed take a few million, while some
