@@ -287,9 +287,10 @@ class Attempt {
   ClueGroup groups_[4 * kMaxBoard];
   int groupCount_ = 0;
   const Field* square_ = nullptr;  // the square whose clues are removed
-  // Solutions other than the square's of clue sets looked at: each breaks
-  // a clue that was kept, and meets the clues again once that is the only
-  // one of them still there, when the same clue is looked at again.
+  // Solutions other than the square's found for the clue sets looked at.
+  // Each breaks the clue that was then kept; when that clue is looked at
+  // again, with fewer clues around it, it may meet all the rest and show
+  // the second solution without a search.
   std::vector<Field> others_;
   std::uint32_t spent_ = 0;  // propagations of the attempt's solves so far
   bool exhausted_ = false;

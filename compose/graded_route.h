@@ -5,9 +5,9 @@
 // with a full field only when each trial it kept ruled out a candidate that
 // leads to a contradiction, so a puzzle the solver solves has exactly that
 // one solution: this route needs no count of solutions to prove one, and
-// the solver is cheap even at 12x12. The search only spares the solver the
-// looks whose clues show two solutions: those it would work through in
-// full to end stuck.
+// the solver is cheap even at 12x12. A short exact search before each look
+// at grade deep only spares the solver the looks whose clues show two
+// solutions, which it would work through in full to end stuck.
 //
 // A square whose clues pin it down is found by a walk from the cyclic
 // square, whose clues are all 1s and Ns and decide it by deduction alone:
