@@ -261,6 +261,10 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
   }
 }
 
+// PlaceValue kept out of line, for a caller that places once per call: it
+// then does not carry the registers the placement needs on every path.
+void PlaceValueApart(SolveBoard& board, int column, int row, int height);
+
 // Empties the field and applies the start rules of the clues.
 void PrepareSolve(SolveBoard& board);
 
