@@ -268,14 +268,40 @@ void PlaceValueApart(SolveBoard& board, int column, int row, int height);
 // Empties the field and applies the start rules of the clues.
 void PrepareSolve(SolveBoard& board);
 
-// Slot 1 belongs to the outer trial level, slot 2 to the inner one.
+// Slot 1 belongs to the outer trial level, slot 2 to the inner one. A save
+// copies the whole record; a restore on a small field only the field's own
+// part, so nothing may write past N between the two.
 inline void SaveSlot(SolveBoard& board, int slot) {
   std::memcpy(&board.slots[slot - 1], &board.grid, sizeof(SolveGrid));
   board.slotSaved[slot - 1] = true;
 }
 
+// Copies what a solve on a field of at most kSize can have changed since
+// `from` was saved: the parts of the arrays past the field hold what the
+// load put there for the whole solve. The sizes are fixed, so the copy is a
+// run of moves, a third shorter at 7 than the whole record.
+template <int kSize>
+inline void CopyFieldOfAtMost(SolveGrid& to, const SolveGrid& from) {
+  auto copy = [&](auto SolveGrid::*first, std::size_t bytes) {
+    std::memcpy(&(to.*first), &(from.*first), bytes);
+  };
+  constexpr std::size_t kLines = kSize * kCellStride;
+  copy(&SolveGrid::candidates, kLines * sizeof(std::uint16_t));
+  copy(&SolveGrid::columnSpares, kLines);
+  copy(&SolveGrid::rowSpares, kLines);
+  // The line records between the spares and the values, whole.
+  copy(&SolveGrid::pending, offsetof(SolveGrid, value) - offsetof(SolveGrid, pending));
+  copy(&SolveGrid::value, kLines);
+  copy(&SolveGrid::used, sizeof(SolveGrid) - offsetof(SolveGrid, used));
+}
+
 inline void RestoreSlot(SolveBoard& board, int slot) {
-  std::memcpy(&board.grid, &board.slots[slot - 1], sizeof(SolveGrid));
+  const SolveGrid& saved = board.slots[slot - 1];
+  if (board.n <= 7) {
+    CopyFieldOfAtMost<7>(board.grid, saved);
+  } else {
+    std::memcpy(&board.grid, &saved, sizeof(SolveGrid));
+  }
 }
 
 }  // namespace zig
