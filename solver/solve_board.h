@@ -192,7 +192,8 @@ inline int TowersSeen(const SolveBoard& board, const SideRef& side) {
 // Records a tower of this height at (column, row) among its lines' towers,
 // and where it starts a staircase walk, among the starts of that side and
 // the lines of grid.staircaseStarts.
-inline void NoteTower(const SolveBoard& board, SolveGrid& grid, int column, int row, int height) {
+[[gnu::always_inline]] inline void NoteTower(const SolveBoard& board, SolveGrid& grid, int column,
+                                             int row, int height) {
   const std::uint16_t inColumn = static_cast<std::uint16_t>(1u << row);
   const std::uint16_t inRow = static_cast<std::uint16_t>(1u << column);
   grid.towerIndexes[ColumnLine(column)] |= inColumn;
