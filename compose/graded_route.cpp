@@ -43,6 +43,12 @@ constexpr std::uint32_t kFirstLookBudget = 100000;
 // another thread, takes over. A work count, not time: the same attempt
 // fails on every machine.
 constexpr std::uint32_t kAttemptBudget = 12000000;
+// Below this size a beyond puzzle's clues are taken away with the exact
+// search alone: its proofs are cheap there, and the solver's removal first
+// would spend most of the attempt on trial solves of level two that end in
+// a clue kept. From it on the solver's removal goes first, since the exact
+// search's proofs on nearly bare 12x12 clue sets may take minutes.
+constexpr int kSolverRemovalForBeyondFrom = 12;
 
 class Attempt {
  public:
@@ -79,8 +85,16 @@ class Attempt {
     }
     if (!found || deadline_.Passed()) return false;
     // What "minimal" meant for it: the clues that could go if the grade were
-    // free to change.
-    if (request_.clues != ClueAmount::kAll) FindMinimality(made, deadline_);
+    // free to change. Where the last pass took single clues away for as long
+    // as one solution stayed, none could go: each kept one had a second
+    // solution with more clues around it.
+    if (request_.clues != ClueAmount::kAll) {
+      if (UniqueRemovalLast() && request_.symmetry == ClueSymmetry::kNone) {
+        made.minimality = ClueMinimality{0, 0};
+      } else {
+        FindMinimality(made, deadline_);
+      }
+    }
     return !deadline_.Passed();
   }
 
@@ -148,10 +162,10 @@ class Attempt {
     PutAllClues(square, *work_);
     groupCount_ = GroupClues(*work_, request_.symmetry, groups_);
     square_ = &square;
-    if (request_.clues != ClueAmount::kAll && !RemoveClues()) return false;
     const bool beyond = request_.grade == Grade::kBeyond;
-    if ((request_.clues == ClueAmount::kMinimalUnique || beyond) && !RemoveKeepingUnique())
-      return false;
+    const bool solverRemoval = !beyond || request_.n >= kSolverRemovalForBeyondFrom;
+    if (request_.clues != ClueAmount::kAll && solverRemoval && !RemoveClues()) return false;
+    if (UniqueRemovalLast() && !RemoveKeepingUnique()) return false;
     // Every step above kept one solution; the solver tells the grade.
     const SolverRun run = RunSolver(*work_, &square, deadline_);
     if (deadline_.Passed()) return false;
@@ -167,6 +181,11 @@ class Attempt {
     made.propagations = run.propagations;
     made.clueCount = ClueCount(*work_);
     return true;
+  }
+
+  // Whether the clues end with the pass that keeps nothing but one solution.
+  bool UniqueRemovalLast() const {
+    return request_.clues == ClueAmount::kMinimalUnique || request_.grade == Grade::kBeyond;
   }
 
   // The solver solves the clues in work_ within the grade; the cheap
@@ -231,7 +250,11 @@ class Attempt {
       if (!groups_[i].Present()) continue;
       std::int8_t kept[2];
       Clear(groups_[i], kept);
-      const SearchResult found = FindSolutions(*work_, SearchLimits{2, UINT64_MAX, deadline_});
+      SearchLimits limits{2, UINT64_MAX, deadline_};
+      // A beyond puzzle's clues are the ones the solver cannot finish, so
+      // its proof of one solution would only spend its work and fail.
+      limits.askSolver = request_.grade != Grade::kBeyond;
+      const SearchResult found = FindSolutions(*work_, limits);
       if (!found.finished) return false;
       if (found.solutions.size() != 1) Restore(groups_[i], kept);
     }
