@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -343,6 +344,47 @@ BENCHMARK(GenerateGraded)
     ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {2}})
     ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {3}})
     ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Beyond puzzles as a user waits for them: ten seeds, one puzzle each on
+// the threads given (the second argument), wall seconds per puzzle, median
+// and slowest, and the CPU seconds of all ten. Run it under taskset on as
+// many idle cores as threads: wall time on busy cores says little.
+void GenerateBeyondWall(benchmark::State& state) {
+  constexpr int kSeeds = 10;
+  compose::GenerateOptions options;
+  options.n = static_cast<int>(state.range(0));
+  options.jobs = static_cast<int>(state.range(1));
+  options.grade = compose::Grade::kBeyond;
+  options.seconds = 300;
+  std::vector<double> wall;
+  int made = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    wall.clear();
+    made = 0;
+    const double cpuStart = ProcessSeconds();
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      options.seed = static_cast<std::uint64_t>(seed);
+      const auto start = std::chrono::steady_clock::now();
+      made += compose::Generate(options).puzzlesMade;
+      wall.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    cpu = ProcessSeconds() - cpuStart;
+  }
+  std::sort(wall.begin(), wall.end());
+  state.counters["median_wall_s"] = (wall[kSeeds / 2 - 1] + wall[kSeeds / 2]) / 2;
+  state.counters["max_wall_s"] = wall.back();
+  state.counters["cpu_s"] = cpu;
+  state.counters["made"] = made;
+}
+BENCHMARK(GenerateBeyondWall)
+    ->Args({10, 1})
+    ->Args({10, 4})
+    ->Args({11, 4})
+    ->Iterations(1)
+    ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
 // The other-solution mark's search at its work budget: 12x12 clue sets of a
