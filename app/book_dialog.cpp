@@ -49,8 +49,6 @@ constexpr BookSolutions kSolutionChoices[] = {BookSolutions::kEnd, BookSolutions
 // More would only make a book nobody prints; the edit takes no more.
 constexpr int kMostPuzzles = 1000;
 
-constexpr FileDialogKind kBookPdfSave{true, "PDF (*.pdf)", "pdf"};
-
 QPushButton* Button(QWidget* parent, const char* text) {
   auto* button = new QPushButton(QCoreApplication::translate("Book", text), parent);
   button->setAutoDefault(false);
@@ -59,9 +57,10 @@ QPushButton* Button(QWidget* parent, const char* text) {
 
 BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::BookCheck& check) {
   const bool solved = check.verdict == compose::Verdict::kUnique;
-  return MakeBookPuzzle(CluesOf(puzzle), number,
-                        check.grade ? compose::GradeWords(*check.grade) : std::string_view(),
-                        solved ? check.solution.height : nullptr);
+  return MakeBookPuzzle(
+      CluesOf(puzzle), number,
+      check.grade ? compose::GradeWords(*check.grade, ShownLanguage()) : std::string_view(),
+      solved ? check.solution.height : nullptr);
 }
 
 QString Refusal(const QString& name, compose::Verdict verdict) {
@@ -205,7 +204,7 @@ void CBookDlg::OnAddFiles() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
-  dialog.setNameFilter(QString::fromUtf8(kDataFileOpen.filter));
+  dialog.setNameFilter(FilterOf(kDataFileOpen));
   if (RunModal(dialog) != QDialog::Accepted) return;
   AddFiles(dialog.selectedFiles());
 }
@@ -221,6 +220,7 @@ BookOptions CBookDlg::Layout() const {
   options.solutions = kSolutionChoices[std::max(0, solutions_->currentIndex())];
   options.paper = paper_->currentIndex() == 1 ? Paper::kLetter : Paper::kA4;
   options.title = title_->text().trimmed().toStdString();
+  options.language = ShownLanguage();
   return options;
 }
 

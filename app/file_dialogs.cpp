@@ -27,6 +27,15 @@ void GiveFocusBack(QWidget* owner) {
 
 }  // namespace
 
+const FileDialogKind kDataFileOpen{false, QT_TRANSLATE_NOOP("File", "Data Files (*.zgt)"), "zgt"};
+const FileDialogKind kDataFileSave{true, QT_TRANSLATE_NOOP("File", "Data Files (*.zgt)"), "zgt"};
+const FileDialogKind kTextFileSave{true, QT_TRANSLATE_NOOP("File", "ﾃｷｽﾄﾌｧｲﾙ (*.txt)"), "txt"};
+const FileDialogKind kBookPdfSave{true, QT_TRANSLATE_NOOP("File", "PDF (*.pdf)"), "pdf"};
+
+QString FilterOf(const FileDialogKind& kind) {
+  return QCoreApplication::translate("File", kind.filter);
+}
+
 QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   QFileDialog dialog(owner, kind.save ? QCoreApplication::translate("File", "名前を付けて保存")
                                       : QCoreApplication::translate("File", "ファイルを開く"));
@@ -37,7 +46,7 @@ QString AskFileName(QWidget* owner, const FileDialogKind& kind) {
   // Any typed name goes through, also to be opened: a name that cannot be
   // loaded is reported by the load itself, on the status line.
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QString::fromUtf8(kind.filter));
+  dialog.setNameFilter(FilterOf(kind));
   dialog.setDefaultSuffix(QString::fromUtf8(kind.extension));
   const int result = RunModal(dialog);
   GiveFocusBack(owner);

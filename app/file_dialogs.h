@@ -12,20 +12,24 @@ namespace zig {
 
 struct FileDialogKind {
   bool save;              // save form (asks before overwriting) or open form
-  const char* filter;     // one entry: "description (*.ext)"
+  const char* filter;     // one entry: "description (*.ext)", translated in context "File"
   const char* extension;  // added to a typed name that has none
 };
 
-inline constexpr FileDialogKind kDataFileOpen{false, "Data Files (*.zgt)", "zgt"};
-inline constexpr FileDialogKind kDataFileSave{true, "Data Files (*.zgt)", "zgt"};
-inline constexpr FileDialogKind kTextFileSave{true, "ﾃｷｽﾄﾌｧｲﾙ (*.txt)", "txt"};
+extern const FileDialogKind kDataFileOpen;
+extern const FileDialogKind kDataFileSave;
+extern const FileDialogKind kTextFileSave;
+extern const FileDialogKind kBookPdfSave;
+
+// The filter entry of `kind` in the language shown.
+QString FilterOf(const FileDialogKind& kind);
 
 // Asks for a file with a modal dialog owned by `owner`. Returns the full
 // path, or an empty string when the user cancelled.
 QString AskFileName(QWidget* owner, const FileDialogKind& kind);
 
-// Tells the user that `path` could not be written and why, the reason in
-// Japanese.
+// Tells the user that `path` could not be written and why, in the language
+// shown.
 void ReportWriteFailure(QWidget* owner, const QString& path, const IoResult& result);
 
 // The reason of a failure for the user: the usual causes in words, any other

@@ -32,7 +32,7 @@ bool HintState::Showing(const PuzzleState& puzzle) const {
 void HintState::Clear() {
   active_ = false;
   step_.reset();
-  text_.clear();
+  said_ = Said::kNothing;
   overlay_ = {};
 }
 
@@ -79,27 +79,25 @@ bool HintState::Press(const PuzzleState& puzzle, const std::atomic<bool>* cancel
   switch (explanation.verdict) {
     case ex::Verdict::kMistake: {
       const CellAt cell = *explanation.mistake;
-      text_ = QCoreApplication::translate("Hint", "%1行%2列の塔は解と合いません")
-                  .arg(cell.row + 1)
-                  .arg(cell.column + 1);
+      said_ = Said::kMistake;
       overlay_.outlinedCells.push_back(cell);
       return true;
     }
     case ex::Verdict::kSeveral:
-      text_ = QCoreApplication::translate("Hint", "解が複数あるのでヒントはありません");
+      said_ = Said::kSeveral;
       return true;
     case ex::Verdict::kNone:
-      text_ = QCoreApplication::translate("Hint", "解がないのでヒントはありません");
+      said_ = Said::kNoSolution;
       return true;
     case ex::Verdict::kStuck:
-      text_ = QCoreApplication::translate("Hint", "この規則ではこれ以上進めません");
+      said_ = Said::kStuck;
       return true;
     default:
       break;
   }
   if (!known_) known_ = explanation.start;
   if (explanation.steps.empty()) {
-    text_ = QCoreApplication::translate("Hint", "完成しています");
+    said_ = Said::kDone;
     return true;
   }
   step_ = explanation.steps.front();
@@ -107,18 +105,45 @@ bool HintState::Press(const PuzzleState& puzzle, const std::atomic<bool>* cancel
   return true;
 }
 
+QString HintState::Text() const {
+  // Worded when shown, so that a change of the language shows at once.
+  switch (said_) {
+    case Said::kNothing:
+      break;
+    case Said::kMistake: {
+      const CellAt cell = overlay_.outlinedCells.front();
+      return QCoreApplication::translate("Hint", "%1行%2列の塔は解と合いません")
+          .arg(cell.row + 1)
+          .arg(cell.column + 1);
+    }
+    case Said::kSeveral:
+      return QCoreApplication::translate("Hint", "解が複数あるのでヒントはありません");
+    case Said::kNoSolution:
+      return QCoreApplication::translate("Hint", "解がないのでヒントはありません");
+    case Said::kStuck:
+      return QCoreApplication::translate("Hint", "この規則ではこれ以上進めません");
+    case Said::kDone:
+      return QCoreApplication::translate("Hint", "完成しています");
+    case Said::kReads:
+      return QString::fromStdString(ex::HintRuleText(*step_, ShownLanguage()));
+    case Said::kConclusion:
+      return QString::fromStdString(ex::HintConclusionText(*step_, ShownLanguage()));
+  }
+  return {};
+}
+
 void HintState::ShowReads() {
   overlay_ = {};
   overlay_.outlinedCells = step_->cells;
   overlay_.outlinedClues = step_->clues;
-  text_ = QString::fromStdString(ex::HintRuleText(*step_));
+  said_ = Said::kReads;
 }
 
 void HintState::ShowConclusion() {
   conclusionShown_ = true;
   overlay_.places = step_->places;
   if (step_->places.empty()) overlay_.excludes = step_->excludes;
-  text_ = QString::fromStdString(ex::HintConclusionText(*step_));
+  said_ = Said::kConclusion;
 }
 
 }  // namespace zig

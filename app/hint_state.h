@@ -33,7 +33,7 @@ class HintState {
 
   // True while the hint belongs to the field as it stands.
   bool Showing(const PuzzleState& puzzle) const;
-  QString Text() const { return text_; }
+  QString Text() const;
   const HintOverlay& Overlay() const { return overlay_; }
   void Clear();
 
@@ -60,7 +60,9 @@ class HintState {
   // search for it is the slow part of a first hint, later ones skip it.
   std::optional<compose::Field> solution_;
   Key solutionClues_;
-  QString text_;
+  // What the hint says, worded by Text().
+  enum class Said { kNothing, kMistake, kSeveral, kNoSolution, kStuck, kDone, kReads, kConclusion };
+  Said said_ = Said::kNothing;
   HintOverlay overlay_;
 };
 

@@ -23,7 +23,7 @@ constexpr KeyHelpEntry kKeys[] = {
      QT_TRANSLATE_NOOP("Keys", "カーソルの所で右クリックします（消します）")},
     {QT_TRANSLATE_NOOP("Keys", "Page Up, Page Down"),
      QT_TRANSLATE_NOOP("Keys", "上のボタン、下のボタンを押します")},
-    {QT_TRANSLATE_NOOP("Keys", "Shift+1 .. Shift+9"),
+    {QT_TRANSLATE_NOOP("Keys", "Shift+1 .. 9, 0, -, ="),
      QT_TRANSLATE_NOOP("Keys", "解答時、カーソルのマスのメモを付け外しします")},
     {QT_TRANSLATE_NOOP("Keys", "Shift+click"),
      QT_TRANSLATE_NOOP("Keys", "解答時、空きマスに選んだ高さのメモを付け外しします")},

@@ -18,7 +18,7 @@
 namespace zig {
 
 CMainFrame::CMainFrame(CZigguretDoc& document, CommandTarget& app)
-    : document_(document), app_(app), view_(new CZigguretView(this)) {
+    : document_(document), app_(app), view_(new CZigguretView(this)), labelled_(ShownLanguage()) {
   PreCreateWindow();
   setCentralWidget(view_);
   const CommandSink send = [this](int id) { OnCommand(id); };
@@ -63,6 +63,18 @@ void CMainFrame::Route(int id) {
 
 bool CMainFrame::OnCmdMsg(int) {
   return false;
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The catalogues installed at start announce themselves too; only a
+  // real change of language touches the window.
+  if (event->type() != QEvent::LanguageChange || labelled_ == ShownLanguage()) return;
+  labelled_ = ShownLanguage();
+  setWindowTitle(QCoreApplication::translate("Title", kAppTitle));
+  RelabelMenuBar(*menuBar());
+  RelabelLanguageMenu(*menuBar());
+  view_->OnLanguageChanged();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/command_target.h"
+#include "core/display_language.h"
 
 namespace zig {
 
@@ -29,6 +30,9 @@ class CMainFrame : public QMainWindow, public CommandTarget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A change of the language shown relabels the menus and the title and
+  // repaints the view in the other language.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Creation geometry and look of the window.
@@ -39,6 +43,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   CommandTarget& app_;
   CZigguretView* view_;
   bool closeAfterCommand_ = false;
+  DisplayLanguage labelled_;  // the language of the menus and title
   std::unique_ptr<ModalCloseFilter> modalClose_;
 };
 

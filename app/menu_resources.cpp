@@ -116,6 +116,21 @@ QAction* MakeCommandAction(const QString& text, int id, QObject* parent, const C
   return action;
 }
 
+// Gives an item its label and, from what follows the tab, its shortcut in
+// the shortcut column.
+void LabelItem(QAction& action, const MenuItemResource& item) {
+  // What follows the tab shows in the shortcut column. It becomes the
+  // item's shortcut, which the menu draws in that column exactly as the text
+  // after a tab, so that screen readers hear the label and the key apart;
+  // the key is bound by the accelerators only.
+  const QString text = QCoreApplication::translate("Menu", item.label);
+  const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+  action.setText(text.left(tab));
+  action.setShortcut(tab >= 0
+                         ? QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText)
+                         : QKeySequence());
+}
+
 }  // namespace
 
 std::span<const MenuBarResource> MainMenuResource() {
@@ -138,23 +153,29 @@ void BuildMenuBar(QMenuBar& bar, const CommandSink& send) {
       if (item.label == nullptr) {
         menu->addSeparator();
       } else {
-        // What follows the tab shows in the shortcut column. It becomes the
-        // item's shortcut, which the menu draws in that column exactly as
-        // the text after a tab, so that screen readers hear the label and
-        // the key apart; the key is bound by the accelerators only.
-        const QString text = QCoreApplication::translate("Menu", item.label);
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        QAction* action =
-            MakeCommandAction<ShownShortcutAction>(text.left(tab), item.id, menu, send);
-        if (tab >= 0) {
-          action->setShortcut(
-              QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText));
-          action->setShortcutContext(Qt::WidgetShortcut);
-        }
+        QAction* action = MakeCommandAction<ShownShortcutAction>(QString(), item.id, menu, send);
+        LabelItem(*action, item);
+        action->setShortcutContext(Qt::WidgetShortcut);
         action->setCheckable(item.checkable);
         action->setData(item.id);
         menu->addAction(action);
       }
+    }
+  }
+}
+
+void RelabelMenuBar(QMenuBar& bar) {
+  const QList<QAction*> tops = bar.actions();
+  for (qsizetype i = 0; i < tops.size() && i < static_cast<qsizetype>(std::size(kMainMenu)); ++i) {
+    const MenuBarResource& entry = kMainMenu[i];
+    tops[i]->setText(QCoreApplication::translate("Menu", entry.label));
+    QMenu* menu = tops[i]->menu();
+    if (menu == nullptr) continue;
+    // The items stand in the table's order; what a menu holds beyond the
+    // table relabels itself.
+    const QList<QAction*> items = menu->actions();
+    for (qsizetype k = 0; k < items.size() && k < static_cast<qsizetype>(entry.items.size()); ++k) {
+      if (entry.items[k].label != nullptr) LabelItem(*items[k], entry.items[k]);
     }
   }
 }

@@ -45,6 +45,10 @@ using CommandSink = std::function<void(int id)>;
 // bound by the accelerators.
 void BuildMenuBar(QMenuBar& bar, const CommandSink& send);
 
+// Gives the bar's menus and items built by BuildMenuBar the labels of the
+// language now shown.
+void RelabelMenuBar(QMenuBar& bar);
+
 // The text the menu shows for an item: its label, and its shortcut after a
 // tab where it has one.
 QString ShownMenuText(const QAction& action);

@@ -114,6 +114,10 @@ void CZigguretView::OnInitialUpdate() {
   update();
 }
 
+void CZigguretView::OnLanguageChanged() {
+  update();
+}
+
 void CZigguretView::EraseAndRepaintNow() {
   eraseBeforePaint_ = true;
   repaint();

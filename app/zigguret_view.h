@@ -35,6 +35,9 @@ class CZigguretView : public QWidget, public CommandTarget, public PrintableView
 
   // The repaint of the whole view, erase included, that a new document asks for.
   void OnInitialUpdate();
+  // The language shown changed: the whole picture again, from the other
+  // sprite sheet, with the status line and the notes in the new words.
+  void OnLanguageChanged();
   // Erases the whole view to the window colour and paints it before returning.
   void EraseAndRepaintNow();
   // Loads a puzzle data file, all or nothing, and repaints the whole view.

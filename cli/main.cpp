@@ -14,8 +14,8 @@
 #include "cli/messages.h"
 #include "cli/output_file.h"
 #include "cli/standard_output.h"
-#include "core/display_language.h"
 #include "core/program_version.h"
+#include "io/language_setting.h"
 
 namespace zig::cli {
 namespace {
@@ -125,7 +125,8 @@ int RunGuarded(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   zig::cli::StartStandardOutput();
-  // The status texts speak the language the window would show.
-  zig::SetShownLanguage(zig::LanguageFromProcessEnvironment());
+  // The status texts speak the language the window would show: the choice
+  // remembered from its menu, else the locale's.
+  zig::SetShownLanguage(zig::LanguageForProcess());
   return zig::cli::FinishStandardOutput(RunGuarded(argc, argv));
 }

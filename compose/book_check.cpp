@@ -15,16 +15,17 @@ BookCheck CheckForBook(const PuzzleState& puzzle, const Deadline& deadline) {
   return check;
 }
 
-std::string_view GradeWords(Grade grade) {
+std::string_view GradeWords(Grade grade, DisplayLanguage language) {
+  const bool english = language == DisplayLanguage::English;
   switch (grade) {
     case Grade::kSweeps:
-      return "推論だけ";
+      return english ? "Deduction only" : "推論だけ";
     case Grade::kTrials:
-      return "仮置き1段";
+      return english ? "One trial" : "仮置き1段";
     case Grade::kDeep:
-      return "仮置き2段";
+      return english ? "Two trials" : "仮置き2段";
     case Grade::kBeyond:
-      return "自動解答で解けない";
+      return english ? "Beyond auto solve" : "自動解答で解けない";
     case Grade::kSeveral:
     case Grade::kNone:
       break;

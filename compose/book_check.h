@@ -13,6 +13,7 @@
 #include "compose/examine.h"
 #include "compose/field.h"
 #include "compose/grade.h"
+#include "core/display_language.h"
 #include "core/puzzle_state.h"
 
 namespace zig::compose {
@@ -29,7 +30,8 @@ struct BookCheck {
 BookCheck CheckForBook(const PuzzleState& puzzle, const Deadline& deadline);
 
 // The difficulty in the words of the generator's dialog: "推論だけ",
-// "仮置き1段", "仮置き2段", "自動解答で解けない"; empty for several or none.
-std::string_view GradeWords(Grade grade);
+// "仮置き1段", "仮置き2段", "自動解答で解けない" ("Deduction only", "One
+// trial", "Two trials", "Beyond auto solve"); empty for several or none.
+std::string_view GradeWords(Grade grade, DisplayLanguage language = DisplayLanguage::Japanese);
 
 }  // namespace zig::compose

@@ -84,7 +84,7 @@ bool ToggleNote(PressContext& context, int column, int row, int height) {
   PuzzleState& puzzle = context.puzzle;
   if (context.memory == nullptr || !IsAnswerMode(puzzle.mode)) return false;
   if (!InsideBoard(puzzle, column, row) || puzzle.cells[column][row].value != 0) return false;
-  if (height < 1 || height > puzzle.boardSize || height > L::kMaxCandidateMark) return false;
+  if (height < 1 || height > puzzle.boardSize) return false;
   PencilNotes& notes = context.memory->notes;
   notes.heights[column][row] ^= HeightBit(height);
   context.window.RepaintRect(L::CellRect(column, row));
@@ -101,8 +101,7 @@ bool FillAllNotes(PressContext& context) {
   if (context.memory == nullptr || !IsAnswerMode(puzzle.mode)) return false;
   const int n = puzzle.boardSize;
   if (n < kMinBoard || n > kMaxBoard) return false;
-  const int lastMark = n < L::kMaxCandidateMark ? n : L::kMaxCandidateMark;
-  const std::uint16_t all = static_cast<std::uint16_t>((1u << lastMark) - 1);
+  const std::uint16_t all = static_cast<std::uint16_t>((1u << n) - 1);
   std::uint16_t usedInColumn[kMaxBoard] = {};
   std::uint16_t usedInRow[kMaxBoard] = {};
   for (int c = 0; c < n; ++c) {

@@ -19,7 +19,7 @@ constexpr double kFooterTextSize = 3.5;
 constexpr double kGutter = 6;         // between two slots
 constexpr double kItemTitleBand = 6;  // the line above each figure
 constexpr double kItemTitleSize = 3.5;
-constexpr double kSolutionsHeadingBand = 10;  // "解答" above the solutions
+constexpr double kSolutionsHeadingBand = 10;  // "解答" (Solutions) above the solutions
 // A clue's em as a share of the cell: two digits still fit the clue's cell.
 constexpr double kClueShare = 0.65;
 constexpr double kHeightShare = 0.6;  // a solution's heights
@@ -238,7 +238,8 @@ void DrawBook(const Booklet& booklet, const BookPlan& plan, BookCanvas& canvas) 
     }
     if (page.solutions) {
       canvas.Text(content.x, content.y + kHeaderTextSize, kHeaderTextSize,
-                  BookCanvas::Anchor::kStart, "解答");
+                  BookCanvas::Anchor::kStart,
+                  booklet.options.language == DisplayLanguage::English ? "Solutions" : "解答");
     }
     for (const BookItem& item : page.items) {
       const BookPuzzle& puzzle = booklet.puzzles[static_cast<std::size_t>(item.puzzle)];

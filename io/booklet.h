@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/display_language.h"
 #include "core/puzzle_clues.h"
 #include "core/puzzle_state.h"
 #include "io/paper.h"
@@ -49,7 +50,8 @@ struct BookOptions {
   Paper paper = Paper::kA4;
   int perPage = 0;  // one of kBookPerPageChoices; 0: on each page the most that keep clues readable
   BookSolutions solutions = BookSolutions::kEnd;
-  std::string title;  // the header of every page; empty: none
+  std::string title;                                     // the header of every page; empty: none
+  DisplayLanguage language = DisplayLanguage::Japanese;  // of the book's own words
 };
 
 struct Booklet {

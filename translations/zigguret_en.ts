@@ -838,6 +838,18 @@ Patterned fields left out: %1</translation>
         <translation>Could not print on %1.
 %2</translation>
     </message>
+    <message>
+        <source>Data Files (*.zgt)</source>
+        <translation>Data Files (*.zgt)</translation>
+    </message>
+    <message>
+        <source>ﾃｷｽﾄﾌｧｲﾙ (*.txt)</source>
+        <translation>Text Files (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF Files (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Generate</name>
@@ -932,8 +944,8 @@ Patterned fields left out: %1</translation>
         <translation>Press the upper or the lower button</translation>
     </message>
     <message>
-        <source>Shift+1 .. Shift+9</source>
-        <translation>Shift+1 .. Shift+9</translation>
+        <source>Shift+1 .. 9, 0, -, =</source>
+        <translation>Shift+1 .. 9, 0, -, =</translation>
     </message>
     <message>
         <source>解答時、カーソルのマスのメモを付け外しします</source>
@@ -1081,14 +1093,6 @@ Patterned fields left out: %1</translation>
     <message>
         <source>表示言語(&amp;D)</source>
         <translation>&amp;Display Language</translation>
-    </message>
-    <message>
-        <source>表示言語</source>
-        <translation>Display Language</translation>
-    </message>
-    <message>
-        <source>表示言語は次に起動したときに切り替わります。</source>
-        <translation>The display language changes the next time zigguret starts.</translation>
     </message>
 </context>
 <context>

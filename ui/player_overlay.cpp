@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "core/font_families.h"
 #include "core/player_rules.h"
 #include "core/screen_layout.h"
+#include "ui/compact_notes.h"
 #include "ui/paint_board.h"
 
 namespace zig {
@@ -41,13 +43,39 @@ int SheetDigit(int k) {
   return (k >= 0 && k <= L::kSheetMaxDigit) ? k : 0;
 }
 
+// The heights the paint's candidate marks show in an empty cell after an
+// auto-solve.
+std::uint16_t ShownCandidates(const PuzzleState& puzzle, int c, int r, int n) {
+  if (puzzle.mode != MODE_AUTO_SOLVED) return 0;
+  std::uint16_t word = 0;
+  for (int k = 1; k <= std::min(n, L::kMaxCandidateMark); ++k) {
+    if (puzzle.cells[c][r].excluded(k) == 0)
+      word = static_cast<std::uint16_t>(word | 1u << (k - 1));
+  }
+  return word;
+}
+
 void DrawNotes(QPainter& painter, const QImage& sheet, const PuzzleState& puzzle,
                const PencilNotes& notes, int n) {
   if (!IsAnswerMode(puzzle.mode)) return;
+  const bool compact = n >= kFirstCompactNotesBoard;
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
       if (puzzle.cells[c][r].value != 0) continue;
       const std::uint16_t word = NotesOf(puzzle, notes, c, r);
+      if (word == 0) continue;
+      if (compact) {
+        // The candidates the paint put there join the notes in the smaller
+        // figures, as the marks of both join on a smaller board.
+        const std::uint16_t shown = ShownCandidates(puzzle, c, r, n);
+        if (shown != 0 && !sheet.isNull()) {
+          painter.drawImage(
+              QPoint(L::Cell(c, r).x, L::Cell(c, r).y), sheet,
+              QRect(L::SheetTowerDigit(0).x, L::SheetTowerDigit(0).y, L::kBox, L::kBox));
+        }
+        DrawCompactNotes(painter, L::Cell(c, r), static_cast<std::uint16_t>(word | shown));
+        continue;
+      }
       for (int k = 1; k <= L::kMaxCandidateMark; ++k) {
         if ((word >> (k - 1)) & 1) {
           AndCopySprite(painter, sheet, L::Cell(c, r), L::SheetCandidateMark(k),

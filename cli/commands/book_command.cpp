@@ -99,9 +99,10 @@ std::string Refusal(compose::Verdict verdict, std::optional<compose::Cutoff> cut
 
 BookPuzzle ToBookPuzzle(const PuzzleState& puzzle, int number, const compose::BookCheck& check) {
   const bool solved = check.verdict == compose::Verdict::kUnique;
-  return MakeBookPuzzle(CluesOf(puzzle), number,
-                        check.grade ? compose::GradeWords(*check.grade) : std::string_view(),
-                        solved ? check.solution.height : nullptr);
+  return MakeBookPuzzle(
+      CluesOf(puzzle), number,
+      check.grade ? compose::GradeWords(*check.grade, ShownLanguage()) : std::string_view(),
+      solved ? check.solution.height : nullptr);
 }
 
 std::string Numbered(const std::string& folder, const char* stem, int number) {
@@ -158,6 +159,7 @@ int MakeBook(const std::vector<BookSource>& sources, const BookOptions& layout,
   }
   Booklet booklet;
   booklet.options = layout;
+  booklet.options.language = ShownLanguage();
   const compose::Deadline deadline = compose::Deadline::AfterSeconds(write.seconds);
   for (const BookSource& source : sources) {
     const compose::BookCheck check = compose::CheckForBook(source.puzzle, deadline);

@@ -129,6 +129,81 @@ std::string JapaneseClue(const ClueRef& clue, int value) {
          std::string(kWhere[SideIndex(clue.side)]) + Number(value);
 }
 
+// The window's English: short enough for the status line of the smallest
+// window (about 48 characters), with the cells named in words rather than
+// the command line's r3c5.
+std::string EnglishCell(CellAt cell) {
+  return "row " + Number(cell.row + 1) + ", column " + Number(cell.column + 1);
+}
+
+// "the 3 above column 2"
+std::string EnglishClue(const ClueRef& clue, int value) {
+  constexpr std::string_view kWhere[] = {" above column ", " below column ", " left of row ",
+                                         " right of row "};
+  return "the " + Number(value) + std::string(kWhere[SideIndex(clue.side)]) + Number(clue.line + 1);
+}
+
+std::string EnglishRuleText(const Step& step) {
+  const int clue = step.clueValue;
+  const std::string where =
+      step.clues.empty() ? std::string("a clue") : EnglishClue(step.clues.front(), clue);
+  switch (step.rule) {
+    case Rule::kClueOne:
+      return where + ": the " + Number(step.height) + " is next to it";
+    case Rule::kClueFull:
+      return where + ": they rise step by step";
+    case Rule::kClueLimits:
+      return where + ": near cells are capped";
+    case Rule::kOnlyPlace:
+      return LineName(step.lines.front()) + ": the only place for " + Number(step.height);
+    case Rule::kOnlyHeight:
+      return EnglishCell(step.cells.front()) + ": the only height left is " + Number(step.height);
+    case Rule::kPair:
+      return LineName(step.lines.front()) + ": " + Number(step.height) + " and " +
+             Number(step.otherHeight) + " are in these two cells";
+    case Rule::kStaircase:
+      return where + ": rising up to the " + Number(step.height);
+    case Rule::kClueTwo:
+      return where + ": it sees only two towers";
+    case Rule::kHiddenTallest:
+      return where + ": hidden behind the tallest";
+    case Rule::kTrial:
+      return EnglishCell(step.cells.front()) + ": " + Number(step.height) +
+             " leads to a contradiction";
+    case Rule::kDeepTrial:
+    default:
+      return EnglishCell(step.cells.front()) + ": " + Number(step.height) +
+             " fails two suppositions deep";
+  }
+}
+
+// One cell in words; several in the command line's short names, so that a
+// line of them still fits.
+std::string EnglishConclusionText(const Step& step) {
+  std::string text;
+  if (!step.places.empty()) {
+    if (step.places.size() == 1) {
+      const Fact& fact = step.places.front();
+      return EnglishCell({fact.column, fact.row}) + " holds " + Number(fact.height);
+    }
+    return PlacesText(step.places);
+  }
+  std::vector<std::pair<CellAt, std::vector<int>>> cells;
+  for (const Fact& fact : step.excludes) {
+    if (cells.empty() || cells.back().first.column != fact.column ||
+        cells.back().first.row != fact.row) {
+      cells.push_back({{fact.column, fact.row}, {}});
+    }
+    cells.back().second.push_back(fact.height);
+  }
+  for (const auto& [cell, heights] : cells) {
+    if (!text.empty()) text += "; ";
+    text +=
+        (cells.size() == 1 ? EnglishCell(cell) : CellName(cell)) + ": not " + HeightsText(heights);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string_view RuleId(Rule rule) {
@@ -204,9 +279,10 @@ void DescribeWithChain(const Step& step, int indent, std::vector<std::string>& l
   for (const Step& inner : step.chain) DescribeWithChain(inner, indent + 2, lines);
 }
 
-std::string HintRuleText(const Step& step) {
+std::string HintRuleText(const Step& step, DisplayLanguage language) {
   const int clue = step.clueValue;
-  if (step.bySweep) return HintConclusionText(step);
+  if (step.bySweep) return HintConclusionText(step, language);
+  if (language == DisplayLanguage::English) return EnglishRuleText(step);
   const std::string where =
       step.clues.empty() ? std::string() : JapaneseClue(step.clues.front(), clue);
   switch (step.rule) {
@@ -240,7 +316,8 @@ std::string HintRuleText(const Step& step) {
   }
 }
 
-std::string HintConclusionText(const Step& step) {
+std::string HintConclusionText(const Step& step, DisplayLanguage language) {
+  if (language == DisplayLanguage::English) return EnglishConclusionText(step);
   std::string text;
   if (!step.places.empty()) {
     for (const Fact& fact : step.places) {

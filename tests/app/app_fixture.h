@@ -129,6 +129,7 @@ class AppTest : public ::testing::Test {
     player.SetShowMistakes(false);
     player.SetAnnounceSolved(false);
     player.SetNotesAutoClear(true);
+    view().ShowSettingChecks();  // the menu's marks as the settings now stand
     frame().show();
     frame().activateWindow();
     frame().View().repaint();

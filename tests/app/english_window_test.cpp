@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/book_dialog.h"
+#include "app/command_ids.h"
 #include "app/generate_dialog.h"
 #include "app/help_dialogs.h"
 #include "app/key_help_dialog.h"
@@ -139,6 +140,40 @@ TEST_F(EnglishWindowTest, EveryDialogIsEnglishAndItsTextsFitTheirBoxes) {
       dialog->grab().save(QDir(renders).filePath(QStringLiteral("en_%1.png").arg(c.name)));
     }
     dialog->close();
+  }
+}
+
+// The file dialogs name their file types in English, and Qt's own words
+// in them (the buttons, the labels) are English too.
+TEST_F(EnglishWindowTest, FileDialogsNameTheirTypesInEnglish) {
+  const std::pair<int, const char*> cases[] = {
+      {ID_FILE_OPEN, "Data Files (*.zgt)"},
+      {ID_FILE_SAVE_AS, "Data Files (*.zgt)"},
+      {ID_FILE_SAVE_TEXT, "Text Files (*.txt)"},
+  };
+  const QString renders = qEnvironmentVariable("ZIG_RENDER_DIR");
+  for (const auto& [id, filter] : cases) {
+    SCOPED_TRACE(filter);
+    DialogRecorder dialogs;
+    dialogs.SetAnswer([&](QDialog& dialog) {
+      dialog.show();
+      Settle();
+      for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+          EXPECT_FALSE(HasJapanese(label->text())) << label->text().toStdString();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+          EXPECT_FALSE(HasJapanese(button->text())) << button->text().toStdString();
+        }
+      }
+      if (!renders.isEmpty()) {
+        dialog.grab().save(QDir(renders).filePath(QStringLiteral("en_file_%1.png").arg(id)));
+      }
+      return int(QDialog::Rejected);
+    });
+    frame().OnCommand(id);
+    Settle();
+    ASSERT_EQ(dialogs.seen.size(), 1u);
+    EXPECT_EQ(dialogs.seen[0].filter.toStdString(), filter);
   }
 }
 

@@ -257,6 +257,26 @@ TEST_F(PlayerTest, NotesAreToggledHiddenByATowerAndCleared) {
   EXPECT_TRUE(ViewShowsTheBoardAlone());
 }
 
+// On the largest board the keys of 10, 11 and 12 note those heights too,
+// and each shows in the cell.
+TEST_F(PlayerTest, NotesOfTenToTwelveAreMadeByKeysAndDrawn) {
+  thePuzzle.boardSize = 12;
+  thePuzzle.mode = MODE_ANSWER_START;
+  Run({Key(Qt::Key_Down)});  // the cursor, on the top left cell
+  QImage before = CellPicture(0, 0);
+  for (const auto& [key, height] :
+       {std::pair{Qt::Key_0, 10}, {Qt::Key_Minus, 11}, {Qt::Key_Equal, 12}}) {
+    SCOPED_TRACE(height);
+    Run({Key(key, Qt::ShiftModifier)});
+    EXPECT_TRUE(NotesOf(thePuzzle, view().Player().Memory()->notes, 0, 0) >> (height - 1) & 1);
+    const QImage now = CellPicture(0, 0);
+    EXPECT_GT(RedPixels(now), RedPixels(before));
+    before = now;
+  }
+  EXPECT_EQ(thePuzzle.cells[0][0].value, 0);
+  EXPECT_EQ(thePuzzle.historyLength, 0);
+}
+
 // A tower takes its height out of the notes of its whole row and column,
 // the last cell of each included, and so does the same placement redone.
 TEST_F(PlayerTest, APlacementClearsItsHeightFromTheNotesOfItsLinesRedoToo) {

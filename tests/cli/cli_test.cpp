@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -76,11 +77,13 @@ class CliTest : public ::testing::Test {
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     std::vector<std::string> environment(env);
-    // The texts are checked in the Japanese of a C locale unless a test
-    // names its own locale; the first of a repeated name counts.
+    // The texts are checked in the Japanese of a C locale, without a
+    // language chosen in the window's profile, unless a test names its own;
+    // the first of a repeated name counts.
     for (const char* pin : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=C.UTF-8"}) {
       environment.emplace_back(pin);
     }
+    environment.push_back("XDG_CONFIG_HOME=" + dir_.File("no-profile"));
     for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
@@ -426,6 +429,44 @@ TEST_F(CliTest, StatusTextsSpeakTheLocalesLanguageAndTheJsonNever) {
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1), c.firstLine);
     EXPECT_EQ(Run({"solve", in, "--json"}, "", "", c.env).out, json);
+  }
+}
+
+// The language chosen in the window's menu counts as it does for the
+// window: over the locale, and Automatic leaves it to the locale.
+TEST_F(CliTest, StatusTextsFollowTheLanguageTheWindowsMenuChose) {
+  const std::string in = File("in.zgt");
+  ASSERT_EQ(Run({"new", "4", "--left", "4,4,4,4", "-o", in}).exitCode, 0);
+  const std::string japanese = "outcome: no-solution この問題は成立していません\n";
+  const std::string english = "outcome: no-solution This puzzle has no solution\n";
+  struct Case {
+    const char* profile;  // the file's text; null: no file
+    const char* locale;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {"[View]\nLanguage=en\n", "LANG=C.UTF-8", english},
+      {"[General]\nx=1\n\n[View]\r\nLanguage=ja\r\n", "LANG=en_US.UTF-8", japanese},
+      {"[View]\nLanguage=auto\n", "LANG=en_US.UTF-8", english},
+      {"[View]\nLanguage=auto\n", "LANG=ja_JP.UTF-8", japanese},
+      {"[Other]\nLanguage=en\n", "LANG=C.UTF-8", japanese},
+      {"[View]\nLanguage=klingon\n", "LANG=C.UTF-8", japanese},
+      {nullptr, "LANG=en_US.UTF-8", english},
+  };
+  const std::string json = Run({"solve", in, "--json"}).out;
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile == nullptr ? "no profile" : c.profile);
+    const std::string config = File("config-" + std::to_string(index++));
+    if (c.profile != nullptr) {
+      std::filesystem::create_directories(config + "/zigguret");
+      std::ofstream(config + "/zigguret/zigguret.conf", std::ios::binary) << c.profile;
+    }
+    const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + config, c.locale};
+    const Outcome o = Run({"solve", in}, "", "", env);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1), c.firstLine);
+    EXPECT_EQ(Run({"solve", in, "--json"}, "", "", env).out, json);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -165,6 +166,27 @@ TEST(ExplainText, StepsReadAsAPersonSaysThem) {
   EXPECT_EQ(DescribeStep(step), "r3c5 = 7: the only place for 7 in row 3");
   EXPECT_EQ(HintRuleText(step), "3行目: 7 を置けるのはここだけ");
   EXPECT_EQ(HintConclusionText(step), "3行5列に 7");
+  EXPECT_EQ(HintRuleText(step, DisplayLanguage::English), "row 3: the only place for 7");
+  EXPECT_EQ(HintConclusionText(step, DisplayLanguage::English), "row 3, column 5 holds 7");
+
+  Step exclusion;
+  exclusion.rule = Rule::kPair;
+  exclusion.lines = {{true, 1}};
+  exclusion.height = 2;
+  exclusion.otherHeight = 3;
+  exclusion.excludes = {{1, 0, 5}, {1, 0, 6}, {1, 0, 7}, {1, 3, 2}};
+  EXPECT_EQ(HintRuleText(exclusion, DisplayLanguage::English),
+            "column 2: 2 and 3 are in these two cells");
+  EXPECT_EQ(HintConclusionText(exclusion), "1行2列から 5-7、4行2列から 2 を除く");
+  EXPECT_EQ(HintConclusionText(exclusion, DisplayLanguage::English), "r1c2: not 5-7; r4c2: not 2");
+  exclusion.excludes.pop_back();
+  EXPECT_EQ(HintConclusionText(exclusion, DisplayLanguage::English), "row 1, column 2: not 5-7");
+}
+
+// The window's English hint is English through and through.
+bool PlainAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // ---------------------------------------------------------------------------
@@ -310,6 +332,15 @@ TEST_P(ExplainPaths, EveryStepIsSoundAndReplayReachesTheSolution) {
       DescribeWithChain(step, 0, lines);
       for (const std::string& line : lines) EXPECT_FALSE(line.empty()) << where;
       EXPECT_FALSE(HintRuleText(step).empty()) << where;
+      for (const std::string& english : {HintRuleText(step, DisplayLanguage::English),
+                                         HintConclusionText(step, DisplayLanguage::English)}) {
+        EXPECT_FALSE(english.empty()) << where;
+        EXPECT_TRUE(PlainAscii(english)) << where << ": " << english;
+      }
+      // The rule's words fit the status line of the smallest window.
+      if (!step.bySweep) {
+        EXPECT_LE(HintRuleText(step, DisplayLanguage::English).size(), 50u) << where;
+      }
       EXPECT_TRUE(KeepsSolution(step.places, solution, true)) << where;
       EXPECT_TRUE(KeepsSolution(step.excludes, solution, false)) << where;
       for (int simpler = 0; simpler < std::min(RuleIndex(step.rule), RuleIndex(Rule::kTrial));

@@ -183,11 +183,12 @@ TEST(NotesTest, ToggleOnlyOnEmptyCellsOfTheAnswerModes) {
   EXPECT_EQ(f.puzzle.historyLength, 0) << "notes are no history entries";
 }
 
-TEST(NotesTest, NoHeightsAboveNineForLackOfAMark) {
+TEST(NotesTest, EveryHeightOfTheLargestBoard) {
   PlayerFixture f;
   f.puzzle.boardSize = 12;
-  EXPECT_TRUE(f.Toggle(0, 0, 9));
-  EXPECT_FALSE(f.Toggle(0, 0, 10));
+  for (int height = 1; height <= 12; ++height) EXPECT_TRUE(f.Toggle(0, 0, height)) << height;
+  EXPECT_EQ(NotesOf(f.puzzle, f.memory.notes, 0, 0), 0xfff);
+  EXPECT_FALSE(f.Toggle(0, 0, 13));
 }
 
 TEST(NotesTest, APlacementClearsItsHeightFromRowAndColumnWhenAsked) {
@@ -334,7 +335,7 @@ TEST(FillAllNotesTest, EveryEmptyCellGetsTheHeightsItsLinesStillAllow) {
        4,
        {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}},
        {{3, 0, 0b1000}, {3, 1, 0b1111}, {0, 1, 0b1110}}},
-      {"beyond nine", 12, {{0, 0, 12}}, {{1, 1, 0x1ff}, {0, 1, 0x1ff}}},
+      {"beyond nine", 12, {{0, 0, 12}}, {{1, 1, 0xfff}, {0, 1, 0x7ff}, {1, 0, 0x7ff}}},
   };
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -133,5 +133,39 @@ TEST(BookletTest, SvgPictureIsSizedInMillimetres) {
   EXPECT_EQ(PuzzleSvg(puzzle, true).find("<text"), std::string::npos);
 }
 
+// Keeps the texts a book draws.
+class TextCanvas : public BookCanvas {
+ public:
+  void StartPage() override {}
+  void Line(double, double, double, double, double) override {}
+  void Frame(double, double, double, double, double) override {}
+  void Text(double, double, double, Anchor, std::string_view utf8) override {
+    texts.emplace_back(utf8);
+  }
+  std::vector<std::string> texts;
+};
+
+// The book's own words are in the language asked for; numbers and the
+// puzzles' lines are the same in both.
+TEST(BookletTest, TheSolutionsHeadingSpeaksTheBooksLanguage) {
+  const std::pair<DisplayLanguage, const char*> cases[] = {{DisplayLanguage::Japanese, "解答"},
+                                                           {DisplayLanguage::English, "Solutions"}};
+  for (const auto& [language, heading] : cases) {
+    SCOPED_TRACE(heading);
+    Booklet booklet;
+    booklet.options.perPage = 1;
+    booklet.options.language = language;
+    booklet.puzzles.push_back(BookPuzzle{});
+    booklet.puzzles.back().clues.boardSize = 4;
+    const std::vector<int> sizes{4};
+    TextCanvas canvas;
+    DrawBook(booklet, PlanBook(sizes, booklet.options), canvas);
+    EXPECT_EQ(std::count(canvas.texts.begin(), canvas.texts.end(), heading), 1);
+    for (const std::string& text : canvas.texts) {
+      EXPECT_TRUE(text == heading || text.find("解答") == std::string::npos) << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zig
