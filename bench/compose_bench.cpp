@@ -22,13 +22,19 @@
 // puzzle with minimal clues on one thread (GenerateGraded, one run on a
 // machine with three times more threads running than cores, median / slowest
 // CPU seconds): 12x12 trials 1.7 / 4.8 and deep 26 / 153 over ten seeds,
-// 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five; every seed
+// 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five (0.22 /
+// 0.82 since the exact search alone takes its clues away below 12x12;
+// 11x11 beyond 5.3 / 6.5); every seed
 // made its puzzle, no solution a group table renamed, at most 0.09 of the
 // row or column pairs rotations of each other. The whole table, from
 // zigguret-cli runs, is in the README. No 4x4 puzzle of any kind
 // is deep. The other-solution mark's search at its budget: the first
 // clue set is now decided at the root (no solution), the second takes 0.93 s
-// of CPU.
+// of CPU. Beyond puzzles per seed as a user waits (GenerateBeyondWall, seeds
+// 1 to 10, taskset on the least loaded cores of the 15-core machine under
+// other builds; median / slowest wall seconds, CPU of all ten): 10x10 on
+// one thread 0.23 / 3.9, 6.2 s; on four 0.15 / 3.5, 8.8 s; 11x11 on four
+// 2.0 / 20, 97 s.
 
 #include <benchmark/benchmark.h>
 
