@@ -3,6 +3,8 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
+#include <memory>
 
 namespace zig::compose {
 namespace {
@@ -146,11 +148,8 @@ bool JudgeDecidedLine(int n, int startClue, int endClue, std::uint16_t (&allowed
   return true;
 }
 
-}  // namespace
-
-bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
-  bool decidedAlive = false;
-  if (JudgeDecidedLine(n, startClue, endClue, allowed, decidedAlive)) return decidedAlive;
+// The line filter itself, over the sets of heights in front of N.
+bool FilterBySets(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
   static thread_local Counts fromStart[kSets] = {};
   static thread_local Counts fromEnd[kSets] = {};
   static thread_local Reachable reachedFromStart;
@@ -172,6 +171,72 @@ bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMax
     if (allowed[p] == 0) alive = false;
   }
   return alive;
+}
+
+// The lines filtered last, by a hash of what went in: the exact search
+// meets the same line again and again, in sibling branches and in the
+// searches of clue sets that differ by one clue, and a line that comes back
+// costs a look-up instead of the sets. A slot holds the last line hashed to
+// it; the answer is the same as the work's, so nothing depends on what the
+// memo holds.
+class LineMemo {
+ public:
+  struct Line {
+    std::uint16_t cells[kMaxBoard];  // candidates, 0 past N
+    std::int8_t n;
+    std::int8_t startClue;
+    std::int8_t endClue;
+    std::int8_t unused;  // so that no padding escapes the comparison
+
+    bool operator==(const Line& other) const {
+      return std::memcmp(this, &other, sizeof *this) == 0;
+    }
+  };
+
+  // The slot for a line: its filtered candidates when `known`.
+  struct Slot {
+    Line line;
+    std::uint16_t filtered[kMaxBoard];
+    bool alive;
+    bool known;
+  };
+
+  Slot& SlotOf(const Line& line) {
+    std::uint64_t hash =
+        0x9e3779b97f4a7c15ull *
+        static_cast<std::uint64_t>(line.n * 169 + line.startClue * 13 + line.endClue + 1);
+    for (int p = 0; p < line.n; ++p) hash = (hash ^ line.cells[p]) * 0x100000001b3ull;
+    return slots_[(hash ^ (hash >> 29)) & (kSlots - 1)];
+  }
+
+ private:
+  // About half a megabyte a thread, on the heap and only for the threads
+  // that filter lines.
+  static constexpr int kSlots = 1 << 13;
+  std::unique_ptr<Slot[]> slots_ = std::make_unique<Slot[]>(kSlots);
+};
+
+}  // namespace
+
+bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
+  bool decidedAlive = false;
+  if (JudgeDecidedLine(n, startClue, endClue, allowed, decidedAlive)) return decidedAlive;
+  static thread_local LineMemo memo;
+  LineMemo::Line line{};
+  for (int p = 0; p < n; ++p) line.cells[p] = allowed[p];
+  line.n = static_cast<std::int8_t>(n);
+  line.startClue = static_cast<std::int8_t>(startClue);
+  line.endClue = static_cast<std::int8_t>(endClue);
+  LineMemo::Slot& slot = memo.SlotOf(line);
+  if (!slot.known || !(slot.line == line)) {
+    slot.alive = FilterBySets(n, startClue, endClue, allowed);
+    slot.line = line;
+    std::memcpy(slot.filtered, allowed, sizeof slot.filtered);
+    slot.known = true;
+    return slot.alive;
+  }
+  for (int p = 0; p < n; ++p) allowed[p] = slot.filtered[p];
+  return slot.alive;
 }
 
 }  // namespace zig::compose
