@@ -3,9 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <span>
-#include <string>
-#include <vector>
 
 #include "bench/bench_puzzles.h"
 #include "compose/explain/explain.h"
@@ -16,19 +15,27 @@ namespace {
 
 namespace ex = compose::explain;
 
-// zigguret's own generated puzzles: two 9×9 and two 12×12 that need trials
-// of level two, and two 12×12 that need level one at most.
+// zigguret's own generated puzzles: 9×9 and 12×12 that need trials of
+// level two, and 12×12 that need level one at most. The second 12×12 deep
+// one keeps most lines open: the exact search needs thousands of placements
+// there, where the others need a few dozen at most.
 constexpr std::string_view kDeep9[] = {
     "9:///3/6/8/7/4/6/2/2/2/2////2//////1//5///////3/1//2/",
     "9:8///2/7/5/6/3///5/2/2//2/2/2////4////3//////4////1/4",
+    "9://3/6////1///4/4/3//4/////7/3/5/6//4/8//////2/4/2//",
+    "9:6//7/4///8/6///4//5/5/2////////4//5///4/3/2/////3/",
 };
 constexpr std::string_view kDeep12[] = {
     "12:///////////3/////////////5/6/10//11/9/7/4/1/8/3/11//2////2/2///2//",
     "12:/4/4/3/////2/////4/////4/////4///4//10/11//8//11/5/6/2/2/2/2///2/2/2//2/2",
+    "12://///3////4////5/5/4/3/3///////11/8/1/9/3/6///5/11//10//3//4/4//2//4///",
+    "12:8/11/10//4/3/7//11/9//1/3///4/2/////4//3//5/4/3///////2///3/3/3/3///////",
 };
 constexpr std::string_view kShallow12[] = {
     "12:///////////3//////////2///5/6/10//11/9/7/4/1/8/3/11//2////2/2///2//",
     "12:/4/4/3/4//3/3//////4/3////4//////////10/11/7/8//11//6//2/2/2//1/2/2/2//2/2",
+    "12:7/2/11/4//5/9//10/6//10/2/3//2/2/2/////2//4///////////3//6//5/4/3/5//3//2/5",
+    "12:2/2///9//11/10/5/7/10//2//2/2//3//2/2/2/3/2///5/4/4/3/2/////3/////////4///",
 };
 
 // The state just before the path's first supposition of level two: the
@@ -56,90 +63,99 @@ HintPoint BeforeFirstDeepTrial(std::string_view id) {
   return point;
 }
 
-void RunHints(benchmark::State& state, std::span<const std::string_view> ids, bool atDeepTrial) {
-  std::vector<HintPoint> points;
-  for (std::string_view id : ids) {
-    points.push_back(atDeepTrial ? BeforeFirstDeepTrial(id)
-                                 : HintPoint{PuzzleFromId(id, MODE_ANSWER_START), {}, {}});
-  }
+// One benchmark per fixture (its index the argument), so that the slowest
+// shows by itself. A first hint may search on several threads at once: its
+// figures are the time on the clock.
+void RunHint(benchmark::State& state, std::span<const std::string_view> ids, bool atDeepTrial) {
+  const std::string_view id = ids[static_cast<std::size_t>(state.range(0))];
+  const HintPoint point = atDeepTrial ? BeforeFirstDeepTrial(id)
+                                      : HintPoint{PuzzleFromId(id, MODE_ANSWER_START), {}, {}};
   for (auto _ : state) {
-    for (const HintPoint& point : points) {
-      ex::ExplainOptions options;
-      options.useTowers = true;
-      options.maxSteps = 1;
-      // A later hint on the same clues knows their solution already.
-      if (atDeepTrial) {
-        options.known = &point.known;
-        options.solution = &point.solution;
-      }
-      benchmark::DoNotOptimize(ex::Explain(point.puzzle, options));
+    ex::ExplainOptions options;
+    options.useTowers = true;
+    options.maxSteps = 1;
+    // A later hint on the same clues knows their solution already.
+    if (atDeepTrial) {
+      options.known = &point.known;
+      options.solution = &point.solution;
     }
+    benchmark::DoNotOptimize(ex::Explain(point.puzzle, options));
   }
-  state.SetLabel("per hint: time / " + std::to_string(points.size()));
+}
+
+template <std::size_t N>
+constexpr int LastOf(const std::string_view (&)[N]) {
+  return static_cast<int>(N) - 1;
 }
 
 void HintFromTheClues9(benchmark::State& state) {
-  RunHints(state, kDeep9, false);
+  RunHint(state, kDeep9, false);
 }
-BENCHMARK(HintFromTheClues9)->Unit(benchmark::kMillisecond);
+BENCHMARK(HintFromTheClues9)
+    ->UseRealTime()
+    ->DenseRange(0, LastOf(kDeep9))
+    ->Unit(benchmark::kMillisecond);
 
 void HintAtDeepTrial9(benchmark::State& state) {
-  RunHints(state, kDeep9, true);
+  RunHint(state, kDeep9, true);
 }
-BENCHMARK(HintAtDeepTrial9)->Unit(benchmark::kMillisecond);
+BENCHMARK(HintAtDeepTrial9)->DenseRange(0, LastOf(kDeep9))->Unit(benchmark::kMillisecond);
 
 void HintFromTheClues12(benchmark::State& state) {
-  RunHints(state, kDeep12, false);
+  RunHint(state, kDeep12, false);
 }
-BENCHMARK(HintFromTheClues12)->Unit(benchmark::kMillisecond);
+BENCHMARK(HintFromTheClues12)
+    ->UseRealTime()
+    ->DenseRange(0, LastOf(kDeep12))
+    ->Unit(benchmark::kMillisecond);
+
+void HintFromTheCluesShallow12(benchmark::State& state) {
+  RunHint(state, kShallow12, false);
+}
+BENCHMARK(HintFromTheCluesShallow12)
+    ->UseRealTime()
+    ->DenseRange(0, LastOf(kShallow12))
+    ->Unit(benchmark::kMillisecond);
 
 void HintAtDeepTrial12(benchmark::State& state) {
-  RunHints(state, kDeep12, true);
+  RunHint(state, kDeep12, true);
 }
-BENCHMARK(HintAtDeepTrial12)->Unit(benchmark::kMillisecond);
+BENCHMARK(HintAtDeepTrial12)->DenseRange(0, LastOf(kDeep12))->Unit(benchmark::kMillisecond);
 
-// The clues' one solution, as a first hint finds it: the solver's solve,
-// and the exact search it spares.
-void SolutionBySolver12(benchmark::State& state) {
-  std::vector<PuzzleState> puzzles;
-  for (std::string_view id : kDeep12) puzzles.push_back(PuzzleFromId(id, MODE_CREATE));
-  for (auto _ : state) {
-    for (const PuzzleState& puzzle : puzzles) benchmark::DoNotOptimize(ex::SolvedBySolver(puzzle));
-  }
-  state.SetLabel("per puzzle: time / 2");
+// The clues' solutions as a first hint finds them, and the routes it may
+// take: the solver's solve (with trials of level one at most), the exact
+// search alone.
+void SolutionsOf12(benchmark::State& state) {
+  const PuzzleState puzzle =
+      PuzzleFromId(kDeep12[static_cast<std::size_t>(state.range(0))], MODE_CREATE);
+  for (auto _ : state) benchmark::DoNotOptimize(ex::SolutionsOf(puzzle));
 }
-BENCHMARK(SolutionBySolver12)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolutionsOf12)
+    ->UseRealTime()
+    ->DenseRange(0, LastOf(kDeep12))
+    ->Unit(benchmark::kMillisecond);
+
+void SolutionBySolver12(benchmark::State& state) {
+  const PuzzleState puzzle =
+      PuzzleFromId(kDeep12[static_cast<std::size_t>(state.range(0))], MODE_CREATE);
+  for (auto _ : state) benchmark::DoNotOptimize(ex::SolvedBySolver(puzzle));
+}
+BENCHMARK(SolutionBySolver12)->DenseRange(0, LastOf(kDeep12))->Unit(benchmark::kMillisecond);
 
 void SolutionBySearch12(benchmark::State& state) {
-  std::vector<PuzzleState> puzzles;
-  for (std::string_view id : kDeep12) puzzles.push_back(PuzzleFromId(id, MODE_CREATE));
-  for (auto _ : state) {
-    for (const PuzzleState& puzzle : puzzles)
-      benchmark::DoNotOptimize(ex::SearchedSolutionsOf(puzzle));
-  }
-  state.SetLabel("per puzzle: time / 2");
+  const PuzzleState puzzle =
+      PuzzleFromId(kDeep12[static_cast<std::size_t>(state.range(0))], MODE_CREATE);
+  for (auto _ : state) benchmark::DoNotOptimize(ex::SearchedSolutionsOf(puzzle));
 }
-BENCHMARK(SolutionBySearch12)->Unit(benchmark::kMillisecond);
-
-void SolutionBySolverShallow12(benchmark::State& state) {
-  std::vector<PuzzleState> puzzles;
-  for (std::string_view id : kShallow12) puzzles.push_back(PuzzleFromId(id, MODE_CREATE));
-  for (auto _ : state) {
-    for (const PuzzleState& puzzle : puzzles) benchmark::DoNotOptimize(ex::SolvedBySolver(puzzle));
-  }
-  state.SetLabel("per puzzle: time / 2");
-}
-BENCHMARK(SolutionBySolverShallow12)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolutionBySearch12)->DenseRange(0, LastOf(kDeep12))->Unit(benchmark::kMillisecond);
 
 // A whole path of a 12×12 that needs no trial of level two.
 void WholePath12(benchmark::State& state) {
-  for (auto _ : state) {
-    for (std::string_view id : kShallow12)
-      benchmark::DoNotOptimize(ex::Explain(PuzzleFromId(id, MODE_CREATE)));
-  }
-  state.SetLabel("per path: time / 2");
+  const PuzzleState puzzle =
+      PuzzleFromId(kShallow12[static_cast<std::size_t>(state.range(0))], MODE_CREATE);
+  for (auto _ : state) benchmark::DoNotOptimize(ex::Explain(puzzle));
 }
-BENCHMARK(WholePath12)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholePath12)->DenseRange(0, LastOf(kShallow12))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zig::bench

@@ -7,7 +7,7 @@ extreme, unreasonable; ID a clue-only game id), explains each id with
 zigguret-cli and prints the table of our level by the peer's grade and
 Spearman's rank correlation between the two.
 
-  calibrate_levels.py --cli build/cli/zigguret-cli ids.txt
+  calibrate_levels.py --cli build/cli/zigguret-cli ids.txt [more-ids.txt ...]
 """
 
 import argparse
@@ -57,30 +57,42 @@ def spearman(xs, ys):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
-    parser.add_argument("ids")
+    parser.add_argument("ids", nargs="+")
     args = parser.parse_args()
     table = {}
     xs, ys = [], []
+    by_size = {}
     skipped = 0
-    with tempfile.TemporaryDirectory() as workdir, open(args.ids) as lines:
-        for line in lines:
-            if not line.strip():
-                continue
-            grade, game_id = line.split()
-            verdict, level = level_of(args.cli, game_id, workdir)
-            if verdict != "explained":
-                print(f"not explained ({verdict}): {game_id}", file=sys.stderr)
-                skipped += 1
-                continue
-            table[(level, grade)] = table.get((level, grade), 0) + 1
-            xs.append(level)
-            ys.append(GRADES.index(grade))
+    stuck = 0  # paths the explanation cannot finish, rated by the techniques alone
+    with tempfile.TemporaryDirectory() as workdir:
+        for name in args.ids:
+            with open(name) as lines:
+                for line in lines:
+                    if not line.strip():
+                        continue
+                    grade, game_id = line.split()
+                    verdict, level = level_of(args.cli, game_id, workdir)
+                    if level is None:
+                        print(f"no level ({verdict}): {game_id}", file=sys.stderr)
+                        skipped += 1
+                        continue
+                    if verdict != "explained":
+                        stuck += 1
+                    table[(level, grade)] = table.get((level, grade), 0) + 1
+                    xs.append(level)
+                    ys.append(GRADES.index(grade))
+                    size = by_size.setdefault(game_id.split(":")[0], ([], []))
+                    size[0].append(level)
+                    size[1].append(GRADES.index(grade))
     print("| our level | " + " | ".join(GRADE_NAMES[g] for g in GRADES) + " |")
     print("|---|" + "---|" * len(GRADES))
     for level in range(1, 6):
         print(f"| {level} | " + " | ".join(str(table.get((level, g), 0)) for g in GRADES) + " |")
-    print(f"\npuzzles: {len(xs)}, not explained: {skipped}")
+    print(f"\npuzzles: {len(xs)} (of which the path is stuck: {stuck}), without a level: {skipped}")
     print(f"Spearman rank correlation: {spearman(xs, ys):.3f}")
+    for size in sorted(by_size, key=int):
+        levels, grades = by_size[size]
+        print(f"  {size}x{size}: {spearman(levels, grades):.3f} on {len(levels)} puzzles")
 
 
 if __name__ == "__main__":

@@ -89,8 +89,13 @@ int RunExplain(const ExplainCommandOptions& options) {
   const Explanation explanation = compose::explain::Explain(*puzzle, explainOptions);
   const auto summary = compose::explain::Summarize(explanation.steps);
   const bool explained = explanation.verdict == Verdict::kExplained;
-  const bool rated = explained && !partial;
-  const int level = rated ? compose::explain::LevelOf(summary, puzzle->boardSize) : 0;
+  // A path the rules and suppositions cannot finish is rated all the same,
+  // by what a person gets with the techniques beyond them.
+  const bool stuck = explanation.verdict == Verdict::kStuck && explanation.solution.has_value();
+  const bool rated = (explained || stuck) && !partial;
+  const int level = !rated  ? 0
+                    : stuck ? compose::explain::LevelByTechniques(explanation.start)
+                            : compose::explain::LevelOf(explanation.start, summary);
   const std::size_t shown = explanation.steps.size();
 
   if (options.json) {
@@ -128,6 +133,10 @@ int RunExplain(const ExplainCommandOptions& options) {
   for (const std::string& line : lines) text += line + "\n";
   if (!explained) {
     text += VerdictLine(explanation) + "\n";
+    if (rated) {
+      text += "level: " + std::to_string(level) + " " +
+              std::string(compose::explain::LevelName(level)) + "\n";
+    }
   } else if (partial) {
     if (!explanation.finished) text += "(more steps follow; the level needs the whole path)\n";
   } else {
@@ -156,9 +165,9 @@ Command AddExplainCommand(CLI::App& parser) {
       "\nEach line is one step: what it concludes, then the rule and where it applies.\n"
       "A supposition is followed by its chain, indented, up to the contradiction. A\n"
       "puzzle in answer mode is explained from the towers entered. The level is 1 Easy,\n"
-      "2 Medium (pairs and clue rules), 3 Hard (suppositions), 4 Very hard (suppositions\n"
-      "for a tenth of the cells or more) or 5 Fiendish (for four fifths of them or more;\n"
-      "one inside another counts as two).");
+      "2 Medium (pairs and clue rules); a path with suppositions is rated by what a\n"
+      "person could use instead: 3 Hard (a line's few orders, sets in a line), 4 Very\n"
+      "hard (fish, chains of two-height cells) or 5 Fiendish (a supposition even then).");
   app->add_option("FILE", options->file, "the data file, - for standard input")
       ->required()
       ->type_name("FILE.zgt");

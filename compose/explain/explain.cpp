@@ -2,10 +2,18 @@
 #include "compose/explain/explain.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "compose/exact_search.h"
 #include "compose/explain/rules.h"
+#include "compose/sat_search.h"
 #include "solver/reference/reference_solver.h"
 #include "solver/trial_engine.h"
 #include "solver/trial_probe.h"
@@ -17,6 +25,14 @@ namespace {
 // in full, and the one with the shortest chain is told: a person follows a
 // short chain, and a few more chains cost little beside the search.
 constexpr int kChainsCompared = 4;
+
+// Placements of the exact search before the clues' solutions are sought by
+// dearer routes: the composer's clue sets need a few dozen at most, and at
+// 12x12 this many cost a few milliseconds where the clues leave the lines
+// most open.
+constexpr std::uint64_t kQuickBranchings = 64;
+// How often the race of the routes looks at the caller's stop flag.
+constexpr std::chrono::milliseconds kStopLooks{2};
 
 bool Cancelled(const ExplainOptions& options) {
   return (options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed)) ||
@@ -289,6 +305,94 @@ bool FindDeepTrial(const Grid& grid, const std::vector<Fact>& order, const Expla
   return false;
 }
 
+using Answer = std::optional<std::vector<Field>>;
+
+// The solver's solve, where it finishes: every round of a finished solve
+// rules a candidate out by a contradiction, so the field it ends on is the
+// clues' only one. Any other end of it answers nothing.
+Answer BySolver(const PuzzleState& puzzle, const Deadline& deadline) {
+  if (std::optional<Field> solved = SolvedBySolver(puzzle, deadline)) {
+    return std::vector<Field>{*solved};
+  }
+  return std::nullopt;
+}
+
+// The exact search to the end. Beside the other routes it neither hands
+// over to the SAT engine nor asks the solver for a proof: both run beside
+// it already, and the proof, with trials of level two, can cost a search
+// that needs a few hundred placements ten times its own work.
+Answer BySearch(const PuzzleState& puzzle, const Deadline& deadline, bool alone) {
+  SearchLimits limits;
+  limits.deadline = deadline;
+  if (!alone) {
+    limits.handOver = UINT64_MAX;
+    limits.askSolver = false;
+  }
+  SearchResult search = FindSolutions(puzzle, limits);
+  if (!search.finished && search.solutions.size() < 2) return std::nullopt;
+  return std::move(search.solutions);
+}
+
+Answer BySat(const PuzzleState& puzzle, const Deadline& deadline, const std::vector<Field>& known) {
+  SearchResult search = FindSolutionsBySat(puzzle, 2, deadline, known);
+  if (!search.finished) return std::nullopt;
+  return std::move(search.solutions);
+}
+
+// Clues the quick search leaves open go to three routes at once, and the
+// first answer is taken. Where the clues keep most lines open, the exact
+// search costs a fraction of a millisecond a placement for thousands of
+// placements at 12x12, and the solver may need trials of level two for
+// seconds, while clause learning answers in a few tenths of a second; but
+// the SAT engine's start alone costs tens of milliseconds, more than the
+// exact search or the solver's solve with trials of level one need on most
+// of the rest.
+Answer RaceForSolutions(const PuzzleState& puzzle, const Deadline& deadline,
+                        const std::vector<Field>& known) {
+  std::atomic<bool> over{false};
+  const Deadline shared = deadline.StoppedBy(&over);
+  const std::function<Answer()> routes[] = {
+      [&] { return BySolver(puzzle, shared); },
+      [&] { return BySearch(puzzle, shared, false); },
+      [&] { return BySat(puzzle, shared, known); },
+  };
+  std::mutex mutex;
+  std::condition_variable ended;
+  Answer answer;
+  int running = 0;
+  std::vector<std::thread> threads;
+  for (const std::function<Answer()>& route : routes) {
+    try {
+      const std::lock_guard lock(mutex);
+      threads.emplace_back([&] {
+        Answer found = route();
+        {
+          const std::lock_guard ending(mutex);
+          if (found && !answer) answer = std::move(found);
+          --running;
+        }
+        ended.notify_all();
+      });
+      ++running;
+    } catch (const std::system_error&) {
+      // No thread to spare: the routes begun go on without this one.
+    }
+  }
+  if (threads.empty()) return BySearch(puzzle, deadline, true);
+  {
+    // The caller's stop flag reaches the routes through this thread.
+    std::unique_lock lock(mutex);
+    while (!answer && running > 0 && !deadline.Passed()) ended.wait_for(lock, kStopLooks);
+  }
+  over.store(true, std::memory_order_relaxed);
+  for (std::thread& thread : threads) thread.join();
+  // A route that could not start leaves the question open where the rest
+  // found nothing.
+  if (!answer && threads.size() < std::size(routes) && !deadline.Passed())
+    return BySearch(puzzle, deadline, true);
+  return answer;
+}
+
 }  // namespace
 
 std::string_view VerdictId(Verdict verdict) {
@@ -340,14 +444,16 @@ std::optional<Field> SolvedBySolver(const PuzzleState& puzzle, const Deadline& d
 }
 
 std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle, const Deadline& deadline) {
-  // Every round of a finished solve rules a candidate out by a contradiction,
-  // so the field it ends on is the clues' only one. Every other end of the
-  // solve, a contradiction too, is left to the search's verdict.
-  if (std::optional<Field> solved = SolvedBySolver(puzzle, deadline)) {
-    return std::vector<Field>{*solved};
-  }
+  // Almost every clue set the composer makes is settled by the exact search
+  // within a few placements, sooner than the solver's solve first needs
+  // trials at all.
+  SearchLimits quick;
+  quick.branchings = kQuickBranchings;
+  quick.deadline = deadline;
+  SearchResult search = FindSolutions(puzzle, quick);
+  if (search.finished) return std::move(search.solutions);
   if (deadline.Passed()) return std::nullopt;
-  return SearchedSolutionsOf(puzzle, deadline);
+  return RaceForSolutions(puzzle, deadline, search.solutions);
 }
 
 std::optional<std::vector<Field>> SearchedSolutionsOf(const PuzzleState& puzzle,
@@ -439,8 +545,9 @@ std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solutio
   options.solution = &solution;
   options.deadline = deadline;
   const Explanation path = Explain(puzzle, options);
+  if (path.verdict == Verdict::kStuck) return LevelByTechniques(path.start);
   if (path.verdict != Verdict::kExplained || !path.finished) return std::nullopt;
-  return LevelOf(Summarize(path.steps), puzzle.boardSize);
+  return LevelOf(path.start, Summarize(path.steps));
 }
 
 }  // namespace zig::compose::explain

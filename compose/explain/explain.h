@@ -67,7 +67,8 @@ struct Explanation {
 Explanation Explain(const PuzzleState& puzzle, const ExplainOptions& options = {});
 
 // The level of the puzzle's explained path from the clues, given their one
-// solution; unset when the path does not reach it (stuck or out of time).
+// solution; a path that gets stuck is rated by the techniques alone
+// (LevelByTechniques); unset when the time runs out first.
 std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solution,
                                  const Deadline& deadline = Deadline::Never());
 
@@ -77,8 +78,10 @@ std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solutio
 std::optional<Field> SolvedBySolver(const PuzzleState& puzzle,
                                     const Deadline& deadline = Deadline::Never());
 
-// The clues' solutions, up to two: the solver's solution where it finishes,
-// else the exact search's; unset when it was stopped first.
+// The clues' solutions, up to two: a short exact search's where it decides,
+// else the first answer of the solver's solve (where it finishes), the
+// exact search to the end and the SAT engine, run at once; unset when
+// stopped first.
 std::optional<std::vector<Field>> SolutionsOf(const PuzzleState& puzzle,
                                               const Deadline& deadline = Deadline::Never());
 

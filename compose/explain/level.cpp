@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "compose/explain/techniques.h"
+
 namespace zig::compose::explain {
 
 PathSummary Summarize(const std::vector<Step>& steps) {
@@ -23,18 +25,20 @@ PathSummary Summarize(const std::vector<Step>& steps) {
   return summary;
 }
 
-// Calibrated on the peer program's puzzles (README): the rules alone make
-// levels 1 and 2, split at the pair, where a step first needs two cells at
-// once; after that the number of suppositions rules, a supposition inside
-// another counting as two, taken per cell of the field, since a larger
-// field needs more of them for the same kind of puzzle.
-int LevelOf(const PathSummary& summary, int n) {
-  const int suppositions = summary.trials + 2 * summary.deepTrials;
-  const int cells = n * n;
-  if (suppositions * 10 >= cells * 8) return 5;
-  if (suppositions * 10 >= cells) return 4;
-  if (suppositions >= 1) return 3;
-  return RuleIndex(summary.hardest) >= RuleIndex(Rule::kPair) ? 2 : 1;
+// The rules alone make levels 1 and 2, split at the pair, where a step
+// first needs two cells at once. A path that needs suppositions is rated by
+// what a person could use instead (techniques.h): listing a line's
+// arrangements or a closed set in a line make it 3, a fish or a chain 4, and
+// a puzzle that still needs a supposition then is 5.
+int LevelOf(const Grid& start, const PathSummary& summary) {
+  if (summary.trials + summary.deepTrials == 0) {
+    return RuleIndex(summary.hardest) >= RuleIndex(Rule::kPair) ? 2 : 1;
+  }
+  return LevelByTechniques(start);
+}
+
+int LevelByTechniques(const Grid& start) {
+  return std::max(3, RateByTechniques(start).tier);
 }
 
 std::string_view LevelName(int level) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A puzzle's difficulty for a person, read from its explained path: the
-// hardest rule it needs, how often, and whether it needs suppositions.
+// A puzzle's difficulty for a person: from its explained path, the hardest
+// rule it needs and whether it needs suppositions; where it does, what a
+// person could have used instead.
 
 #include <array>
 #include <string_view>
 #include <vector>
 
+#include "compose/explain/grid.h"
 #include "compose/explain/step.h"
 
 namespace zig::compose::explain {
@@ -25,8 +27,13 @@ struct PathSummary {
 
 PathSummary Summarize(const std::vector<Step>& steps);
 
-// 1..5 (see LevelName) for a path on an n by n field.
-int LevelOf(const PathSummary& summary, int n);
+// 1..5 (see LevelName) for the path explained from `start`.
+int LevelOf(const Grid& start, const PathSummary& summary);
+
+// 3..5 for a puzzle the rules alone do not finish: what a person gets from
+// `start` with the techniques beyond them (techniques.h). It rates a path
+// with suppositions, and one that the rules and suppositions cannot finish.
+int LevelByTechniques(const Grid& start);
 
 // "Easy", "Medium", "Hard", "Very hard", "Fiendish".
 std::string_view LevelName(int level);

@@ -113,6 +113,20 @@ TEST_F(ExplainCommand, JsonHasTheDocumentedKeys) {
   EXPECT_GT(json["rules"]["trial"].get<int>(), 0);
 }
 
+// A peer's hard 6x6 that our suppositions cannot finish but a line's
+// orders can: the path stops, and the level is still given.
+TEST_F(ExplainCommand, AStuckPathIsRatedByTheTechniques) {
+  const std::string file = Puzzle("6://1///3///5/2/4//2/3/3////2//3//3/");
+  const Json json = Json::parse(RunCli("explain --json " + file).out);
+  EXPECT_EQ(json["verdict"], "stuck");
+  EXPECT_EQ(json["level"], 3);
+  EXPECT_EQ(json["level_name"], "Hard");
+  const std::string text = RunCli("explain " + file).out;
+  EXPECT_NE(text.find("stuck: no step follows from these rules\nlevel: 3 Hard\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST_F(ExplainCommand, NoPathWhereTheCluesAdmitSeveralSolutionsOrNone) {
   const struct {
     const char* id;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The explaining solve takes the clues' solution from the solver's own solve
-// where it finishes, and from the exact search otherwise: both must give the
-// same verdict and the same solution on every kind of clues.
+// The explaining solve takes the clues' solution from a short exact search,
+// else from whichever answers first of the solver's own solve, the exact
+// search to the end and the SAT engine: every route must give the same
+// verdict and the same solution on every kind of clues.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,14 @@ TEST(ExplainSolution, SolverAndSearchAgreeOnTheVerdict) {
         .bottom = {2, 3, 0, 3, 0},
         .left = {2, 0, 1, 0, 2},
         .right = {2, 0, 4, 0, 3}},
+       1,
+       false},
+      {"more placements than the quick search makes",
+       9,
+       {.top = {0, 0, 0, 3, 6, 8, 7, 4, 6},
+        .bottom = {2, 2, 2, 2, 0, 0, 0, 2, 0},
+        .left = {0, 0, 0, 0, 1, 0, 5, 0, 0},
+        .right = {0, 0, 0, 0, 3, 1, 0, 2, 0}},
        1,
        false},
       {"several",

@@ -390,7 +390,7 @@ TEST_P(ExplainPaths, AgreeWithTheSolversGrade) {
     EXPECT_EQ(trialNeeded, run.level != Grade::kSweeps);
     const PathSummary summary = Summarize(explanation.steps);
     if (run.level == Grade::kSweeps) {
-      EXPECT_LE(LevelOf(summary, entry.puzzle.boardSize), 2);
+      EXPECT_LE(LevelOf(explanation.start, summary), 2);
     }
   }
 }
