@@ -23,9 +23,9 @@
 // puzzle with minimal clues on one thread (GenerateGraded, one run on a
 // machine with three times more threads running than cores, median / slowest
 // CPU seconds): 12x12 trials 1.7 / 4.8 and deep 26 / 153 over ten seeds,
-// 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five (0.22 /
-// 0.82 since the exact search alone takes its clues away below 12x12;
-// 11x11 beyond 5.3 / 6.5); every seed
+// 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five (0.21 /
+// 0.72 since the exact search alone takes its clues away below 12x12;
+// 11x11 beyond 5.0 / 6.5); every seed
 // made its puzzle, no solution a group table renamed, at most 0.09 of the
 // row or column pairs rotations of each other. Since the removal's looks at
 // grade deep first search briefly for a second solution (one run, each
@@ -38,8 +38,8 @@
 // of CPU. Beyond puzzles per seed as a user waits (GenerateBeyondWall, seeds
 // 1 to 10, taskset on the least loaded cores of the 15-core machine under
 // other builds; median / slowest wall seconds, CPU of all ten): 10x10 on
-// one thread 0.23 / 3.9, 6.2 s; on four 0.15 / 3.5, 8.8 s; 11x11 on four
-// 2.0 / 20, 97 s.
+// one thread 0.19 / 3.1, 5.1 s; on four 0.14 / 2.7, 8.4 s; 11x11 on four
+// 1.9 / 17, 91 s.
 
 #include <benchmark/benchmark.h>
 
