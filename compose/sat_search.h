@@ -28,4 +28,12 @@ SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit,
                                 const Deadline& deadline = Deadline::Never(),
                                 const std::vector<Field>& known = {});
 
+// The same search, where the puzzle's towers and excluded heights are what
+// a solve of its clues deduced (SolveInPlace leaves them so): the engine
+// takes them as facts, which spares it most of its start on a large field.
+// A field that is no such deduction may hide solutions.
+SearchResult FindSolutionsBySatFromDeduced(const PuzzleState& deduced, int limit,
+                                           const Deadline& deadline = Deadline::Never(),
+                                           const std::vector<Field>& known = {});
+
 }  // namespace zig::compose
