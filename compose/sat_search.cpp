@@ -9,6 +9,7 @@
 
 #include "compose/module_path.h"
 #include "compose/sat_engine.h"
+#include "solver/trial_engine.h"
 
 // Defined where the engine is linked in; left null otherwise.
 extern "C" __attribute__((weak)) void zig_sat_find_solutions(
@@ -92,7 +93,18 @@ SearchResult Find(const PuzzleState& puzzle, bool fieldDeduced, int limit, const
 
 SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
                                 const std::vector<Field>& known) {
-  return Find(puzzle, false, limit, deadline, known);
+  if (!CluesInRange(puzzle)) return Find(puzzle, false, limit, deadline, known);
+  // The solver's sweeps take a few hundred microseconds and rule out most
+  // heights the clues forbid, which the engine then never encodes: on a
+  // large field its start costs far less than from the bare clues.
+  PuzzleState deduced = puzzle;
+  for (auto& column : deduced.cells) {
+    for (CellRecord& cell : column) cell = CellRecord{};
+  }
+  TrialOptions options;
+  options.levelCap = 0;
+  SolveInPlace(deduced, options);
+  return Find(deduced, true, limit, deadline, known);
 }
 
 SearchResult FindSolutionsBySatFromDeduced(const PuzzleState& deduced, int limit,

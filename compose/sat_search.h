@@ -18,8 +18,10 @@
 
 namespace zig::compose {
 
-// Finds up to `limit` solutions of the puzzle's clues, the fields in `known`
-// first: solutions found already, which the engine does not look for again.
+// Finds up to `limit` solutions of the puzzle's clues (its field plays no
+// part), the fields in `known` first: solutions found already, which the
+// engine does not look for again. The solver's sweeps of the clues go first,
+// and the engine starts from what they deduced.
 // `finished` is false when the deadline came first. The same limits on the
 // input as FindSolutions: a clue of 0 or less is none, a clue above N or a
 // board size outside 4..12 has no solution. The result's branchings and
