@@ -2,8 +2,9 @@
 // Composer tools' speed: counting solutions up to two on large boards (a
 // unique puzzle with few clues, clues with several solutions, no clues at
 // all), the hard tail of the exact search with each of its engines, what
-// check spends on random clue sets, and generating puzzles with minimal
-// clues per board size and grade.
+// check spends on random clue sets, generating puzzles with minimal clues
+// per board size and grade, and one look of the 12x12 deep removal that
+// ends stuck.
 //
 // Measured on the development machine (RelWithDebInfo, 2 cores shared with
 // other builds, so CPU time, one run): every count of the fixed sets stays
@@ -24,7 +25,11 @@
 // CPU seconds): 12x12 trials 1.7 / 4.8 and deep 26 / 153 over ten seeds,
 // 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five; every seed
 // made its puzzle, no solution a group table renamed, at most 0.09 of the
-// row or column pairs rotations of each other. The whole table, from
+// row or column pairs rotations of each other. Since the removal's looks at
+// grade deep first search briefly for a second solution (one run, each
+// benchmark pinned to a core of a machine with about as many threads
+// running as cores): 12x12 trials 1.4 / 7.3, deep 5.7 / 13.8, 10x10 beyond
+// 1.6 / 2.7. The stuck look: 370 ns per propagation. The whole table, from
 // zigguret-cli runs, is in the README. No 4x4 puzzle of any kind
 // is deep. The other-solution mark's search at its budget: the first
 // clue set is now decided at the root (no solution), the second takes 0.93 s
@@ -38,6 +43,7 @@
 #include <vector>
 
 #include "bench/bench_puzzles.h"
+#include "compose/capped_solve.h"
 #include "compose/exact_search.h"
 #include "compose/field.h"
 #include "compose/generator.h"
@@ -344,6 +350,41 @@ BENCHMARK(GenerateGraded)
     ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {3}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// A look of the 12x12 deep removal that ends stuck: clues with one
+// solution that the solver cannot finish within deep, the square handed in
+// as the removal hands it, met when a kept clue is judged without a bound
+// (346,005 propagations, nearly all inner trials of the second level). What
+// such a look costs per propagation, the restores and survivor guesses of
+// the trials included.
+void DeepLookEndingStuck(benchmark::State& state) {
+  const auto puzzle =
+      FromFixture("12:7//11/4//5/9//10/6//10/2///2/2//////2//4///////////3//6///4//5//3//2/5");
+  const char* const rows =
+      "6519a84c37b2/7c2ab9514863/813bca625974/924c1b736a85/a3512c847b96/b46231958ca7/"
+      "cb7342a69158/168453b7a2c9/279564c8b31a/49b7862a153c/38a67519c42b/5ac8973b2641";
+  compose::Field square;
+  square.n = 12;
+  for (int row = 0; row < 12; ++row) {
+    for (int column = 0; column < 12; ++column) {
+      const char digit = rows[13 * row + column];
+      square.height[column][row] =
+          static_cast<std::int8_t>(digit <= '9' ? digit - '0' : digit - 'a' + 10);
+    }
+  }
+  compose::CappedSolve solve;
+  for (auto _ : state) {
+    solve = compose::SolveWithin(*puzzle, compose::Grade::kDeep, UINT32_MAX,
+                                 compose::Deadline::Never(), &square);
+    benchmark::DoNotOptimize(solve.propagations);
+  }
+  if (solve.solved) state.SkipWithError("the look was meant to end stuck");
+  state.counters["propagations"] = solve.propagations;
+  state.counters["per_propagation"] = benchmark::Counter(
+      static_cast<double>(solve.propagations),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DeepLookEndingStuck)->Unit(benchmark::kMillisecond);
 
 // The other-solution mark's search at its work budget: 12x12 clue sets of a
 // random square with one top clue changed, the hardest found among a few

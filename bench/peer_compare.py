@@ -11,7 +11,10 @@ puzzles of each puzzle's median, their ratio zig/peer, and the ratio with
 each program's start cost taken out: its median on a trivial 4x4 puzzle,
 and the ratio of the group's totals (the sums of each puzzle's median).
 
-    bench/peer_compare.py --cli build-rel/cli/zigguret-cli [--runs 5] [FILE.ids ...]
+    bench/peer_compare.py --cli build-rel/cli/zigguret-cli [--runs 5] [--each] [FILE.ids ...]
+
+With --each it also lists every puzzle's medians, the costliest first, with
+its share of the group's zig total.
 
 The peer is used for measurement only; without it the script says so and
 exits.
@@ -107,6 +110,18 @@ def net_ratio(zig, peer, start):
     return (zig - zig_start) / max(peer - peer_start, LEAST_NET)
 
 
+def report_each(name, puzzles):
+    """Every puzzle of a group, the costliest for zig first."""
+    rows = sorted(((p.medians(), p.game_id) for p in puzzles), reverse=True)
+    total = sum(z for (z, _), _ in rows)
+    print(f"| {name}: puzzle | zig ms | peer ms | zig/peer | share of zig total |")
+    print("|---|---|---|---|---|")
+    for (zig, peer), game_id in rows:
+        print(f"| {game_id} | {1000 * zig:.2f} | {1000 * peer:.2f} | {ratio(zig, peer):.2f} "
+              f"| {100 * ratio(zig, total):.1f} % |")
+    print()
+
+
 def report(groups, start):
     starts = start.medians()
     print(f"start cost (4x4, median): zig {1000 * starts[0]:.2f} ms, "
@@ -146,6 +161,7 @@ def main():
     parser.add_argument("--cli", default=default_cli(), help="zigguret-cli to measure")
     parser.add_argument("--peer", default=PEER, help="the peer program")
     parser.add_argument("--runs", type=int, default=5, help="solves of each puzzle by each")
+    parser.add_argument("--each", action="store_true", help="list every puzzle's medians too")
     parser.add_argument("ids", nargs="*", help="files of game ids, one a line")
     args = parser.parse_args()
     if not (args.peer and shutil.which(args.peer)):
@@ -164,6 +180,9 @@ def main():
                   for f in files}
         start = prepare(START_ID)
         unsolved = measure({"start": [start] * 3, **groups}, args.runs)
+    if args.each:
+        for name, puzzles in groups.items():
+            report_each(name, puzzles)
     report(groups, start)
     for game_id in sorted(unsolved):
         print(f"not solved by both: {game_id}")

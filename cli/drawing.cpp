@@ -3,6 +3,8 @@
 
 #include <dlfcn.h>
 
+#include <new>
+
 #include "compose/module_path.h"
 
 namespace zig::cli {
@@ -31,7 +33,10 @@ IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleSta
   IoResult result;
   const auto draw = reinterpret_cast<DrawEntry>(FindEntry(kDrawEntryName, result));
   if (draw == nullptr) return result;
-  draw(static_cast<int>(drawing), format.c_str(), static_cast<int>(paper), puzzle, bytes, result);
+  if (!draw(static_cast<int>(drawing), format.c_str(), static_cast<int>(paper), puzzle, bytes,
+            result)) {
+    throw std::bad_alloc();
+  }
   return result;
 }
 
@@ -39,7 +44,7 @@ IoResult BookToPdf(const Booklet& booklet, std::string& pdf) {
   IoResult result;
   const auto book = reinterpret_cast<BookEntry>(FindEntry(kBookEntryName, result));
   if (book == nullptr) return result;
-  book(booklet, pdf, result);
+  if (!book(booklet, pdf, result)) throw std::bad_alloc();
   return result;
 }
 

@@ -28,12 +28,13 @@ IoResult DrawToBytes(Drawing drawing, const std::string& format, const PuzzleSta
 // The booklet as the bytes of a PDF file, through the same module.
 IoResult BookToPdf(const Booklet& booklet, std::string& pdf);
 
-// The module's file and its entry points, looked up by these names.
+// The module's file and its entry points, looked up by these names. They
+// return false when the work ran out of memory (no exception leaves them).
 inline constexpr const char* kDrawModuleFile = "drawing.so";
 inline constexpr const char* kDrawEntryName = "zig_cli_draw";
-using DrawEntry = void (*)(int drawing, const char* format, int paper, const PuzzleState& puzzle,
+using DrawEntry = bool (*)(int drawing, const char* format, int paper, const PuzzleState& puzzle,
                            std::string& bytes, IoResult& result);
 inline constexpr const char* kBookEntryName = "zig_cli_book";
-using BookEntry = void (*)(const Booklet& booklet, std::string& pdf, IoResult& result);
+using BookEntry = bool (*)(const Booklet& booklet, std::string& pdf, IoResult& result);
 
 }  // namespace zig::cli

@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <exception>
+#include <new>
+#include <string>
 
 #include "cli/drawing.h"
 #include "cli/qt_output.h"
@@ -27,9 +30,27 @@ bool RoomToDraw() {
   return true;
 }
 
+// No exception may leave the module: zigguret-cli can carry a C++ runtime of
+// its own, linked in, and one runtime cannot safely catch what another
+// threw. Short of memory, the entry point says so and the program throws
+// on its side, as if the drawing had thrown there; anything else is a
+// drawing that failed.
+template <class Work>
+bool Contained(zig::IoResult& result, Work work) {
+  try {
+    work();
+  } catch (const std::bad_alloc&) {
+    result = zig::Failure("out of memory", ENOMEM);
+    return false;
+  } catch (const std::exception& error) {
+    result = zig::Failure(std::string("cannot draw: ") + error.what());
+  }
+  return true;
+}
+
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing, const char* format,
+extern "C" __attribute__((visibility("default"))) bool zig_cli_draw(int drawing, const char* format,
                                                                     int paper,
                                                                     const zig::PuzzleState& puzzle,
                                                                     std::string& bytes,
@@ -37,17 +58,21 @@ extern "C" __attribute__((visibility("default"))) void zig_cli_draw(int drawing,
   using zig::cli::Drawing;
   if (!RoomToDraw()) {
     result = zig::Failure("out of memory", ENOMEM);
-    return;
+    return true;
   }
-  zig::cli::GuiSession gui;
-  result = static_cast<Drawing>(drawing) == Drawing::kPrintedPage
-               ? zig::cli::PrintToPdf(puzzle, static_cast<zig::Paper>(paper), bytes)
-               : zig::cli::RenderToImage(puzzle, format, bytes);
+  return Contained(result, [&] {
+    zig::cli::GuiSession gui;
+    result = static_cast<Drawing>(drawing) == Drawing::kPrintedPage
+                 ? zig::cli::PrintToPdf(puzzle, static_cast<zig::Paper>(paper), bytes)
+                 : zig::cli::RenderToImage(puzzle, format, bytes);
+  });
 }
 
-extern "C" __attribute__((visibility("default"))) void zig_cli_book(const zig::Booklet& booklet,
+extern "C" __attribute__((visibility("default"))) bool zig_cli_book(const zig::Booklet& booklet,
                                                                     std::string& pdf,
                                                                     zig::IoResult& result) {
-  zig::cli::GuiSession gui;
-  result = zig::BookletPdf(booklet, pdf);
+  return Contained(result, [&] {
+    zig::cli::GuiSession gui;
+    result = zig::BookletPdf(booklet, pdf);
+  });
 }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -20,12 +21,38 @@
 namespace zig::cli {
 namespace {
 
-// Every command, in the order the help lists them. A new command is one
-// file under commands/ and one entry here.
-constexpr AddCommand kCommands[] = {
-    AddNewCommand,    AddSolveCommand, AddShowCommand,     AddExportCommand, AddPrintCommand,
-    AddRenderCommand, AddCheckCommand, AddGenerateCommand, AddBookCommand,   AddExplainCommand,
+// Every command, by the name its subcommand has, in the order the help lists
+// them. A new command is one file under commands/ and one entry here.
+struct CommandEntry {
+  const char* name;
+  AddCommand add;
 };
+constexpr CommandEntry kCommands[] = {
+    {"new", AddNewCommand},         {"solve", AddSolveCommand},       {"show", AddShowCommand},
+    {"export", AddExportCommand},   {"print", AddPrintCommand},       {"render", AddRenderCommand},
+    {"check", AddCheckCommand},     {"generate", AddGenerateCommand}, {"book", AddBookCommand},
+    {"explain", AddExplainCommand},
+};
+
+const CommandEntry* CommandNamed(const char* word) {
+  for (const CommandEntry& entry : kCommands) {
+    if (std::strcmp(entry.name, word) == 0) return &entry;
+  }
+  return nullptr;
+}
+
+// The one command the parser needs for this command line, or nullptr when it
+// needs them all. Making every command's options costs a short run as much
+// as all the rest of its start, and a line that begins with its command
+// parses the same with that command alone, as long as no later word names
+// another command (the parser could take such a word for that command).
+const CommandEntry* OnlyCommandNeeded(int argc, char** argv) {
+  const CommandEntry* chosen = argc >= 2 ? CommandNamed(argv[1]) : nullptr;
+  for (int i = 2; chosen != nullptr && i < argc; ++i) {
+    if (CommandNamed(argv[i]) != nullptr) chosen = nullptr;
+  }
+  return chosen;
+}
 
 constexpr const char* kFooter = R"(
 A FILE of - is standard input, an output of - standard output; -- ends the
@@ -37,13 +64,6 @@ several), 1 an output could not be written, 2 bad arguments or a puzzle file
 that cannot be used, 3 the time ran out: generate made fewer puzzles than asked,
 or check could not decide (verdict unknown, for want of time, of the SAT engine
 or of memory), 4 the memory ran out.)";
-
-bool IsCommandName(const std::vector<Command>& commands, const std::string& word) {
-  for (const Command& command : commands) {
-    if (command.app->get_name() == word) return true;
-  }
-  return false;
-}
 
 // A word of a command line that failed to parse which looks like a file
 // whose name starts with "-" (it names a file, or ends in .zgt) and is no
@@ -69,14 +89,17 @@ int Run(int argc, char** argv) {
   parser.set_version_flag("--version", std::string("zigguret-cli ") + kProgramVersion);
   parser.require_subcommand(1);
   std::vector<Command> commands;
-  for (const AddCommand add : kCommands) commands.push_back(add(parser));
+  const CommandEntry* only = OnlyCommandNeeded(argc, argv);
+  for (const CommandEntry& entry : kCommands) {
+    if (only == nullptr || only == &entry) commands.push_back(entry.add(parser));
+  }
   // Set after the commands are added, which would inherit it otherwise.
   parser.footer(kFooter);
 
   if (argc < 2) return UsageError("no command given");
   // The parser would only say that a command is required.
   const std::string first = argv[1];
-  if (!first.starts_with("-") && !IsCommandName(commands, first)) {
+  if (!first.starts_with("-") && CommandNamed(first.c_str()) == nullptr) {
     return UsageError("unknown command \"" + first + "\"");
   }
   if (first.starts_with("-") && parser.get_option_no_throw(first) == nullptr) {

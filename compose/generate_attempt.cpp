@@ -97,10 +97,11 @@ const char* ImpossibleRequest(const AttemptRequest& request) {
   return nullptr;
 }
 
-void FindMinimality(GeneratedPuzzle& made, const Deadline& deadline) {
+void FindMinimality(GeneratedPuzzle& made, const Deadline& deadline, bool noneKeepsGrade) {
   const RedundantClues redundant = FindRedundantClues(made.puzzle, deadline);
   if (!redundant.finished) return;
-  const int keeping = CountGradeKeeping(made.puzzle, redundant.clues, made.grade, deadline);
+  const int keeping =
+      noneKeepsGrade ? 0 : CountGradeKeeping(made.puzzle, redundant.clues, made.grade, deadline);
   if (keeping < 0) return;
   made.minimality.uniqueRemovable = static_cast<int>(redundant.clues.size());
   made.minimality.gradeRemovable = keeping;

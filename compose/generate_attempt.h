@@ -105,8 +105,11 @@ RandomSource AttemptRandom(std::uint64_t seed, int index, int attempt);
 void MakeCreationPuzzle(int n, PuzzleState& puzzle);
 
 // Fills in made.minimality by the removable-clue search; left unknown when
-// the deadline passed first.
-void FindMinimality(GeneratedPuzzle& made, const Deadline& deadline);
+// the deadline passed first. `noneKeepsGrade` says that the removal already
+// proved each clue needed within the grade, one by one, so that of the
+// clues that could go with one solution kept none keeps the grade, and
+// the solves that would show it are spared.
+void FindMinimality(GeneratedPuzzle& made, const Deadline& deadline, bool noneKeepsGrade = false);
 
 // The clues shown on all four sides.
 int ClueCount(const PuzzleState& puzzle);

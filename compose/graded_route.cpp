@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "compose/capped_solve.h"
 #include "compose/clue_removal.h"
@@ -35,6 +36,18 @@ constexpr int kFewestTries = 8;
 // at 12x12 take up to about 85,000; one cut short here is tried again,
 // without a bound, before a clue is kept for good.
 constexpr std::uint32_t kFirstLookBudget = 100000;
+// Branchings of the exact search for a second solution made before the
+// solver is asked whether the clues left are enough for grade deep. Clues
+// with two solutions are never solved, and at 12x12 the search mostly shows
+// the two within fifty branchings, where the solver would go through every
+// trial of the second level before it ended stuck. A branching costs about
+// what 300 to 1,000 propagations do, so the search before a first look
+// stays below what that look may spend at most; before a look without a
+// bound, where the solver spends hundreds of thousands to end stuck, it may
+// go further. Work counts, so the same look gives the same answer on every
+// machine.
+constexpr std::uint64_t kFirstSecondSolutionBranchings = 100;
+constexpr std::uint64_t kLaterSecondSolutionBranchings = 1000;
 // Propagations one attempt may make in all. The work an attempt needs is
 // heavy-tailed at 12x12: most that succeed take a few million, while some
 // squares need one costly deep solve after another for hundreds of millions
@@ -79,8 +92,11 @@ class Attempt {
     }
     if (!found || deadline_.Passed()) return false;
     // What "minimal" meant for it: the clues that could go if the grade were
-    // free to change.
-    if (request_.clues != ClueAmount::kAll) FindMinimality(made, deadline_);
+    // free to change. Without symmetry the removal judged each clue on its
+    // own and kept only those without which the solver cannot solve the
+    // rest within the grade (within deep, for any grade).
+    if (request_.clues != ClueAmount::kAll)
+      FindMinimality(made, deadline_, request_.symmetry == ClueSymmetry::kNone);
     return !deadline_.Passed();
   }
 
@@ -148,6 +164,7 @@ class Attempt {
     PutAllClues(square, *work_);
     groupCount_ = GroupClues(*work_, request_.symmetry, groups_);
     square_ = &square;
+    others_.clear();
     if (request_.clues != ClueAmount::kAll && !RemoveClues()) return false;
     const bool beyond = request_.grade == Grade::kBeyond;
     if ((request_.clues == ClueAmount::kMinimalUnique || beyond) && !RemoveKeepingUnique())
@@ -174,6 +191,7 @@ class Attempt {
   RemovalLook Solves(std::uint32_t budget) {
     if (SolveWithin(*work_, Grade::kSweeps).solved) return {.removable = true};
     if (cap_ == Grade::kSweeps) return {};
+    if (cap_ == Grade::kDeep && HasSecondSolution(budget == kFirstLookBudget)) return {};
     // The square solves every subset of its clues, which spares the
     // trials it proves.
     const CappedSolve solve = SolveWithin(*work_, cap_, Budget(budget), deadline_, square_);
@@ -181,6 +199,28 @@ class Attempt {
     // deadline ends it.
     if (Spend(solve)) return {.stopped = true};
     return {solve.solved, solve.budgetSpent, solve.stopped};
+  }
+
+  // Whether the clues in work_ have a solution other than the square's:
+  // one that an earlier search found and that meets them, or one a small
+  // search finds now. Only the solver's propagations count towards the
+  // attempt's budget: the search's work is bounded for each look by itself.
+  bool HasSecondSolution(bool firstLook) {
+    for (const Field& other : others_) {
+      if (IsSolution(*work_, other)) return true;
+    }
+    const SearchLimits limits{
+        .solutions = 2,
+        .branchings = firstLook ? kFirstSecondSolutionBranchings : kLaterSecondSolutionBranchings,
+        .deadline = deadline_,
+        .handOver = UINT64_MAX,
+        .askSolver = false};
+    const SearchResult found = FindSolutions(*work_, limits);
+    if (found.solutions.size() < 2) return false;
+    for (const Field& other : found.solutions) {
+      if (!(other == *square_)) others_.push_back(other);
+    }
+    return true;
   }
 
   // A solve's budget within what is left of the attempt's.
@@ -247,7 +287,12 @@ class Attempt {
   ClueGroup groups_[4 * kMaxBoard];
   int groupCount_ = 0;
   const Field* square_ = nullptr;  // the square whose clues are removed
-  std::uint32_t spent_ = 0;        // propagations of the attempt's solves so far
+  // Solutions other than the square's found for the clue sets looked at.
+  // Each breaks the clue that was then kept; when that clue is looked at
+  // again, with fewer clues around it, it may meet all the rest and show
+  // the second solution without a search.
+  std::vector<Field> others_;
+  std::uint32_t spent_ = 0;  // propagations of the attempt's solves so far
   bool exhausted_ = false;
 };
 

@@ -4,8 +4,10 @@
 // Puzzles the program's own solver solves, in the grade asked. A solve ends
 // with a full field only when each trial it kept ruled out a candidate that
 // leads to a contradiction, so a puzzle the solver solves has exactly that
-// one solution: this route needs no count of solutions at all, and the
-// solver is cheap even at 12x12.
+// one solution: this route needs no count of solutions to prove one, and
+// the solver is cheap even at 12x12. A short exact search before each look
+// at grade deep only spares the solver the looks whose clues show two
+// solutions, which it would work through in full to end stuck.
 //
 // A square whose clues pin it down is found by a walk from the cyclic
 // square, whose clues are all 1s and Ns and decide it by deduction alone:

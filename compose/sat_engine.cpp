@@ -319,5 +319,12 @@ extern "C" __attribute__((visibility("default"))) void zig_sat_find_solutions(
     const zig::PuzzleState& puzzle, bool fieldDeduced, int limit,
     const zig::compose::Deadline& deadline, const std::vector<zig::compose::Field>& known,
     zig::compose::SearchResult& result) {
-  result = zig::compose::SolveBySat(puzzle, fieldDeduced, limit, deadline, known);
+  // No exception may leave the module: the program can carry a C++ runtime
+  // of its own, which cannot safely catch what this one throws.
+  try {
+    result = zig::compose::SolveBySat(puzzle, fieldDeduced, limit, deadline, known);
+  } catch (const std::bad_alloc&) {
+    result.finished = false;
+    result.cutoff = zig::compose::Cutoff::kMemory;
+  }
 }

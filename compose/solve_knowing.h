@@ -16,10 +16,10 @@ KnownSolution KnownSolutionOf(const Field& field);
 
 // AutoSolve as the auto-solve button and `solve` run it. From N = 6 on, once
 // the sweeps first need trials, the exact search looks for one solution
-// within a small budget of work and time, unless the sweeps left most
-// candidates standing, where it saves less than it costs; with none found
-// the solve goes on as without it. Smaller boards solve too fast for the
-// search to pay.
+// within a small budget of work and time, unless, from N = 10 on, the sweeps
+// left most candidates standing, where it saves less than it costs; with
+// none found the solve goes on as without it. Smaller boards solve too fast
+// for the search to pay.
 void AutoSolveWithSearch(PuzzleState& puzzle);
 
 }  // namespace zig::compose

@@ -49,8 +49,8 @@ void FillSingleCandidates(SolveBoard& board) {
 namespace {
 
 // The lines where exactly one cell still has the height, from its counts.
-std::uint32_t OnePlaceLeft(const std::uint8_t* counts) {
-  return FlagBits(reinterpret_cast<ByteLanes>(LoadByteLanes(counts) == 1));
+std::uint32_t OnePlaceLeft(const std::uint8_t* spares) {
+  return FlagBits(reinterpret_cast<ByteLanes>(LoadByteLanes(spares) == 0));
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void FillSinglePositions(SolveBoard& board) {
     const int v = index + 1;
     const std::uint16_t bit = HeightBit(v);
     due &= ~(1u << index);
-    for (std::uint32_t columns = OnePlaceLeft(grid.columnCounts[index]); columns != 0;) {
+    for (std::uint32_t columns = OnePlaceLeft(grid.columnSpares[index]); columns != 0;) {
       const int c = std::countr_zero(columns);
       const std::uint16_t* column = &grid.candidates[CellIndex(c, 0)];
       const unsigned rowsWithHeight =
@@ -76,15 +76,15 @@ void FillSinglePositions(SolveBoard& board) {
       if (rowsWithHeight != 0) PlaceValue(board, c, std::countr_zero(rowsWithHeight), v);
       // A refused placement (into a filled cell) leaves the count at one.
       if (board.status == STATUS_NO_SOLUTION) due |= 1u << index;
-      columns = BitsAbove(OnePlaceLeft(grid.columnCounts[index]), c);
+      columns = BitsAbove(OnePlaceLeft(grid.columnSpares[index]), c);
     }
-    for (std::uint32_t rows = OnePlaceLeft(grid.rowCounts[index]); rows != 0;) {
+    for (std::uint32_t rows = OnePlaceLeft(grid.rowSpares[index]); rows != 0;) {
       const int r = std::countr_zero(rows);
       int c = 0;
       while (c < board.n && (grid.candidates[CellIndex(c, r)] & bit) == 0) ++c;
       if (c < board.n) PlaceValue(board, c, r, v);
       if (board.status == STATUS_NO_SOLUTION) due |= 1u << index;
-      rows = BitsAbove(OnePlaceLeft(grid.rowCounts[index]), r);
+      rows = BitsAbove(OnePlaceLeft(grid.rowSpares[index]), r);
     }
     heights = BitsAbove(due, index);
   }

@@ -120,6 +120,34 @@ inline LineLanes LoadRowLanes(const std::uint16_t* row) {
   return {low, high};
 }
 
+// A field of at most seven holds its heights in bits 0..6 of a word: a
+// column's and a row's words as one block of byte lanes, the column's rows
+// in lanes 0..7 and the row's columns in lanes 8..15, kFilled turned into
+// bit 7 so that a byte holds as many bits as its word.
+inline ByteLanes CrossBytes(Lanes column, Lanes row) {
+  const Lanes columnBytes = (column | (column >> 8)) & 0x00ff;
+  const Lanes rowBytes = (row | (row >> 8)) & 0x00ff;
+#if defined(__SSE2__)
+  return reinterpret_cast<ByteLanes>(_mm_packus_epi16(reinterpret_cast<__m128i>(columnBytes),
+                                                      reinterpret_cast<__m128i>(rowBytes)));
+#else
+  using HalfBytes = std::uint8_t __attribute__((vector_size(8)));
+  const HalfBytes low = __builtin_convertvector(columnBytes, HalfBytes);
+  const HalfBytes high = __builtin_convertvector(rowBytes, HalfBytes);
+  return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+#endif
+}
+
+// The low eight / high eight byte lanes moved to lanes 0..7, the rest zero.
+inline ByteLanes LowBytes(ByteLanes lanes) {
+  constexpr std::uint8_t kAll = 0xff;
+  return lanes & ByteLanes{kAll, kAll, kAll, kAll, kAll, kAll, kAll, kAll};
+}
+inline ByteLanes HighBytes(ByteLanes lanes) {
+  return __builtin_shufflevector(lanes, ByteLanes{}, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16, 16, 16,
+                                 16, 16, 16, 16);
+}
+
 // Lanes holding exactly one bit or none.
 inline Lanes AtMostOneBit(Lanes words) {
   return LanesWhere((words & (words - 1)) == 0);

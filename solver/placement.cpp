@@ -5,6 +5,10 @@
 
 namespace zig {
 
+void PlaceValueApart(SolveBoard& board, int column, int row, int height) {
+  PlaceValue(board, column, row, height);
+}
+
 void PrepareSolve(SolveBoard& board) {
   const int n = board.n;
   SolveGrid& grid = board.grid;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "solver/lanes.h"
@@ -21,12 +22,17 @@ inline bool TwoHeights(std::uint16_t word) {
 // Takes the heights `lost` of the cell at (column, row) off the counts of its
 // column and row (pass 2), marking each height left with one place there.
 inline void LowerCounts(SolveGrid& grid, int column, int row, std::uint16_t lost) {
+  std::uint8_t* inColumn = &grid.columnSpares[0][column];
+  std::uint8_t* inRow = &grid.rowSpares[0][row];
+  std::uint32_t onePlaceLeft = 0;
   for (unsigned rest = lost; rest != 0; rest &= rest - 1) {
-    const int index = std::countr_zero(rest);
-    const int inColumn = --grid.columnCounts[index][column];
-    const int inRow = --grid.rowCounts[index][row];
-    if (inColumn == 1 || inRow == 1) grid.pending.singlePositionHeights |= 1u << index;
+    const std::size_t offset =
+        static_cast<std::size_t>(static_cast<unsigned>(std::countr_zero(rest))) * kCellStride;
+    const bool lastInColumn = --inColumn[offset] == 0;
+    const bool lastInRow = --inRow[offset] == 0;
+    if (lastInColumn | lastInRow) onePlaceLeft |= rest & (0u - rest);
   }
+  grid.pending.singlePositionHeights |= onePlaceLeft;
 }
 
 // Records that the cell at (column, row) lost the heights `lost` and keeps
@@ -74,89 +80,155 @@ inline Lanes HighBlock(Lanes lanes) {
   return kSmall ? Lanes{} : lanes;
 }
 
-template <bool kSmall>
+// Takes the placed height from the other cells of the column and the row
+// of (column, row) on a field of at most seven, both lines in one block of
+// bytes (CrossBytes), with the marks it calls for; returns the lines that
+// lost it (as ColumnBit and RowBit).
+inline std::uint32_t TakeFromCrossOfSeven(SolveGrid& grid, int column, int row, int heightIndex,
+                                          std::uint16_t keep) {
+  PendingWork& pending = grid.pending;
+  std::uint16_t* columnCells = &grid.candidates[CellIndex(column, 0)];
+  std::uint16_t* rowCells = &grid.candidates[CellIndex(0, row)];
+  const Lanes down = LoadLanes(columnCells);
+  const Lanes across = LoadRowLowLanes(rowCells);
+  StoreLanes(columnCells, down & keep);
+#pragma GCC unroll 8
+  for (int c = 0; c < kLaneCount; ++c) rowCells[c * kCellStride] &= keep;
+
+  const ByteLanes cross = CrossBytes(down, across);
+  const ByteLanes now = cross & static_cast<std::uint8_t>(keep);
+  const ByteLanes lostFlags = reinterpret_cast<ByteLanes>(cross != now);
+  const ByteLanes rest = now & (now - 1);
+  const ByteLanes atMostOne = reinterpret_cast<ByteLanes>(rest == 0);
+  const ByteLanes exactlyTwo = reinterpret_cast<ByteLanes>((rest & (rest - 1)) == 0) & ~atMostOne;
+  const std::uint32_t lost = FlagBits(lostFlags);
+  const std::uint32_t pairs = FlagBits(lostFlags & exactlyTwo);
+  const std::uint32_t singles = FlagBits(lostFlags & atMostOne);
+
+  // Those rows and columns have one cell fewer with the height (adding 0xff
+  // takes one).
+  std::uint8_t* rowSpares = grid.rowSpares[heightIndex];
+  std::uint8_t* columnSpares = grid.columnSpares[heightIndex];
+  const ByteLanes rowFlags = LowBytes(lostFlags);
+  const ByteLanes columnFlags = HighBytes(lostFlags);
+  const ByteLanes rowSparesNow = LoadByteLanes(rowSpares) + rowFlags;
+  const ByteLanes columnSparesNow = LoadByteLanes(columnSpares) + columnFlags;
+  StoreByteLanes(rowSpares, rowSparesNow);
+  StoreByteLanes(columnSpares, columnSparesNow);
+  const ByteLanes lastPlaces = (reinterpret_cast<ByteLanes>(rowSparesNow == 0) & rowFlags) |
+                               (reinterpret_cast<ByteLanes>(columnSparesNow == 0) & columnFlags);
+  if (FlagBits(lastPlaces) != 0) pending.singlePositionHeights |= 1u << heightIndex;
+
+  const std::uint32_t columnBit = ColumnBit(column);
+  const std::uint32_t rowBit = RowBit(row);
+  const std::uint32_t pairRows = pairs & 0xffu;
+  const std::uint32_t pairColumns = pairs >> 8;
+  pending.pairLines |= (pairRows << 16) | pairColumns | (pairRows != 0 ? columnBit : 0u) |
+                       (pairColumns != 0 ? rowBit : 0u);
+  pending.singleCellColumns |= (singles >> 8) | ((singles & 0xffu) != 0 ? columnBit : 0u);
+  return (lost >> 8) | ((lost & 0xffu) << 16);
+}
+
+// Which form of the lines a placement works on: bytes on a field of at most
+// seven, one block of word lanes on one of eight, two beyond.
+enum class FieldWidth { kSeven, kEight, kWide };
+
+template <FieldWidth kWidth>
 inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
+  constexpr bool kSmall = kWidth != FieldWidth::kWide;
   SolveGrid& grid = board.grid;
+  PendingWork& pending = grid.pending;
   const int index = CellIndex(column, row);
+  const int heightIndex = height - 1;
   const std::uint16_t bit = HeightBit(height);
   const std::uint16_t keep = static_cast<std::uint16_t>(~bit);
   const std::uint16_t lostHere = grid.candidates[index];
   grid.value[index] = static_cast<std::int8_t>(height);
   grid.candidates[index] = kFilled;
-  PendingWork& pending = grid.pending;
+  const std::uint32_t columnBit = ColumnBit(column);
+  const std::uint32_t rowBit = RowBit(row);
+  const std::uint32_t placed = columnBit | rowBit;
+  std::uint32_t changed = placed;
+  std::uint8_t* rowSpares = grid.rowSpares[heightIndex];
+  std::uint8_t* columnSpares = grid.columnSpares[heightIndex];
 
-  // The column in two blocks of lanes, one lane per row.
-  std::uint16_t* columnCells = &grid.candidates[CellIndex(column, 0)];
-  const Lanes low = LoadLanes(columnCells);
-  const Lanes high = HighBlock<kSmall>(LoadLanes(columnCells + kLaneCount));
-  const Lanes lowNow = low & keep;
-  const Lanes highNow = high & keep;
-  StoreLanes(columnCells, lowNow);
-  if (!kSmall) StoreLanes(columnCells + kLaneCount, highNow);
-  const Lanes lowLost = low ^ lowNow;
-  const Lanes highLost = high ^ highNow;
-  const ByteLanes lostFlags = ByteFlags(lowLost != 0, highLost != 0);
-  const std::uint32_t lostRows = FlagBits(lostFlags);
-  const std::uint32_t pairRows =
-      NonZeroLanes(lowLost & ExactlyTwoBits(lowNow), highLost & ExactlyTwoBits(highNow));
-  const bool singleInColumn =
-      AnyLane((lowLost & AtMostOneBit(lowNow)) | (highLost & AtMostOneBit(highNow)));
-  // Those rows have one cell fewer with the height (adding 0xff takes one).
-  const int heightIndex = height - 1;
-  std::uint8_t* rowCounts = grid.rowCounts[heightIndex];
-  const ByteLanes rowCountsNow = LoadByteLanes(rowCounts) + lostFlags;
-  StoreByteLanes(rowCounts, rowCountsNow);
-  std::uint32_t onePlaceLeft =
-      FlagBits(reinterpret_cast<ByteLanes>(rowCountsNow == 1) & lostFlags) != 0 ? 1u : 0u;
-
-  // The row, gathered into lanes the same way, one lane per column; the
-  // columns beyond the field hold kFilled like the padding rows.
-  std::uint16_t* rowCells = &grid.candidates[CellIndex(0, row)];
-  Lanes across;
-  Lanes acrossHigh;
-  if (kSmall) {
-    across = LoadRowLowLanes(rowCells);
-    acrossHigh = Lanes{};
+  if constexpr (kWidth == FieldWidth::kSeven) {
+    changed |= TakeFromCrossOfSeven(grid, column, row, heightIndex, keep);
   } else {
-    const LineLanes lanes = LoadRowLanes(rowCells);
-    across = lanes.low;
-    acrossHigh = lanes.high;
+    // The column in two blocks of lanes, one lane per row. A placement that
+    // takes the height from no other cell of the column (every placement of
+    // pass 2 from a column count, for one) has nothing more to note there.
+    std::uint16_t* columnCells = &grid.candidates[CellIndex(column, 0)];
+    const Lanes low = LoadLanes(columnCells);
+    const Lanes high = HighBlock<kSmall>(LoadLanes(columnCells + kLaneCount));
+    const Lanes lowNow = low & keep;
+    const Lanes highNow = high & keep;
+    StoreLanes(columnCells, lowNow);
+    if (!kSmall) StoreLanes(columnCells + kLaneCount, highNow);
+    const Lanes lowLost = low ^ lowNow;
+    const Lanes highLost = high ^ highNow;
+    const ByteLanes lostFlags = ByteFlags(lowLost != 0, highLost != 0);
+    const std::uint32_t lostRows = FlagBits(lostFlags);
+    if (lostRows != 0) {
+      const std::uint32_t pairRows =
+          NonZeroLanes(lowLost & ExactlyTwoBits(lowNow), highLost & ExactlyTwoBits(highNow));
+      const bool singleInColumn =
+          AnyLane((lowLost & AtMostOneBit(lowNow)) | (highLost & AtMostOneBit(highNow)));
+      // Those rows have one cell fewer with the height (adding 0xff takes one).
+      const ByteLanes rowSparesNow = LoadByteLanes(rowSpares) + lostFlags;
+      StoreByteLanes(rowSpares, rowSparesNow);
+      if (FlagBits(reinterpret_cast<ByteLanes>(rowSparesNow == 0) & lostFlags) != 0) {
+        pending.singlePositionHeights |= 1u << heightIndex;
+      }
+      changed |= lostRows << 16;
+      if (pairRows != 0) pending.pairLines |= (pairRows << 16) | columnBit;
+      if (singleInColumn) pending.singleCellColumns |= columnBit;
+    }
+
+    // The row, gathered into lanes the same way, one lane per column; the
+    // columns beyond the field hold kFilled like the padding rows, which
+    // taking the height leaves as they are.
+    std::uint16_t* rowCells = &grid.candidates[CellIndex(0, row)];
+    Lanes across;
+    Lanes acrossHigh;
+    if (kSmall) {
+      across = LoadRowLowLanes(rowCells);
+      acrossHigh = Lanes{};
+    } else {
+      const LineLanes lanes = LoadRowLanes(rowCells);
+      across = lanes.low;
+      acrossHigh = lanes.high;
+    }
+#pragma GCC unroll 12
+    for (int c = 0; c < (kSmall ? kLaneCount : kMaxBoard); ++c) rowCells[c * kCellStride] &= keep;
+    const Lanes acrossNow = across & keep;
+    const Lanes acrossHighNow = acrossHigh & keep;
+    const Lanes acrossLost = across ^ acrossNow;
+    const Lanes acrossHighLost = acrossHigh ^ acrossHighNow;
+    const ByteLanes lostColumnFlags = ByteFlags(acrossLost != 0, acrossHighLost != 0);
+    const std::uint32_t lostColumns = FlagBits(lostColumnFlags);
+    if (lostColumns != 0) {
+      const std::uint32_t pairColumns = NonZeroLanes(
+          acrossLost & ExactlyTwoBits(acrossNow), acrossHighLost & ExactlyTwoBits(acrossHighNow));
+      const std::uint32_t singleColumns = NonZeroLanes(
+          acrossLost & AtMostOneBit(acrossNow), acrossHighLost & AtMostOneBit(acrossHighNow));
+      const ByteLanes columnSparesNow = LoadByteLanes(columnSpares) + lostColumnFlags;
+      StoreByteLanes(columnSpares, columnSparesNow);
+      if (FlagBits(reinterpret_cast<ByteLanes>(columnSparesNow == 0) & lostColumnFlags) != 0) {
+        pending.singlePositionHeights |= 1u << heightIndex;
+      }
+      changed |= lostColumns;
+      if (pairColumns != 0) pending.pairLines |= pairColumns | rowBit;
+      pending.singleCellColumns |= singleColumns;
+    }
   }
-  const Lanes acrossNow = across & keep;
-  const Lanes acrossHighNow = acrossHigh & keep;
-  const Lanes acrossLost = across ^ acrossNow;
-  const Lanes acrossHighLost = acrossHigh ^ acrossHighNow;
-  const ByteLanes lostColumnFlags = ByteFlags(acrossLost != 0, acrossHighLost != 0);
-  const std::uint32_t lostColumns = FlagBits(lostColumnFlags);
-  // Only the few cells that had the height are written back.
-  for (std::uint32_t rest = lostColumns; rest != 0; rest &= rest - 1) {
-    rowCells[std::countr_zero(rest) * kCellStride] &= keep;
-  }
-  const std::uint32_t pairColumns = NonZeroLanes(acrossLost & ExactlyTwoBits(acrossNow),
-                                                 acrossHighLost & ExactlyTwoBits(acrossHighNow));
-  const std::uint32_t singleColumns = NonZeroLanes(acrossLost & AtMostOneBit(acrossNow),
-                                                   acrossHighLost & AtMostOneBit(acrossHighNow));
-  std::uint8_t* columnCounts = grid.columnCounts[heightIndex];
-  const ByteLanes columnCountsNow = LoadByteLanes(columnCounts) + lostColumnFlags;
-  StoreByteLanes(columnCounts, columnCountsNow);
-  if (FlagBits(reinterpret_cast<ByteLanes>(columnCountsNow == 1) & lostColumnFlags) != 0) {
-    onePlaceLeft = 1;
-  }
-  if (onePlaceLeft != 0) pending.singlePositionHeights |= 1u << heightIndex;
 
   // The cell itself: every height it had leaves its column and row; the
   // placed one leaves them altogether.
   LowerCounts(grid, column, row, lostHere & keep);
-  columnCounts[column] = 0;
-  rowCounts[row] = 0;
+  columnSpares[column] = 0xff;
+  rowSpares[row] = 0xff;
 
-  const std::uint32_t columnBit = ColumnBit(column);
-  const std::uint32_t rowBit = RowBit(row);
-  const std::uint32_t placed = columnBit | rowBit;
-  const std::uint32_t changed = placed | lostColumns | (lostRows << 16);
-  pending.singleCellColumns |= singleColumns | (singleInColumn ? columnBit : 0u);
-  pending.pairLines |= (pairRows << 16) | pairColumns | (pairRows != 0 ? columnBit : 0u) |
-                       (pairColumns != 0 ? rowBit : 0u);
   pending.staircaseLines |= changed;
   pending.clueTwoPlacedLines |= placed;
   pending.clueTwoChangedLines |= changed & grid.clueTwoWatching;
@@ -181,11 +253,17 @@ inline void PlaceValue(SolveBoard& board, int column, int row, int height) {
     return;
   }
   if (board.n > kLaneCount) {
-    PlaceValueOn<false>(board, column, row, height);
+    PlaceValueOn<FieldWidth::kWide>(board, column, row, height);
+  } else if (board.n == kLaneCount) {
+    PlaceValueOn<FieldWidth::kEight>(board, column, row, height);
   } else {
-    PlaceValueOn<true>(board, column, row, height);
+    PlaceValueOn<FieldWidth::kSeven>(board, column, row, height);
   }
 }
+
+// PlaceValue kept out of line, for a caller that places once per call: it
+// then does not carry the registers the placement needs on every path.
+void PlaceValueApart(SolveBoard& board, int column, int row, int height);
 
 // Empties the field and applies the start rules of the clues.
 void PrepareSolve(SolveBoard& board);

@@ -114,19 +114,15 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
   const std::uint32_t columns = (1u << n) - 1u;
   const std::uint32_t lines = columns | (columns << 16);
   PendingWork& pending = grid.pending;
-  for (int index = 0; index < kMaxBoard; ++index) {
-    for (int line = 0; line < kCellStride; ++line) {
-      grid.columnCounts[index][line] = 0;
-      grid.rowCounts[index][line] = 0;
-    }
-  }
+  std::memset(grid.columnSpares, 0xff, sizeof grid.columnSpares);
+  std::memset(grid.rowSpares, 0xff, sizeof grid.rowSpares);
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
       const std::uint16_t word = grid.candidates[CellIndex(c, r)];
       for (int index = 0; index < n; ++index) {
         if ((word & (1u << index)) == 0) continue;
-        grid.columnCounts[index][c]++;
-        grid.rowCounts[index][r]++;
+        grid.columnSpares[index][c]++;
+        grid.rowSpares[index][r]++;
       }
     }
   }

@@ -9,6 +9,7 @@
 // PuzzleState; what lands there is exactly what the byte-flag rules produce.
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/puzzle_state.h"
 #include "core/sides.h"
@@ -89,10 +90,11 @@ struct PendingWork {
 struct alignas(32) SolveGrid {
   std::uint16_t candidates[kMaxBoard * kCellStride];  // candidate bits, or kFilled
   // For each height, the number of cells of each column / row whose word has
-  // its bit (lane = column or row), so that pass 2 finds a height with one
-  // place left without counting.
-  std::uint8_t columnCounts[kMaxBoard][kCellStride];  // [height - 1][column]
-  std::uint8_t rowCounts[kMaxBoard][kCellStride];     // [height - 1][row]
+  // its bit, less one (lane = column or row; 0xff for none), so that pass 2
+  // finds a height with one place left without counting, and a cell losing a
+  // height sees the count reach it from the decrement alone.
+  std::uint8_t columnSpares[kMaxBoard][kCellStride];  // [height - 1][column]
+  std::uint8_t rowSpares[kMaxBoard][kCellStride];     // [height - 1][row]
   PendingWork pending;
   // Lines where a staircase walk may start (pass 4): set when a tower is
   // placed at a position p with height N + p - k for one of the line's clues
@@ -196,6 +198,13 @@ inline void NoteTower(const SolveBoard& board, SolveGrid& grid, int column, int 
   grid.towerIndexes[ColumnLine(column)] |= inColumn;
   grid.towerIndexes[RowLine(row)] |= inRow;
   const std::int8_t* starts = board.walkStartHeights[CellIndex(column, row)];
+  // Most towers start no walk: the four sides' start heights read as one
+  // word hold no byte equal to the height.
+  static_assert(kSideCount == 4);
+  std::uint32_t startWord;
+  std::memcpy(&startWord, starts, sizeof startWord);
+  const std::uint32_t differences = startWord ^ (0x01010101u * static_cast<std::uint32_t>(height));
+  if (((differences - 0x01010101u) & ~differences & 0x80808080u) == 0) return;
   auto startsAt = [&](Side side, int lineNumber, std::uint16_t index) {
     if (starts[SideIndex(side)] != height) return false;
     grid.staircaseStartIndexes[SideIndex(side)][lineNumber] |= index;

@@ -21,8 +21,11 @@ void SurvivorGuesses::NoteSurvivor(const SolveGrid& outerField, const SolveGrid&
                                    int cell, int height) {
   lastSurvivor_[cell] = static_cast<std::int8_t>(height);
   // A trial only adds towers, so a cell whose value changed got its tower in
-  // the trial. The first survivor to place a cell keeps its guess.
-  for (int first = 0; first < n * kCellStride; first += kCellStride) {
+  // the trial. The first survivor to place a cell keeps its guess. The
+  // inner trials go through the cells column by column and ask only for the
+  // guess of the cell they come to, so the columns before this cell's are
+  // passed for good until the next outer field.
+  for (int first = cell - cell % kCellStride; first < n * kCellStride; first += kCellStride) {
     const ByteLanes now =
         LoadByteLanes(reinterpret_cast<const std::uint8_t*>(&survivor.value[first]));
     const ByteLanes before =

@@ -13,7 +13,7 @@ namespace zig {
 
 void PlaceAndPropagate(SolveBoard& board, int column, int row, int height) {
   ++board.propagationCount;
-  PlaceValue(board, column, row, height);
+  PlaceValueApart(board, column, row, height);
   board.status = STATUS_NONE;
   do {
     RunSweep(board);

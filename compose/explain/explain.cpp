@@ -442,6 +442,7 @@ std::vector<Step> SupposeAndFollow(const Grid& grid, Fact supposition, bool& con
 
 bool NextStep(const Grid& grid, Step& step, const ExplainOptions& options) {
   if (FindSimplestStep(grid, step)) return true;
+  if (options.rulesOnly) return false;
   const std::vector<Fact> order = TrialOrder(grid);
   return FindTrial(grid, order, options, step) || FindDeepTrial(grid, order, options, step);
 }
@@ -559,13 +560,20 @@ namespace zig::compose::explain {
 
 std::optional<int> LevelOfPuzzle(const PuzzleState& puzzle, const Field& solution,
                                  const Deadline& deadline) {
+  // A path that needs a supposition, or gets stuck, is rated by the
+  // techniques alone, so its suppositions (the costly part of a path on a
+  // large field) need not be found.
   ExplainOptions options;
   options.solution = &solution;
   options.deadline = deadline;
+  options.rulesOnly = true;
   const Explanation path = Explain(puzzle, options);
-  if (path.verdict == Verdict::kStuck) return LevelByTechniques(path.start);
-  if (path.verdict != Verdict::kExplained || !path.finished) return std::nullopt;
-  return LevelOf(path.start, Summarize(path.steps));
+  if (path.verdict == Verdict::kCancelled || deadline.Passed()) return std::nullopt;
+  if (path.verdict == Verdict::kExplained && path.finished) {
+    return LevelOf(path.start, Summarize(path.steps));
+  }
+  if (path.verdict != Verdict::kStuck) return std::nullopt;
+  return LevelByTechniques(path.start);
 }
 
 }  // namespace zig::compose::explain

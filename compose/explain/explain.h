@@ -37,6 +37,9 @@ std::string_view VerdictId(Verdict verdict);
 struct ExplainOptions {
   bool useTowers = false;  // start from the towers in the field, not from the clues alone
   int maxSteps = -1;       // stop after this many steps; below 0: go to the end
+  // Stop where the rules run out instead of trying suppositions: enough to
+  // tell whether a path needs any, which is all a level asks of it.
+  bool rulesOnly = false;
   // Steps the caller already knows (a hint's earlier steps on the same
   // clues): their exclusions are taken as the start. Only heights the
   // solution does not have are taken.
