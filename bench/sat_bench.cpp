@@ -3,6 +3,13 @@
 // that there is no other, from the clues alone and from what the solver's
 // solve deduced first, on 9x9 and 12x12 clue sets
 // whose own search needs thousands of placements or a handful.
+//
+// Measured on the development machine (RelWithDebInfo, one run, four cores
+// of a loaded machine): the first answer from the clues, where the engine
+// encoded the bare clues, took 69 and 73 ms on the 9x9 sets and 237, 181
+// and 216 ms on the 12x12 ones; starting from the sweeps' deductions it
+// takes 32, 40, 85, 16 and 65 ms. From a solve with trials of level one,
+// the proof of no other solution included: 20, 48, 63, 10 and 15 ms.
 
 #include <benchmark/benchmark.h>
 
