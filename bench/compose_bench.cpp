@@ -23,7 +23,9 @@
 // puzzle with minimal clues on one thread (GenerateGraded, one run on a
 // machine with three times more threads running than cores, median / slowest
 // CPU seconds): 12x12 trials 1.7 / 4.8 and deep 26 / 153 over ten seeds,
-// 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five; every seed
+// 10x10 any 1.5 / 20 over ten, 10x10 beyond 5.5 / 26 over five (0.21 /
+// 0.72 since the exact search alone takes its clues away below 12x12;
+// 11x11 beyond 5.0 / 6.5); every seed
 // made its puzzle, no solution a group table renamed, at most 0.09 of the
 // row or column pairs rotations of each other. Since the removal's looks at
 // grade deep first search briefly for a second solution (one run, each
@@ -33,11 +35,16 @@
 // zigguret-cli runs, is in the README. No 4x4 puzzle of any kind
 // is deep. The other-solution mark's search at its budget: the first
 // clue set is now decided at the root (no solution), the second takes 0.93 s
-// of CPU.
+// of CPU. Beyond puzzles per seed as a user waits (GenerateBeyondWall, seeds
+// 1 to 10, taskset on the least loaded cores of the 15-core machine under
+// other builds; median / slowest wall seconds, CPU of all ten): 10x10 on
+// one thread 0.19 / 3.1, 5.1 s; on four 0.14 / 2.7, 8.4 s; 11x11 on four
+// 1.9 / 17, 91 s.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -349,6 +356,47 @@ BENCHMARK(GenerateGraded)
     ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {2}})
     ->ArgsProduct({benchmark::CreateDenseRange(5, 12, 1), {3}})
     ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Beyond puzzles as a user waits for them: ten seeds, one puzzle each on
+// the threads given (the second argument), wall seconds per puzzle, median
+// and slowest, and the CPU seconds of all ten. Run it under taskset on as
+// many idle cores as threads: wall time on busy cores says little.
+void GenerateBeyondWall(benchmark::State& state) {
+  constexpr int kSeeds = 10;
+  compose::GenerateOptions options;
+  options.n = static_cast<int>(state.range(0));
+  options.jobs = static_cast<int>(state.range(1));
+  options.grade = compose::Grade::kBeyond;
+  options.seconds = 300;
+  std::vector<double> wall;
+  int made = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    wall.clear();
+    made = 0;
+    const double cpuStart = ProcessSeconds();
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      options.seed = static_cast<std::uint64_t>(seed);
+      const auto start = std::chrono::steady_clock::now();
+      made += compose::Generate(options).puzzlesMade;
+      wall.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    cpu = ProcessSeconds() - cpuStart;
+  }
+  std::sort(wall.begin(), wall.end());
+  state.counters["median_wall_s"] = (wall[kSeeds / 2 - 1] + wall[kSeeds / 2]) / 2;
+  state.counters["max_wall_s"] = wall.back();
+  state.counters["cpu_s"] = cpu;
+  state.counters["made"] = made;
+}
+BENCHMARK(GenerateBeyondWall)
+    ->Args({10, 1})
+    ->Args({10, 4})
+    ->Args({11, 4})
+    ->Iterations(1)
+    ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
 // A look of the 12x12 deep removal that ends stuck: clues with one

@@ -56,6 +56,12 @@ constexpr std::uint64_t kLaterSecondSolutionBranchings = 1000;
 // another thread, takes over. A work count, not time: the same attempt
 // fails on every machine.
 constexpr std::uint32_t kAttemptBudget = 12000000;
+// Below this size a beyond puzzle's clues are taken away with the exact
+// search alone: its proofs are cheap there, and the solver's removal first
+// would spend most of the attempt on trial solves of level two that end in
+// a clue kept. From it on the solver's removal goes first, since the exact
+// search's proofs on nearly bare 12x12 clue sets may take minutes.
+constexpr int kSolverRemovalForBeyondFrom = 12;
 
 class Attempt {
  public:
@@ -92,11 +98,19 @@ class Attempt {
     }
     if (!found || deadline_.Passed()) return false;
     // What "minimal" meant for it: the clues that could go if the grade were
-    // free to change. Without symmetry the removal judged each clue on its
-    // own and kept only those without which the solver cannot solve the
-    // rest within the grade (within deep, for any grade).
-    if (request_.clues != ClueAmount::kAll)
-      FindMinimality(made, deadline_, request_.symmetry == ClueSymmetry::kNone);
+    // free to change. Where the last pass took single clues away for as long
+    // as one solution stayed, none could go: each kept one had a second
+    // solution with more clues around it. Otherwise, without symmetry, the
+    // removal judged each clue on its own and kept only those without which
+    // the solver cannot solve the rest within the grade (within deep, for
+    // any grade).
+    if (request_.clues != ClueAmount::kAll) {
+      if (UniqueRemovalLast() && request_.symmetry == ClueSymmetry::kNone) {
+        made.minimality = ClueMinimality{0, 0};
+      } else {
+        FindMinimality(made, deadline_, request_.symmetry == ClueSymmetry::kNone);
+      }
+    }
     return !deadline_.Passed();
   }
 
@@ -165,10 +179,10 @@ class Attempt {
     groupCount_ = GroupClues(*work_, request_.symmetry, groups_);
     square_ = &square;
     others_.clear();
-    if (request_.clues != ClueAmount::kAll && !RemoveClues()) return false;
     const bool beyond = request_.grade == Grade::kBeyond;
-    if ((request_.clues == ClueAmount::kMinimalUnique || beyond) && !RemoveKeepingUnique())
-      return false;
+    const bool solverRemoval = !beyond || request_.n >= kSolverRemovalForBeyondFrom;
+    if (request_.clues != ClueAmount::kAll && solverRemoval && !RemoveClues()) return false;
+    if (UniqueRemovalLast() && !RemoveKeepingUnique()) return false;
     // Every step above kept one solution; the solver tells the grade.
     const SolverRun run = RunSolver(*work_, &square, deadline_);
     if (deadline_.Passed()) return false;
@@ -184,6 +198,11 @@ class Attempt {
     made.propagations = run.propagations;
     made.clueCount = ClueCount(*work_);
     return true;
+  }
+
+  // Whether the clues end with the pass that keeps nothing but one solution.
+  bool UniqueRemovalLast() const {
+    return request_.clues == ClueAmount::kMinimalUnique || request_.grade == Grade::kBeyond;
   }
 
   // The solver solves the clues in work_ within the grade; the cheap
@@ -271,7 +290,11 @@ class Attempt {
       if (!groups_[i].Present()) continue;
       std::int8_t kept[2];
       Clear(groups_[i], kept);
-      const SearchResult found = FindSolutions(*work_, SearchLimits{2, UINT64_MAX, deadline_});
+      SearchLimits limits{2, UINT64_MAX, deadline_};
+      // A beyond puzzle's clues are the ones the solver cannot finish, so
+      // its proof of one solution would only spend its work and fail.
+      limits.askSolver = request_.grade != Grade::kBeyond;
+      const SearchResult found = FindSolutions(*work_, limits);
       if (!found.finished) return false;
       if (found.solutions.size() != 1) Restore(groups_[i], kept);
     }

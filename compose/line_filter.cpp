@@ -3,6 +3,8 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
+#include <memory>
 
 namespace zig::compose {
 namespace {
@@ -38,10 +40,12 @@ unsigned BelowTop(int top) {
 }
 
 // seen[s]: the counts of towers seen from the start when the heights of s
-// (all below N) fill the first |s| cells. seen must be all 0 on entry except
-// for the sets `reached` lists on return; Forget clears those again, so a
-// line costs only the sets its candidates reach.
-void Arrange(int n, const std::uint16_t* allowed, Counts* seen, Reachable& reached) {
+// (all below N) fill the first |s| cells, for the sets of at most `longest`
+// heights: N stands at position `longest` at the latest, so longer sets
+// cannot stand in front of it. seen must be all 0 on entry except for the
+// sets `reached` lists on return; Forget clears those again, so a line
+// costs only the sets its candidates reach.
+void Arrange(int n, int longest, const std::uint16_t* allowed, Counts* seen, Reachable& reached) {
   const unsigned below = (1u << (n - 1)) - 1u;
   seen[0] = 1;
   reached.sets[0] = 0;
@@ -52,7 +56,7 @@ void Arrange(int n, const std::uint16_t* allowed, Counts* seen, Reachable& reach
     const Counts here = seen[s];
     const Counts oneMore = static_cast<Counts>(here << 1);
     const unsigned lower = BelowTop(std::bit_width(s));
-    const unsigned next = allowed[kSetSize[s]] & below & ~s;
+    const unsigned next = kSetSize[s] < longest ? allowed[kSetSize[s]] & below & ~s : 0;
     for (unsigned rest = next; rest != 0; rest &= rest - 1) {
       const unsigned longer = s | (rest & -rest);
       if (seen[longer] == 0) reached.sets[reached.count++] = static_cast<std::uint16_t>(longer);
@@ -67,8 +71,9 @@ void Forget(Counts* seen, const Reachable& reached) {
 
 // Marks in support[] the heights the line allows for N and for the cells in
 // front of N; the cells behind N get theirs from the same work on the
-// reversed line. ahead and behind are Arrange from the start and the end.
-void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowed,
+// reversed line. ahead and behind are Arrange from the start and the end,
+// ahead for sets of at most `longest` heights.
+void SupportFront(int n, int longest, int startClue, int endClue, const std::uint16_t* allowed,
                   const Counts* ahead, const Reachable& reached, const Counts* behind,
                   std::uint16_t* support) {
   static thread_local Counts finish[kSets];
@@ -89,7 +94,7 @@ void SupportFront(int n, int startClue, int endClue, const std::uint16_t* allowe
       counts = atStart;
       if (ahead[s] & atStart) support[p] |= tallest;
     }
-    const unsigned next = p < n - 1 ? allowed[p] & below & ~s : 0;
+    const unsigned next = p < longest ? allowed[p] & below & ~s : 0;
     // One pass over the longer sets: their finishing counts, below and at
     // or above the tallest apart, and which of them meet a count seen here.
     const Counts here = ahead[s];
@@ -146,23 +151,30 @@ bool JudgeDecidedLine(int n, int startClue, int endClue, std::uint16_t (&allowed
   return true;
 }
 
-}  // namespace
-
-bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
-  bool decidedAlive = false;
-  if (JudgeDecidedLine(n, startClue, endClue, allowed, decidedAlive)) return decidedAlive;
+// The line filter itself, over the sets of heights in front of N.
+bool FilterBySets(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
   static thread_local Counts fromStart[kSets] = {};
   static thread_local Counts fromEnd[kSets] = {};
   static thread_local Reachable reachedFromStart;
   static thread_local Reachable reachedFromEnd;
+  // Where N may stand bounds the sets on either side of it.
+  const std::uint16_t tallest = static_cast<std::uint16_t>(1u << (n - 1));
+  int first = 0;
+  while (first < n && !(allowed[first] & tallest)) ++first;
+  if (first == n) {
+    for (int p = 0; p < n; ++p) allowed[p] = 0;
+    return false;
+  }
+  int last = n - 1;
+  while (!(allowed[last] & tallest)) --last;
   std::uint16_t reversed[kMaxBoard] = {};
   for (int p = 0; p < n; ++p) reversed[p] = allowed[n - 1 - p];
-  Arrange(n, allowed, fromStart, reachedFromStart);
-  Arrange(n, reversed, fromEnd, reachedFromEnd);
+  Arrange(n, last, allowed, fromStart, reachedFromStart);
+  Arrange(n, n - 1 - first, reversed, fromEnd, reachedFromEnd);
   std::uint16_t support[kMaxBoard] = {};
   std::uint16_t supportReversed[kMaxBoard] = {};
-  SupportFront(n, startClue, endClue, allowed, fromStart, reachedFromStart, fromEnd, support);
-  SupportFront(n, endClue, startClue, reversed, fromEnd, reachedFromEnd, fromStart,
+  SupportFront(n, last, startClue, endClue, allowed, fromStart, reachedFromStart, fromEnd, support);
+  SupportFront(n, n - 1 - first, endClue, startClue, reversed, fromEnd, reachedFromEnd, fromStart,
                supportReversed);
   Forget(fromStart, reachedFromStart);
   Forget(fromEnd, reachedFromEnd);
@@ -172,6 +184,72 @@ bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMax
     if (allowed[p] == 0) alive = false;
   }
   return alive;
+}
+
+// The lines filtered last, by a hash of what went in: the exact search
+// meets the same line again and again, in sibling branches and in the
+// searches of clue sets that differ by one clue, and a line that comes back
+// costs a look-up instead of the sets. A slot holds the last line hashed to
+// it; the answer is the same as the work's, so nothing depends on what the
+// memo holds.
+class LineMemo {
+ public:
+  struct Line {
+    std::uint16_t cells[kMaxBoard];  // candidates, 0 past N
+    std::int8_t n;
+    std::int8_t startClue;
+    std::int8_t endClue;
+    std::int8_t unused;  // so that no padding escapes the comparison
+
+    bool operator==(const Line& other) const {
+      return std::memcmp(this, &other, sizeof *this) == 0;
+    }
+  };
+
+  // The slot for a line: its filtered candidates when `known`.
+  struct Slot {
+    Line line;
+    std::uint16_t filtered[kMaxBoard];
+    bool alive;
+    bool known;
+  };
+
+  Slot& SlotOf(const Line& line) {
+    std::uint64_t hash =
+        0x9e3779b97f4a7c15ull *
+        static_cast<std::uint64_t>(line.n * 169 + line.startClue * 13 + line.endClue + 1);
+    for (int p = 0; p < line.n; ++p) hash = (hash ^ line.cells[p]) * 0x100000001b3ull;
+    return slots_[(hash ^ (hash >> 29)) & (kSlots - 1)];
+  }
+
+ private:
+  // About half a megabyte a thread, on the heap and only for the threads
+  // that filter lines.
+  static constexpr int kSlots = 1 << 13;
+  std::unique_ptr<Slot[]> slots_ = std::make_unique<Slot[]>(kSlots);
+};
+
+}  // namespace
+
+bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMaxBoard]) {
+  bool decidedAlive = false;
+  if (JudgeDecidedLine(n, startClue, endClue, allowed, decidedAlive)) return decidedAlive;
+  static thread_local LineMemo memo;
+  LineMemo::Line line{};
+  for (int p = 0; p < n; ++p) line.cells[p] = allowed[p];
+  line.n = static_cast<std::int8_t>(n);
+  line.startClue = static_cast<std::int8_t>(startClue);
+  line.endClue = static_cast<std::int8_t>(endClue);
+  LineMemo::Slot& slot = memo.SlotOf(line);
+  if (!slot.known || !(slot.line == line)) {
+    slot.alive = FilterBySets(n, startClue, endClue, allowed);
+    slot.line = line;
+    std::memcpy(slot.filtered, allowed, sizeof slot.filtered);
+    slot.known = true;
+    return slot.alive;
+  }
+  for (int p = 0; p < n; ++p) allowed[p] = slot.filtered[p];
+  return slot.alive;
 }
 
 }  // namespace zig::compose

@@ -21,7 +21,8 @@ SearchResult KnownSolutionsUpTo(const std::vector<Field>& known, int limit);
 // The engine's one entry point, zig_sat_find_solutions, looked up by name.
 inline constexpr const char* kSatEntryName = "zig_sat_find_solutions";
 inline constexpr const char* kSatModuleFile = "sat.so";
-using SatEntry = void (*)(const PuzzleState& puzzle, int limit, const Deadline& deadline,
-                          const std::vector<Field>& known, SearchResult& result);
+using SatEntry = void (*)(const PuzzleState& puzzle, bool fieldDeduced, int limit,
+                          const Deadline& deadline, const std::vector<Field>& known,
+                          SearchResult& result);
 
 }  // namespace zig::compose

@@ -9,11 +9,13 @@
 
 #include "compose/module_path.h"
 #include "compose/sat_engine.h"
+#include "solver/trial_engine.h"
 
 // Defined where the engine is linked in; left null otherwise.
 extern "C" __attribute__((weak)) void zig_sat_find_solutions(
-    const zig::PuzzleState& puzzle, int limit, const zig::compose::Deadline& deadline,
-    const std::vector<zig::compose::Field>& known, zig::compose::SearchResult& result);
+    const zig::PuzzleState& puzzle, bool fieldDeduced, int limit,
+    const zig::compose::Deadline& deadline, const std::vector<zig::compose::Field>& known,
+    zig::compose::SearchResult& result);
 
 namespace zig::compose {
 namespace {
@@ -70,8 +72,10 @@ SearchResult KnownSolutionsUpTo(const std::vector<Field>& known, int limit) {
   return result;
 }
 
-SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
-                                const std::vector<Field>& known) {
+namespace {
+
+SearchResult Find(const PuzzleState& puzzle, bool fieldDeduced, int limit, const Deadline& deadline,
+                  const std::vector<Field>& known) {
   const Loaded engine = Engine();
   SearchResult result;
   if (engine.entry == nullptr) {
@@ -81,8 +85,32 @@ SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit, const Dead
     result.cutoff = engine.failure;
     return result;
   }
-  engine.entry(puzzle, limit, deadline, known, result);
+  engine.entry(puzzle, fieldDeduced, limit, deadline, known, result);
   return result;
+}
+
+}  // namespace
+
+SearchResult FindSolutionsBySat(const PuzzleState& puzzle, int limit, const Deadline& deadline,
+                                const std::vector<Field>& known) {
+  if (!CluesInRange(puzzle)) return Find(puzzle, false, limit, deadline, known);
+  // The solver's sweeps take a few hundred microseconds and rule out most
+  // heights the clues forbid, which the engine then never encodes: on a
+  // large field its start costs far less than from the bare clues.
+  PuzzleState deduced = puzzle;
+  for (auto& column : deduced.cells) {
+    for (CellRecord& cell : column) cell = CellRecord{};
+  }
+  TrialOptions options;
+  options.levelCap = 0;
+  SolveInPlace(deduced, options);
+  return Find(deduced, true, limit, deadline, known);
+}
+
+SearchResult FindSolutionsBySatFromDeduced(const PuzzleState& deduced, int limit,
+                                           const Deadline& deadline,
+                                           const std::vector<Field>& known) {
+  return Find(deduced, true, limit, deadline, known);
 }
 
 }  // namespace zig::compose

@@ -307,14 +307,32 @@ bool FindDeepTrial(const Grid& grid, const std::vector<Fact>& order, const Expla
 
 using Answer = std::optional<std::vector<Field>>;
 
-// The solver's solve, where it finishes: every round of a finished solve
-// rules a candidate out by a contradiction, so the field it ends on is the
-// clues' only one. Any other end of it answers nothing.
+// The solver's solve from the clues alone (the towers entered play no
+// part), where it finishes: every round of a finished solve rules a
+// candidate out by a contradiction, so the field it ends on is the clues'
+// only one. Where it is stuck, what it deduced goes on to the SAT engine,
+// whose start then costs a fraction of what the bare clues cost it. Any
+// other end answers nothing.
 Answer BySolver(const PuzzleState& puzzle, const Deadline& deadline) {
-  if (std::optional<Field> solved = SolvedBySolver(puzzle, deadline)) {
-    return std::vector<Field>{*solved};
+  if (!CluesInRange(puzzle)) return std::nullopt;
+  PuzzleState work = puzzle;
+  for (auto& column : work.cells) {
+    for (CellRecord& cell : column) cell = CellRecord{};
   }
-  return std::nullopt;
+  TrialOptions options;
+  options.levelCap = 1;
+  options.stop = deadline.StopFlag();
+  options.deadline = deadline.End();
+  const SolveEnd end = SolveInPlace(work, options).end;
+  if (end == SolveEnd::kSolved) {
+    Field field = FieldOf(work);
+    if (!IsSolution(puzzle, field)) return std::nullopt;
+    return std::vector<Field>{field};
+  }
+  if (end != SolveEnd::kStuck && end != SolveEnd::kCapReached) return std::nullopt;
+  SearchResult search = FindSolutionsBySatFromDeduced(work, 2, deadline);
+  if (!search.finished) return std::nullopt;
+  return std::move(search.solutions);
 }
 
 // The exact search to the end. Beside the other routes it neither hands

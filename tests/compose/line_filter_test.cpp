@@ -79,6 +79,43 @@ TEST(LineFilter, KeepsExactlyWhatSomeFillingOfTheLineUses) {
   }
 }
 
+// A line seen again is answered from what the filter remembers: the same
+// candidates with other clues, or the first cells of a longer line, must
+// each still get their own answer, the first time and again.
+TEST(LineFilter, LinesAlikeButForTheirCluesOrSizeKeepTheirOwnAnswers) {
+  struct Line {
+    int n;
+    int startClue;
+    int endClue;
+  };
+  const Line lines[] = {{6, 2, 3}, {6, 3, 2}, {6, 0, 3}, {6, 2, 0}, {6, 1, 2},
+                        {5, 2, 3}, {5, 3, 2}, {7, 2, 3}, {6, 6, 1}, {6, 4, 4}};
+  // The same candidates for every line: any height but N in the first cell,
+  // N or N - 1 in the last, anything between.
+  auto candidates = [](int n, std::uint16_t* allowed) {
+    const std::uint16_t all = static_cast<std::uint16_t>((1u << n) - 1u);
+    std::fill(allowed, allowed + kMaxBoard, 0);
+    std::fill(allowed, allowed + n, all);
+    allowed[0] = static_cast<std::uint16_t>(all >> 1);
+    allowed[n - 1] = static_cast<std::uint16_t>(3u << (n - 2));
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Line& line : lines) {
+      std::uint16_t allowed[kMaxBoard];
+      candidates(line.n, allowed);
+      std::uint16_t expected[kMaxBoard];
+      Expected(line.n, line.startClue, line.endClue, allowed, expected);
+      SCOPED_TRACE("round " + std::to_string(round) + " N " + std::to_string(line.n) + " clues " +
+                   std::to_string(line.startClue) + " " + std::to_string(line.endClue));
+      const bool alive = compose::FilterLine(line.n, line.startClue, line.endClue, allowed);
+      EXPECT_EQ(alive, expected[0] != 0);
+      if (alive) {
+        EXPECT_EQ(Words(line.n, allowed), Words(line.n, expected));
+      }
+    }
+  }
+}
+
 // Lines whose every cell has one height left take a short way; it must say
 // what the full work says, for a true ordering with its own clues or wrong
 // ones, and for a height standing twice.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "compose/exact_search.h"
+#include "solver/trial_engine.h"
 #include "tests/compose/compose_test_support.h"
 #include "tests/solver/random_puzzle.h"
 
@@ -95,6 +96,77 @@ TEST(SatSearch, AgreesWithTheOwnSearchOnRandomSets) {
       ExpectSameAnswer(puzzle, OwnSearch(puzzle, c.limit),
                        compose::FindSolutionsBySat(puzzle, c.limit), c.limit);
     }
+  }
+}
+
+// What the solver's solve of the clues alone leaves, for the engine to
+// start from.
+PuzzleState DeducedBySolver(const PuzzleState& puzzle, int levelCap) {
+  PuzzleState work = puzzle;
+  TrialOptions options;
+  options.levelCap = levelCap;
+  SolveInPlace(work, options);
+  return work;
+}
+
+TEST(SatSearch, FromTheSolversDeductionsAgreesWithTheOwnSearch) {
+  struct Case {
+    int n;
+    int keepPercent;
+    bool fromSquare;
+    int sets;
+    int limit;
+  };
+  const Case cases[] = {
+      {4, 50, true, 12, 30}, {5, 40, true, 8, 5},  {5, 70, false, 8, 5}, {6, 50, true, 8, 2},
+      {7, 60, true, 5, 2},   {7, 85, false, 5, 2}, {8, 55, true, 3, 2},  {8, 75, false, 3, 2},
+  };
+  std::mt19937 rng(20270102);
+  for (const Case& c : cases) {
+    for (int i = 0; i < c.sets; ++i) {
+      const PuzzleState puzzle = RandomSet(c.n, c.keepPercent, c.fromSquare, rng);
+      const SearchResult own = OwnSearch(puzzle, c.limit);
+      for (int levelCap : {0, 1}) {
+        SCOPED_TRACE("N " + std::to_string(c.n) + ", level " + std::to_string(levelCap) + ": " +
+                     CluesText(puzzle));
+        ExpectSameAnswer(
+            puzzle, own,
+            compose::FindSolutionsBySatFromDeduced(DeducedBySolver(puzzle, levelCap), c.limit),
+            c.limit);
+      }
+    }
+  }
+}
+
+// The towers and the excluded heights are facts to the engine: of the two
+// solutions, the one a tower or an exclusion rules out is not found.
+TEST(SatSearch, FromDeducedTakesTheFieldAsFacts) {
+  const PuzzleState puzzle = CluePuzzle(4, {.top = {0, 2}, .bottom = {3}, .left = {0, 2}});
+  const SearchResult both = OwnSearch(puzzle, 1000);
+  ASSERT_GE(both.solutions.size(), 2u);
+  ASSERT_LT(both.solutions.size(), 1000u);
+  const Field& kept = both.solutions[0];
+  const Field& other = both.solutions[1];
+  int column = 0;
+  int row = 0;
+  while (kept.height[column][row] == other.height[column][row]) {
+    if (++row == 4) {
+      row = 0;
+      ++column;
+    }
+  }
+  PuzzleState placed = puzzle;
+  placed.cells[column][row].value = kept.height[column][row];
+  PuzzleState excluded = puzzle;
+  excluded.cells[column][row].excluded(other.height[column][row]) = 1;
+  for (const PuzzleState& deduced : {placed, excluded}) {
+    const SearchResult found = compose::FindSolutionsBySatFromDeduced(deduced, 1000);
+    ASSERT_TRUE(found.finished);
+    EXPECT_NE(std::find(found.solutions.begin(), found.solutions.end(), kept),
+              found.solutions.end());
+    EXPECT_EQ(std::find(found.solutions.begin(), found.solutions.end(), other),
+              found.solutions.end());
+    for (const Field& field : found.solutions) EXPECT_TRUE(compose::IsSolution(puzzle, field));
   }
 }
 
