@@ -3,8 +3,10 @@
 
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace zig::compose {
 namespace {
@@ -214,19 +216,27 @@ class LineMemo {
     bool known;
   };
 
-  Slot& SlotOf(const Line& line) {
+  // Null when the memory for the slots could not be had.
+  Slot* SlotOf(const Line& line) {
+    if (slots_ == nullptr) return nullptr;
     std::uint64_t hash =
         0x9e3779b97f4a7c15ull *
         static_cast<std::uint64_t>(line.n * 169 + line.startClue * 13 + line.endClue + 1);
     for (int p = 0; p < line.n; ++p) hash = (hash ^ line.cells[p]) * 0x100000001b3ull;
-    return slots_[(hash ^ (hash >> 29)) & (kSlots - 1)];
+    return &slots_[(hash ^ (hash >> 29)) & (kSlots - 1)];
   }
 
  private:
   // About half a megabyte a thread, on the heap and only for the threads
-  // that filter lines.
+  // that filter lines. Taken zeroed from the system, so that a short run
+  // (one solve) pays for the pages it touches, not for clearing them all.
   static constexpr int kSlots = 1 << 13;
-  std::unique_ptr<Slot[]> slots_ = std::make_unique<Slot[]>(kSlots);
+  struct FreeSlots {
+    void operator()(Slot* slots) const { std::free(slots); }
+  };
+  std::unique_ptr<Slot[], FreeSlots> slots_{static_cast<Slot*>(std::calloc(kSlots, sizeof(Slot)))};
+  // Zeroed bytes are an empty slot.
+  static_assert(std::is_trivial_v<LineMemo::Slot>);
 };
 
 }  // namespace
@@ -240,16 +250,17 @@ bool FilterLine(int n, int startClue, int endClue, std::uint16_t (&allowed)[kMax
   line.n = static_cast<std::int8_t>(n);
   line.startClue = static_cast<std::int8_t>(startClue);
   line.endClue = static_cast<std::int8_t>(endClue);
-  LineMemo::Slot& slot = memo.SlotOf(line);
-  if (!slot.known || !(slot.line == line)) {
-    slot.alive = FilterBySets(n, startClue, endClue, allowed);
-    slot.line = line;
-    std::memcpy(slot.filtered, allowed, sizeof slot.filtered);
-    slot.known = true;
-    return slot.alive;
+  LineMemo::Slot* const slot = memo.SlotOf(line);
+  if (slot == nullptr) return FilterBySets(n, startClue, endClue, allowed);
+  if (!slot->known || !(slot->line == line)) {
+    slot->alive = FilterBySets(n, startClue, endClue, allowed);
+    slot->line = line;
+    std::memcpy(slot->filtered, allowed, sizeof slot->filtered);
+    slot->known = true;
+    return slot->alive;
   }
-  for (int p = 0; p < n; ++p) allowed[p] = slot.filtered[p];
-  return slot.alive;
+  for (int p = 0; p < n; ++p) allowed[p] = slot->filtered[p];
+  return slot->alive;
 }
 
 }  // namespace zig::compose
