@@ -44,7 +44,7 @@ inline void NoteLoss(SolveGrid& grid, int column, int row, std::uint16_t lost, s
   const std::uint32_t lines = ColumnBit(column) | RowBit(row);
   if (AtMostOneHeight(now)) pending.singleCellColumns |= ColumnBit(column);
   if (TwoHeights(now)) pending.pairLines |= lines;
-  pending.staircaseLines |= LinesWalkingOver(grid, column, row, lines);
+  pending.staircaseLines |= lines;
   pending.clueTwoChangedLines |= lines & grid.clueTwoWatching;
 }
 
@@ -229,11 +229,7 @@ inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
   columnSpares[column] = 0xff;
   rowSpares[row] = 0xff;
 
-  // The lines crossing the placed one changed in this cell's column or row
-  // alone; the placed lines got a tower, which may start a walk or end one.
-  pending.staircaseLines |=
-      placed | (changed & (grid.walkedColumnsAtRow[row] |
-                           (static_cast<std::uint32_t>(grid.walkedRowsAtColumn[column]) << 16)));
+  pending.staircaseLines |= changed;
   pending.clueTwoPlacedLines |= placed;
   pending.clueTwoChangedLines |= changed & grid.clueTwoWatching;
   pending.hiddenTallestLines |= placed;

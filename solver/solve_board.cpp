@@ -140,8 +140,6 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
   std::memset(grid.towerIndexes, 0, sizeof grid.towerIndexes);
   std::memset(grid.staircaseStartIndexes, 0, sizeof grid.staircaseStartIndexes);
   std::memset(grid.hiddenApplied, 0, sizeof grid.hiddenApplied);
-  std::memset(grid.walkedColumnsAtRow, 0, sizeof grid.walkedColumnsAtRow);
-  std::memset(grid.walkedRowsAtColumn, 0, sizeof grid.walkedRowsAtColumn);
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
       const int height = grid.value[CellIndex(c, r)];

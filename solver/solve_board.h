@@ -106,14 +106,6 @@ struct alignas(32) SolveGrid {
   // its walks without reading the line.
   std::uint16_t towerIndexes[kLineCount];
   std::uint16_t staircaseStartIndexes[kSideCount][kMaxBoard];
-  // Which lines' walks read a cell, so that a cell changing where no walk of
-  // its line reads marks nothing for pass 4: for each row index, the columns
-  // (ColumnBit) whose walks read their cell there; for each column index,
-  // the rows (bit r) whose walks read their cell there. A walk reads the
-  // cells between its start and its clue; starts only come, so the sets
-  // only grow while the field is solved.
-  std::uint16_t walkedColumnsAtRow[kMaxBoard];
-  std::uint16_t walkedRowsAtColumn[kMaxBoard];
   // For each side and line, the most towers hidden behind N for which pass 6
   // has lowered the height limits: fewer or as many take nothing more.
   std::int8_t hiddenApplied[kSideCount][kMaxBoard];
@@ -225,27 +217,6 @@ inline int TowersSeen(const SolveBoard& board, const SideRef& side) {
   const bool fromRight = startsAt(Side::kRight, row, inRow);
   if (fromTop || fromBottom) grid.staircaseStarts |= ColumnBit(column);
   if (fromLeft || fromRight) grid.staircaseStarts |= RowBit(row);
-  const int n = board.n;
-  if (fromTop) {
-    for (int r = 0; r < row; ++r) grid.walkedColumnsAtRow[r] |= inRow;
-  }
-  if (fromBottom) {
-    for (int r = row + 1; r < n; ++r) grid.walkedColumnsAtRow[r] |= inRow;
-  }
-  if (fromLeft) {
-    for (int c = 0; c < column; ++c) grid.walkedRowsAtColumn[c] |= inColumn;
-  }
-  if (fromRight) {
-    for (int c = column + 1; c < n; ++c) grid.walkedRowsAtColumn[c] |= inColumn;
-  }
-}
-
-// The lines among `lines` (the column and row of (column, row), as ColumnBit
-// and RowBit) whose walks read that cell.
-inline std::uint32_t LinesWalkingOver(const SolveGrid& grid, int column, int row,
-                                      std::uint32_t lines) {
-  return lines & (grid.walkedColumnsAtRow[row] |
-                  (static_cast<std::uint32_t>(grid.walkedRowsAtColumn[column]) << 16));
 }
 
 // Takes N, the clues and the whole solver state (cells, line records, counts,
