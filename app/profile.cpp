@@ -12,9 +12,12 @@
 namespace zig {
 namespace {
 
-// How long a write waits for another window's write to end; writes take
-// milliseconds, so this is only reached when a lock was left behind.
-constexpr int kLockWaitMilliseconds = 3000;
+// How long a write waits for another window's write to end. A lock left by
+// a window that died is taken over at once (QLockFile sees its process is
+// gone), so the wait is only ever spent on a live writer, whose flush to a
+// busy disk can take seconds: writing without the lock then would drop the
+// files that window had just listed.
+constexpr int kLockWaitMilliseconds = 30000;
 
 std::function<void(const QString&)>& Reporter() {
   static std::function<void(const QString&)> report;
