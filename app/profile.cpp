@@ -15,9 +15,9 @@ namespace {
 // How long a write waits for another window's write to end. A lock left by
 // a window that died is taken over at once (QLockFile sees its process is
 // gone), so the wait is only ever spent on a live writer, whose flush to a
-// busy disk can take seconds: writing without the lock then would drop the
-// files that window had just listed.
-constexpr int kLockWaitMilliseconds = 30000;
+// busy disk can take tens of seconds: writing without the lock then would
+// drop the files that window had just listed.
+constexpr int kLockWaitMilliseconds = 120000;
 
 std::function<void(const QString&)>& Reporter() {
   static std::function<void(const QString&)> report;
@@ -80,6 +80,9 @@ bool WriteProfile(const std::function<void(QSettings& settings)>& write) {
   QDir().mkpath(QFileInfo(path).path());
   // Not QSettings' own lock name: it takes that one inside sync().
   QLockFile lock(path + QStringLiteral(".merge-lock"));
+  // Stale only when its window is gone, never by age alone: a live writer
+  // may be held up in its flush longer than QLockFile's default half minute.
+  lock.setStaleLockTime(0);
   const bool locked = lock.tryLock(kLockWaitMilliseconds);
   bool written = false;
   {

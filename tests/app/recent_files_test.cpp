@@ -21,8 +21,10 @@
 
 namespace {
 
-// Generous: a window starts in well under a second even on a loaded machine.
-constexpr int kStartMilliseconds = 60000;
+// A hang guard only: a window starts in well under a second, but its first
+// write of the profile flushes to disk, which on a disk busy with other
+// writes can take tens of seconds.
+constexpr int kStartMilliseconds = 240000;
 
 struct Profile {
   QString file;
