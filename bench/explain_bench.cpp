@@ -7,6 +7,7 @@
 #include <span>
 
 #include "bench/bench_puzzles.h"
+#include "bench/explain/explain_puzzles.h"
 #include "compose/explain/explain.h"
 #include "compose/explain/rules.h"
 
@@ -15,27 +16,13 @@ namespace {
 
 namespace ex = compose::explain;
 
-// zigguret's own generated puzzles: 9×9 and 12×12 that need trials of
-// level two, and 12×12 that need level one at most. The second 12×12 deep
-// one keeps most lines open: the exact search needs thousands of placements
-// there, where the others need a few dozen at most.
+// zigguret's own generated 9×9 puzzles that need trials of level two; the
+// 12×12 ones are in explain_puzzles.h.
 constexpr std::string_view kDeep9[] = {
     "9:///3/6/8/7/4/6/2/2/2/2////2//////1//5///////3/1//2/",
     "9:8///2/7/5/6/3///5/2/2//2/2/2////4////3//////4////1/4",
     "9://3/6////1///4/4/3//4/////7/3/5/6//4/8//////2/4/2//",
     "9:6//7/4///8/6///4//5/5/2////////4//5///4/3/2/////3/",
-};
-constexpr std::string_view kDeep12[] = {
-    "12:///////////3/////////////5/6/10//11/9/7/4/1/8/3/11//2////2/2///2//",
-    "12:/4/4/3/////2/////4/////4/////4///4//10/11//8//11/5/6/2/2/2/2///2/2/2//2/2",
-    "12://///3////4////5/5/4/3/3///////11/8/1/9/3/6///5/11//10//3//4/4//2//4///",
-    "12:8/11/10//4/3/7//11/9//1/3///4/2/////4//3//5/4/3///////2///3/3/3/3///////",
-};
-constexpr std::string_view kShallow12[] = {
-    "12:///////////3//////////2///5/6/10//11/9/7/4/1/8/3/11//2////2/2///2//",
-    "12:/4/4/3/4//3/3//////4/3////4//////////10/11/7/8//11//6//2/2/2//1/2/2/2//2/2",
-    "12:7/2/11/4//5/9//10/6//10/2/3//2/2/2/////2//4///////////3//6//5/4/3/5//3//2/5",
-    "12:2/2///9//11/10/5/7/10//2//2/2//3//2/2/2/3/2///5/4/4/3/2/////3/////////4///",
 };
 
 // The state just before the path's first supposition of level two: the

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bench/bench_puzzles.h"
+#include "bench/explain/explain_puzzles.h"
 #include "compose/explain/techniques.h"
 
 namespace zig::bench {
@@ -17,12 +18,12 @@ namespace ex = compose::explain;
 
 // The slowest of the tests' large puzzles to rate (all its techniques
 // tried to the end), and four 12×12 that need suppositions.
-constexpr std::string_view kRated[] = {
+const std::string_view kRated[] = {
     "11://9//1//9/7//10//2/2//2/2/2//2/2//2/2/2///1///2//////1///4////4/",
-    "12:///////////3/////////////5/6/10//11/9/7/4/1/8/3/11//2////2/2///2//",
-    "12:/4/4/3/////2/////4/////4/////4///4//10/11//8//11/5/6/2/2/2/2///2/2/2//2/2",
-    "12:///////////3//////////2///5/6/10//11/9/7/4/1/8/3/11//2////2/2///2//",
-    "12:/4/4/3/4//3/3//////4/3////4//////////10/11/7/8//11//6//2/2/2//1/2/2/2//2/2",
+    kDeep12[0],
+    kDeep12[1],
+    kShallow12[0],
+    kShallow12[1],
 };
 
 void RatingByTechniques(benchmark::State& state) {

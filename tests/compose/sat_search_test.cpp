@@ -75,21 +75,24 @@ PuzzleState RandomSet(int n, int keepPercent, bool fromSquare, std::mt19937& rng
   return puzzle;
 }
 
+// Random clue sets of one size: how many, how full, and how many solutions
+// the searches look for.
+struct RandomSetCase {
+  int n;
+  int keepPercent;
+  bool fromSquare;
+  int sets;
+  int limit;
+};
+
 TEST(SatSearch, AgreesWithTheOwnSearchOnRandomSets) {
-  struct Case {
-    int n;
-    int keepPercent;
-    bool fromSquare;
-    int sets;
-    int limit;
-  };
-  const Case cases[] = {
+  const RandomSetCase cases[] = {
       {4, 50, true, 20, 30}, {4, 60, false, 20, 30}, {5, 40, true, 12, 5},
       {5, 70, false, 12, 5}, {6, 60, true, 10, 2},   {6, 80, false, 10, 2},
       {7, 70, true, 6, 2},   {7, 85, false, 6, 2},   {8, 75, false, 4, 2},
   };
   std::mt19937 rng(20261216);
-  for (const Case& c : cases) {
+  for (const RandomSetCase& c : cases) {
     for (int i = 0; i < c.sets; ++i) {
       const PuzzleState puzzle = RandomSet(c.n, c.keepPercent, c.fromSquare, rng);
       SCOPED_TRACE("N " + std::to_string(c.n) + ": " + CluesText(puzzle));
@@ -110,19 +113,12 @@ PuzzleState DeducedBySolver(const PuzzleState& puzzle, int levelCap) {
 }
 
 TEST(SatSearch, FromTheSolversDeductionsAgreesWithTheOwnSearch) {
-  struct Case {
-    int n;
-    int keepPercent;
-    bool fromSquare;
-    int sets;
-    int limit;
-  };
-  const Case cases[] = {
+  const RandomSetCase cases[] = {
       {4, 50, true, 12, 30}, {5, 40, true, 8, 5},  {5, 70, false, 8, 5}, {6, 50, true, 8, 2},
       {7, 60, true, 5, 2},   {7, 85, false, 5, 2}, {8, 55, true, 3, 2},  {8, 75, false, 3, 2},
   };
   std::mt19937 rng(20270102);
-  for (const Case& c : cases) {
+  for (const RandomSetCase& c : cases) {
     for (int i = 0; i < c.sets; ++i) {
       const PuzzleState puzzle = RandomSet(c.n, c.keepPercent, c.fromSquare, rng);
       const SearchResult own = OwnSearch(puzzle, c.limit);
