@@ -48,9 +48,20 @@ void FillSingleCandidates(SolveBoard& board) {
 
 namespace {
 
-// The lines where exactly one cell still has the height, from its counts.
+// The lines where exactly one cell still has the height, from its counts:
+// bit i for lane i of a block.
 std::uint32_t OnePlaceLeft(const std::uint8_t* spares) {
   return FlagBits(reinterpret_cast<ByteLanes>(LoadByteLanes(spares) == 0));
+}
+
+// The columns / rows with one place left for a height (see SolveGrid::spares).
+std::uint32_t ColumnsWithOnePlace(const SolveGrid& grid, bool small, int heightIndex) {
+  const std::uint32_t lanes = OnePlaceLeft(SparesOfHeight(grid, heightIndex));
+  return small ? lanes >> kSmallSparesSize : lanes;
+}
+std::uint32_t RowsWithOnePlace(const SolveGrid& grid, bool small, int heightIndex) {
+  const std::uint8_t* spares = SparesOfHeight(grid, heightIndex);
+  return small ? OnePlaceLeft(spares) & 0xffu : OnePlaceLeft(spares + RowSpareOffset(false, 0));
 }
 
 }  // namespace
@@ -61,12 +72,13 @@ void FillSinglePositions(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   SolveGrid& grid = board.grid;
   std::uint32_t& due = grid.pending.singlePositionHeights;
+  const bool small = board.n <= kSmallSparesSize;
   for (std::uint32_t heights = due; heights != 0;) {
     const int index = std::countr_zero(heights);
     const int v = index + 1;
     const std::uint16_t bit = HeightBit(v);
     due &= ~(1u << index);
-    for (std::uint32_t columns = OnePlaceLeft(grid.columnSpares[index]); columns != 0;) {
+    for (std::uint32_t columns = ColumnsWithOnePlace(grid, small, index); columns != 0;) {
       const int c = std::countr_zero(columns);
       const std::uint16_t* column = &grid.candidates[CellIndex(c, 0)];
       const unsigned rowsWithHeight =
@@ -76,15 +88,15 @@ void FillSinglePositions(SolveBoard& board) {
       if (rowsWithHeight != 0) PlaceValue(board, c, std::countr_zero(rowsWithHeight), v);
       // A refused placement (into a filled cell) leaves the count at one.
       if (board.status == STATUS_NO_SOLUTION) due |= 1u << index;
-      columns = BitsAbove(OnePlaceLeft(grid.columnSpares[index]), c);
+      columns = BitsAbove(ColumnsWithOnePlace(grid, small, index), c);
     }
-    for (std::uint32_t rows = OnePlaceLeft(grid.rowSpares[index]); rows != 0;) {
+    for (std::uint32_t rows = RowsWithOnePlace(grid, small, index); rows != 0;) {
       const int r = std::countr_zero(rows);
       int c = 0;
       while (c < board.n && (grid.candidates[CellIndex(c, r)] & bit) == 0) ++c;
       if (c < board.n) PlaceValue(board, c, r, v);
       if (board.status == STATUS_NO_SOLUTION) due |= 1u << index;
-      rows = BitsAbove(OnePlaceLeft(grid.rowSpares[index]), r);
+      rows = BitsAbove(RowsWithOnePlace(grid, small, index), r);
     }
     heights = BitsAbove(due, index);
   }

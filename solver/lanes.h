@@ -148,6 +148,12 @@ inline ByteLanes HighBytes(ByteLanes lanes) {
                                  16, 16, 16, 16);
 }
 
+// Byte lanes 0..7 moved to lanes 8..15, the low lanes zero.
+inline ByteLanes HighLanesFromLow(ByteLanes lanes) {
+  return __builtin_shufflevector(ByteLanes{}, lanes, 0, 0, 0, 0, 0, 0, 0, 0, 16, 17, 18, 19, 20, 21,
+                                 22, 23);
+}
+
 // Lanes holding exactly one bit or none.
 inline Lanes AtMostOneBit(Lanes words) {
   return LanesWhere((words & (words - 1)) == 0);

@@ -21,9 +21,9 @@ inline bool TwoHeights(std::uint16_t word) {
 
 // Takes the heights `lost` of the cell at (column, row) off the counts of its
 // column and row (pass 2), marking each height left with one place there.
-inline void LowerCounts(SolveGrid& grid, int column, int row, std::uint16_t lost) {
-  std::uint8_t* inColumn = &grid.columnSpares[0][column];
-  std::uint8_t* inRow = &grid.rowSpares[0][row];
+inline void LowerCounts(SolveGrid& grid, bool small, int column, int row, std::uint16_t lost) {
+  std::uint8_t* inColumn = SparesOfHeight(grid, 0) + ColumnSpareOffset(small, column);
+  std::uint8_t* inRow = SparesOfHeight(grid, 0) + RowSpareOffset(small, row);
   std::uint32_t onePlaceLeft = 0;
   for (unsigned rest = lost; rest != 0; rest &= rest - 1) {
     const std::size_t offset =
@@ -38,9 +38,10 @@ inline void LowerCounts(SolveGrid& grid, int column, int row, std::uint16_t lost
 // Records that the cell at (column, row) lost the heights `lost` and keeps
 // `now`: the counts of pass 2, and for every pass whose promise about the
 // cell's lines that can break, its mark.
-inline void NoteLoss(SolveGrid& grid, int column, int row, std::uint16_t lost, std::uint16_t now) {
+inline void NoteLoss(SolveGrid& grid, bool small, int column, int row, std::uint16_t lost,
+                     std::uint16_t now) {
   PendingWork& pending = grid.pending;
-  LowerCounts(grid, column, row, lost);
+  LowerCounts(grid, small, column, row, lost);
   const std::uint32_t lines = ColumnBit(column) | RowBit(row);
   if (AtMostOneHeight(now)) pending.singleCellColumns |= ColumnBit(column);
   if (TwoHeights(now)) pending.pairLines |= lines;
@@ -65,7 +66,8 @@ inline int ExcludeHeights(SolveBoard& board, int cellIndex, std::uint16_t height
   const std::uint16_t lost = word & heights;
   if (lost == 0) return 0;
   word = static_cast<std::uint16_t>(word ^ lost);
-  NoteLoss(board.grid, cellIndex / kCellStride, cellIndex % kCellStride, lost, word);
+  NoteLoss(board.grid, board.n <= kSmallSparesSize, cellIndex / kCellStride,
+           cellIndex % kCellStride, lost, word);
   return HeightCount(lost);
 }
 
@@ -105,19 +107,14 @@ inline std::uint32_t TakeFromCrossOfSeven(SolveGrid& grid, int column, int row, 
   const std::uint32_t pairs = FlagBits(lostFlags & exactlyTwo);
   const std::uint32_t singles = FlagBits(lostFlags & atMostOne);
 
-  // Those rows and columns have one cell fewer with the height (adding 0xff
-  // takes one).
-  std::uint8_t* rowSpares = grid.rowSpares[heightIndex];
-  std::uint8_t* columnSpares = grid.columnSpares[heightIndex];
-  const ByteLanes rowFlags = LowBytes(lostFlags);
-  const ByteLanes columnFlags = HighBytes(lostFlags);
-  const ByteLanes rowSparesNow = LoadByteLanes(rowSpares) + rowFlags;
-  const ByteLanes columnSparesNow = LoadByteLanes(columnSpares) + columnFlags;
-  StoreByteLanes(rowSpares, rowSparesNow);
-  StoreByteLanes(columnSpares, columnSparesNow);
-  const ByteLanes lastPlaces = (reinterpret_cast<ByteLanes>(rowSparesNow == 0) & rowFlags) |
-                               (reinterpret_cast<ByteLanes>(columnSparesNow == 0) & columnFlags);
-  if (FlagBits(lastPlaces) != 0) pending.singlePositionHeights |= 1u << heightIndex;
+  // Those rows and columns have one cell fewer with the height: their counts
+  // lie in the lanes of the cross (adding 0xff takes one).
+  std::uint8_t* spares = SparesOfHeight(grid, heightIndex);
+  const ByteLanes sparesNow = LoadByteLanes(spares) + lostFlags;
+  StoreByteLanes(spares, sparesNow);
+  if (FlagBits(reinterpret_cast<ByteLanes>(sparesNow == 0) & lostFlags) != 0) {
+    pending.singlePositionHeights |= 1u << heightIndex;
+  }
 
   const std::uint32_t columnBit = ColumnBit(column);
   const std::uint32_t rowBit = RowBit(row);
@@ -149,8 +146,9 @@ inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
   const std::uint32_t rowBit = RowBit(row);
   const std::uint32_t placed = columnBit | rowBit;
   std::uint32_t changed = placed;
-  std::uint8_t* rowSpares = grid.rowSpares[heightIndex];
-  std::uint8_t* columnSpares = grid.columnSpares[heightIndex];
+  std::uint8_t* spares = SparesOfHeight(grid, heightIndex);
+  std::uint8_t* rowSpares = spares + RowSpareOffset(kSmall, 0);
+  std::uint8_t* columnSpares = spares + ColumnSpareOffset(kSmall, 0);
 
   if constexpr (kWidth == FieldWidth::kSeven) {
     changed |= TakeFromCrossOfSeven(grid, column, row, heightIndex, keep);
@@ -175,6 +173,8 @@ inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
       const bool singleInColumn =
           AnyLane((lowLost & AtMostOneBit(lowNow)) | (highLost & AtMostOneBit(highNow)));
       // Those rows have one cell fewer with the height (adding 0xff takes one).
+      // On a field of eight the flags of rows 8..15 are clear, so the
+      // columns' counts in those lanes stay.
       const ByteLanes rowSparesNow = LoadByteLanes(rowSpares) + lostFlags;
       StoreByteLanes(rowSpares, rowSparesNow);
       if (FlagBits(reinterpret_cast<ByteLanes>(rowSparesNow == 0) & lostFlags) != 0) {
@@ -212,9 +212,11 @@ inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
           acrossLost & ExactlyTwoBits(acrossNow), acrossHighLost & ExactlyTwoBits(acrossHighNow));
       const std::uint32_t singleColumns = NonZeroLanes(
           acrossLost & AtMostOneBit(acrossNow), acrossHighLost & AtMostOneBit(acrossHighNow));
-      const ByteLanes columnSparesNow = LoadByteLanes(columnSpares) + lostColumnFlags;
-      StoreByteLanes(columnSpares, columnSparesNow);
-      if (FlagBits(reinterpret_cast<ByteLanes>(columnSparesNow == 0) & lostColumnFlags) != 0) {
+      // On a field of eight the columns' counts are lanes 8..15 of the block.
+      const ByteLanes columnFlags = kSmall ? HighLanesFromLow(lostColumnFlags) : lostColumnFlags;
+      const ByteLanes columnSparesNow = LoadByteLanes(spares) + columnFlags;
+      StoreByteLanes(spares, columnSparesNow);
+      if (FlagBits(reinterpret_cast<ByteLanes>(columnSparesNow == 0) & columnFlags) != 0) {
         pending.singlePositionHeights |= 1u << heightIndex;
       }
       changed |= lostColumns;
@@ -225,7 +227,7 @@ inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
 
   // The cell itself: every height it had leaves its column and row; the
   // placed one leaves them altogether.
-  LowerCounts(grid, column, row, lostHere & keep);
+  LowerCounts(grid, kSmall, column, row, lostHere & keep);
   columnSpares[column] = 0xff;
   rowSpares[row] = 0xff;
 
@@ -287,9 +289,10 @@ inline void CopyFieldOfAtMost(SolveGrid& to, const SolveGrid& from) {
   };
   constexpr std::size_t kLines = kSize * kCellStride;
   copy(&SolveGrid::candidates, kLines * sizeof(std::uint16_t));
-  copy(&SolveGrid::columnSpares, kLines);
-  copy(&SolveGrid::rowSpares, kLines);
-  // The line records between the spares and the values, whole.
+  // A field of at most eight keeps its counts in the first eight blocks.
+  static_assert(kSize <= kSmallSparesSize);
+  copy(&SolveGrid::spares, kSmallSparesSize * kCellStride);
+  // The line records between the counts and the values, whole.
   copy(&SolveGrid::pending, offsetof(SolveGrid, value) - offsetof(SolveGrid, pending));
   copy(&SolveGrid::value, kLines);
   copy(&SolveGrid::used, sizeof(SolveGrid) - offsetof(SolveGrid, used));

@@ -114,15 +114,16 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
   const std::uint32_t columns = (1u << n) - 1u;
   const std::uint32_t lines = columns | (columns << 16);
   PendingWork& pending = grid.pending;
-  std::memset(grid.columnSpares, 0xff, sizeof grid.columnSpares);
-  std::memset(grid.rowSpares, 0xff, sizeof grid.rowSpares);
+  std::memset(grid.spares, 0xff, sizeof grid.spares);
+  const bool small = n <= kSmallSparesSize;
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
       const std::uint16_t word = grid.candidates[CellIndex(c, r)];
       for (int index = 0; index < n; ++index) {
         if ((word & (1u << index)) == 0) continue;
-        grid.columnSpares[index][c]++;
-        grid.rowSpares[index][r]++;
+        std::uint8_t* counts = SparesOfHeight(grid, index);
+        counts[ColumnSpareOffset(small, c)]++;
+        counts[RowSpareOffset(small, r)]++;
       }
     }
   }

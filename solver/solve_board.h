@@ -24,6 +24,9 @@ namespace zig {
 inline constexpr int kCellStride = 16;
 inline constexpr int kLineCount = 2 * kMaxBoard;  // columns 0..11, then rows 0..11
 inline constexpr std::uint16_t kFilled = 0x8000;
+// The largest field whose counts of pass 2 keep a height's rows and columns
+// in one block (see SolveGrid::spares).
+inline constexpr int kSmallSparesSize = 8;
 
 inline constexpr int CellIndex(int column, int row) {
   return column * kCellStride + row;
@@ -89,12 +92,16 @@ struct PendingWork {
 // the passes know about them.
 struct alignas(32) SolveGrid {
   std::uint16_t candidates[kMaxBoard * kCellStride];  // candidate bits, or kFilled
-  // For each height, the number of cells of each column / row whose word has
-  // its bit, less one (lane = column or row; 0xff for none), so that pass 2
-  // finds a height with one place left without counting, and a cell losing a
-  // height sees the count reach it from the decrement alone.
-  std::uint8_t columnSpares[kMaxBoard][kCellStride];  // [height - 1][column]
-  std::uint8_t rowSpares[kMaxBoard][kCellStride];     // [height - 1][row]
+  // For each height and line, the number of the line's cells whose word has
+  // the height's bit, less one (0xff for none), so that pass 2 finds a height
+  // with one place left without counting, and a cell losing a height sees
+  // the count reach it from the decrement alone. On a field of up to eight a
+  // height's counts are one block of byte lanes, rows in lanes 0..7 and
+  // columns in lanes 8..15 (as CrossBytes lays out a placement's cross), so
+  // that one addition takes a placement's height from all of them; on a
+  // wider field block h holds the columns and block kMaxBoard + h the rows.
+  // SparesLayout (placement.h) finds a line's count.
+  std::uint8_t spares[2 * kMaxBoard][kCellStride];
   PendingWork pending;
   // Lines where a staircase walk may start (pass 4): set when a tower is
   // placed at a position p with height N + p - k for one of the line's clues
@@ -120,6 +127,21 @@ struct alignas(32) SolveGrid {
   std::int8_t placedCount[kLineCount];
   std::int16_t emptyCount;
 };
+
+// Where the counts of pass 2 for one height lie (see SolveGrid::spares): a
+// line's count is at its offset from the height's block.
+inline std::uint8_t* SparesOfHeight(SolveGrid& grid, int heightIndex) {
+  return &grid.spares[0][0] + heightIndex * kCellStride;
+}
+inline const std::uint8_t* SparesOfHeight(const SolveGrid& grid, int heightIndex) {
+  return &grid.spares[0][0] + heightIndex * kCellStride;
+}
+inline constexpr int ColumnSpareOffset(bool small, int column) {
+  return small ? kSmallSparesSize + column : column;
+}
+inline constexpr int RowSpareOffset(bool small, int row) {
+  return small ? row : kMaxBoard * kCellStride + row;
+}
 
 struct SolutionSource;
 
