@@ -74,19 +74,6 @@ LaneTest TowerBits(LaneTest values) {
 #endif
 }
 
-// A line's first eight towers' heights, 0 where empty.
-LaneTest FirstEightValues(const std::int8_t* values, bool isColumn) {
-  if (isColumn) {
-    using EightBytes = std::int8_t __attribute__((vector_size(8)));
-    EightBytes bytes;
-    std::memcpy(&bytes, values, sizeof bytes);
-    return __builtin_convertvector(bytes, LaneTest);
-  }
-  return LaneTest{values[0 * kCellStride], values[1 * kCellStride], values[2 * kCellStride],
-                  values[3 * kCellStride], values[4 * kCellStride], values[5 * kCellStride],
-                  values[6 * kCellStride], values[7 * kCellStride]};
-}
-
 // A board of at most eight: one block of lanes, the neighbours shifted in
 // by a lane. The cells past N hold no candidate and no tower, so 0.
 QuietCells FindQuietCellsInBlock(const SolveBoard& board, const SideRef& low) {
