@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <array>
 #include <bit>
 
 #include "solver/lanes.h"
@@ -37,17 +38,38 @@ TallTowers FindTallTowers(const SolveBoard& board, const SideRef& low, int lowes
   return towers;
 }
 
-void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side, int hidden) {
+// The number of towers in `towers` (indexes 0..11), from two looked-up
+// halves: the plainest x86-64 has no instruction for it.
+int TowerCount(unsigned towers) {
+  static constexpr auto kCounts = [] {
+    std::array<std::int8_t, 64> counts{};
+    for (unsigned i = 0; i < counts.size(); ++i) {
+      counts[i] = static_cast<std::int8_t>((i & 1) + (i >> 1 & 1) + (i >> 2 & 1) + (i >> 3 & 1) +
+                                           (i >> 4 & 1) + (i >> 5 & 1));
+    }
+    return counts;
+  }();
+  return kCounts[towers & 63u] + kCounts[(towers >> 6) & 63u];
+}
+
+// Kept out of line: most sides have had their hidden towers applied
+// already, and their test should not pay for the registers this needs.
+[[gnu::noinline]] void LowerLimitsInFront(SolveBoard& board, const SideRef& side, int hidden) {
   const int n = board.n;
-  std::int8_t& applied = board.grid.hiddenApplied[side.side][side.lineNumber];
-  if (hidden <= applied) return;
-  applied = static_cast<std::int8_t>(hidden);
   const int k = side.clue;
   for (int p = 1; p <= k - 1 && p <= n; ++p) {
     if (ExcludeHeights(board, side.CellAt(p), HeightRange(n, n - k + p - hidden + 1, n)) > 0) {
       board.changeCount = 1;
     }
   }
+}
+
+void ApplyHiddenTallestOnSide(SolveBoard& board, const SideRef& side, unsigned hiddenTowers) {
+  std::int8_t& applied = board.grid.hiddenApplied[side.side][side.lineNumber];
+  const int hidden = TowerCount(hiddenTowers);
+  if (hidden <= applied) return;
+  applied = static_cast<std::int8_t>(hidden);
+  LowerLimitsInFront(board, side, hidden);
 }
 
 // The towers hidden behind N from each side of a line whose clue is above 2:
@@ -68,13 +90,10 @@ void ApplyHiddenTallestToLine(SolveBoard& board, const SideRef& low, const SideR
       towers.tallest != 0 ? ~((std::bit_floor(towers.tallest) << 1) - 1u) : ~0u;
   const unsigned behindFromHigh = (towers.tallest & (0u - towers.tallest)) - 1u;
   if (low.clue > 2) {
-    ApplyHiddenTallestOnSide(
-        board, low, HeightCount(static_cast<std::uint16_t>(towers.atLeastLowest & behindFromLow)));
+    ApplyHiddenTallestOnSide(board, low, towers.atLeastLowest & behindFromLow);
   }
   if (high.clue > 2) {
-    ApplyHiddenTallestOnSide(
-        board, high,
-        HeightCount(static_cast<std::uint16_t>(towers.atLeastLowest & behindFromHigh)));
+    ApplyHiddenTallestOnSide(board, high, towers.atLeastLowest & behindFromHigh);
   }
 }
 
@@ -82,20 +101,24 @@ void ApplyHiddenTallestToLine(SolveBoard& board, const SideRef& low, const SideR
 
 // Everything this pass reads is set by the towers; candidates can only lose
 // the heights it would take. So a line is looked at again only after it got
-// a tower.
+// a tower. Its exclusions mark no line for this pass, so the lines due are
+// read once, in the order of ForEachLineByKind.
 void ApplyHiddenTallest(SolveBoard& board) {
   if (board.status == STATUS_NO_SOLUTION) return;
   std::uint32_t& pending = board.grid.pending.hiddenTallestLines;
+  const std::uint32_t due = pending & board.clueAboveTwoLines;
+  pending &= ~due;
   const std::uint16_t topTwo = HeightBit(board.n) | HeightBit(board.n - 1);
-  ForEachLineByKind([&] { return pending & board.clueAboveTwoLines; },
-                    [&](bool isRow, int index) {
-                      pending &= ~LineBit(isRow, index);
-                      const int kind = FirstSideOf(isRow);
-                      const SideRef& low = board.sides[kind][index];
-                      // Both sides wait for N and N-1 in the line.
-                      if ((board.grid.used[low.line] & topTwo) != topTwo) return;
-                      ApplyHiddenTallestToLine(board, low, board.sides[kind + 1][index]);
-                    });
+  for (std::uint32_t rest = due; rest != 0; rest &= rest - 1) {
+    const int bit = std::countr_zero(rest);
+    const bool isRow = bit >= 16;
+    const int index = bit & 15;
+    // Both sides wait for N and N-1 in the line.
+    const int line = isRow ? RowLine(index) : ColumnLine(index);
+    if ((board.grid.used[line] & topTwo) != topTwo) continue;
+    const int kind = FirstSideOf(isRow);
+    ApplyHiddenTallestToLine(board, board.sides[kind][index], board.sides[kind + 1][index]);
+  }
 }
 
 }  // namespace zig
