@@ -21,16 +21,14 @@ struct TallTowers {
 TallTowers FindTallTowers(const SolveBoard& board, const SideRef& low, int lowest) {
   const int n = board.n;
   const std::int8_t* values = &board.grid.value[low.first];
-  if (n <= kLaneCount) {
-    // The lanes past N hold no tower.
-    const LaneTest heights = FirstEightValues(values, low.step == 1);
-    const LaneTest none = {};
-    const LaneTest tallest = heights == static_cast<std::int16_t>(n);
-    const LaneTest atLeastLowest = heights >= static_cast<std::int16_t>(lowest);
-    return {FlagBits(ByteFlags(tallest, none)), FlagBits(ByteFlags(atLeastLowest, none))};
-  }
-  TallTowers towers{0, 0};
-  for (int i = 0; i < n; ++i) {
+  // The first eight cells at once; on a field of at most eight the lanes
+  // past N hold no tower.
+  const LaneTest heights = FirstEightValues(values, low.step == 1);
+  const LaneTest none = {};
+  const LaneTest tallest = heights == static_cast<std::int16_t>(n);
+  const LaneTest atLeastLowest = heights >= static_cast<std::int16_t>(lowest);
+  TallTowers towers{FlagBits(ByteFlags(tallest, none)), FlagBits(ByteFlags(atLeastLowest, none))};
+  for (int i = kLaneCount; i < n; ++i) {
     const int height = values[i * low.step];
     towers.tallest |= static_cast<unsigned>(height == n) << i;
     towers.atLeastLowest |= static_cast<unsigned>(height >= lowest) << i;
