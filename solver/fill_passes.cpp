@@ -55,13 +55,14 @@ std::uint32_t OnePlaceLeft(const std::uint8_t* spares) {
 }
 
 // The columns / rows with one place left for a height (see SolveGrid::spares).
+// A block read whole holds a small field's rows and columns, or a wide
+// field's twelve lines and four of the next height's.
 std::uint32_t ColumnsWithOnePlace(const SolveGrid& grid, bool small, int heightIndex) {
-  const std::uint32_t lanes = OnePlaceLeft(SparesOfHeight(grid, heightIndex));
-  return small ? lanes >> kSmallSparesSize : lanes;
+  if (small) return OnePlaceLeft(RowSpares(grid, true, heightIndex)) >> kSmallSparesSize;
+  return OnePlaceLeft(ColumnSpares(grid, false, heightIndex)) & 0xfffu;
 }
 std::uint32_t RowsWithOnePlace(const SolveGrid& grid, bool small, int heightIndex) {
-  const std::uint8_t* spares = SparesOfHeight(grid, heightIndex);
-  return small ? OnePlaceLeft(spares) & 0xffu : OnePlaceLeft(spares + RowSpareOffset(false, 0));
+  return OnePlaceLeft(RowSpares(grid, small, heightIndex)) & (small ? 0xffu : 0xfffu);
 }
 
 }  // namespace

@@ -22,12 +22,16 @@ inline bool TwoHeights(std::uint16_t word) {
 // Takes the heights `lost` of the cell at (column, row) off the counts of its
 // column and row (pass 2), marking each height left with one place there.
 inline void LowerCounts(SolveGrid& grid, bool small, int column, int row, std::uint16_t lost) {
-  std::uint8_t* inColumn = SparesOfHeight(grid, 0) + ColumnSpareOffset(small, column);
-  std::uint8_t* inRow = SparesOfHeight(grid, 0) + RowSpareOffset(small, row);
+  std::uint8_t* inColumn = ColumnSpares(grid, small, 0) + column;
+  std::uint8_t* inRow = RowSpares(grid, small, 0) + row;
+  // A wide field's counts lie twelve bytes apart: a table spares the
+  // multiplication.
+  static constexpr std::uint8_t kTwelves[kMaxBoard] = {0,  12, 24, 36,  48,  60,
+                                                       72, 84, 96, 108, 120, 132};
   std::uint32_t onePlaceLeft = 0;
   for (unsigned rest = lost; rest != 0; rest &= rest - 1) {
-    const std::size_t offset =
-        static_cast<std::size_t>(static_cast<unsigned>(std::countr_zero(rest))) * kCellStride;
+    const unsigned index = static_cast<unsigned>(std::countr_zero(rest));
+    const std::size_t offset = small ? index * kCellStride : kTwelves[index];
     const bool lastInColumn = --inColumn[offset] == 0;
     const bool lastInRow = --inRow[offset] == 0;
     if (lastInColumn | lastInRow) onePlaceLeft |= rest & (0u - rest);
@@ -109,7 +113,7 @@ inline std::uint32_t TakeFromCrossOfSeven(SolveGrid& grid, int column, int row, 
 
   // Those rows and columns have one cell fewer with the height: their counts
   // lie in the lanes of the cross (adding 0xff takes one).
-  std::uint8_t* spares = SparesOfHeight(grid, heightIndex);
+  std::uint8_t* spares = RowSpares(grid, true, heightIndex);
   const ByteLanes sparesNow = LoadByteLanes(spares) + lostFlags;
   StoreByteLanes(spares, sparesNow);
   if (FlagBits(reinterpret_cast<ByteLanes>(sparesNow == 0) & lostFlags) != 0) {
@@ -151,9 +155,11 @@ inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
   const std::uint32_t rowBit = RowBit(row);
   const std::uint32_t placed = columnBit | rowBit;
   std::uint32_t changed = placed;
-  std::uint8_t* spares = SparesOfHeight(grid, heightIndex);
-  std::uint8_t* rowSpares = spares + RowSpareOffset(kSmall, 0);
-  std::uint8_t* columnSpares = spares + ColumnSpareOffset(kSmall, 0);
+  std::uint8_t* rowSpares = RowSpares(grid, kSmall, heightIndex);
+  std::uint8_t* columnSpares = ColumnSpares(grid, kSmall, heightIndex);
+  // On a field of up to eight the columns' counts are lanes 8..15 of the
+  // rows' block.
+  std::uint8_t* columnBlock = kSmall ? rowSpares : columnSpares;
 
   if constexpr (kWidth == FieldWidth::kSeven) {
     changed |= TakeFromCrossOfSeven(grid, column, row, heightIndex, keep);
@@ -219,8 +225,8 @@ inline void PlaceValueOn(SolveBoard& board, int column, int row, int height) {
           acrossLost & AtMostOneBit(acrossNow), acrossHighLost & AtMostOneBit(acrossHighNow));
       // On a field of eight the columns' counts are lanes 8..15 of the block.
       const ByteLanes columnFlags = kSmall ? HighLanesFromLow(lostColumnFlags) : lostColumnFlags;
-      const ByteLanes columnSparesNow = LoadByteLanes(spares) + columnFlags;
-      StoreByteLanes(spares, columnSparesNow);
+      const ByteLanes columnSparesNow = LoadByteLanes(columnBlock) + columnFlags;
+      StoreByteLanes(columnBlock, columnSparesNow);
       if (FlagBits(reinterpret_cast<ByteLanes>(columnSparesNow == 0) & columnFlags) != 0) {
         pending.singlePositionHeights |= 1u << heightIndex;
       }

@@ -121,9 +121,8 @@ void RecheckEverything(const SolveBoard& board, SolveGrid& grid) {
       const std::uint16_t word = grid.candidates[CellIndex(c, r)];
       for (int index = 0; index < n; ++index) {
         if ((word & (1u << index)) == 0) continue;
-        std::uint8_t* counts = SparesOfHeight(grid, index);
-        counts[ColumnSpareOffset(small, c)]++;
-        counts[RowSpareOffset(small, r)]++;
+        ColumnSpares(grid, small, index)[c]++;
+        RowSpares(grid, small, index)[r]++;
       }
     }
   }

@@ -96,12 +96,15 @@ struct alignas(32) SolveGrid {
   // the height's bit, less one (0xff for none), so that pass 2 finds a height
   // with one place left without counting, and a cell losing a height sees
   // the count reach it from the decrement alone. On a field of up to eight a
-  // height's counts are one block of byte lanes, rows in lanes 0..7 and
-  // columns in lanes 8..15 (as CrossBytes lays out a placement's cross), so
-  // that one addition takes a placement's height from all of them; on a
-  // wider field block h holds the columns and block kMaxBoard + h the rows.
-  // SparesLayout (placement.h) finds a line's count.
-  std::uint8_t spares[2 * kMaxBoard][kCellStride];
+  // height's counts are one block of sixteen byte lanes, rows in lanes 0..7
+  // and columns in lanes 8..15 (as CrossBytes lays out a placement's cross),
+  // so that one addition takes a placement's height from all of them; on a
+  // wider field twelve bytes per height hold the columns, then twelve per
+  // height the rows. A block of sixteen lanes is read and written whole: the
+  // lanes past a height's twelve lines are the next one's and get nothing
+  // added, and four bytes at the end let the last rows be read that way.
+  // ColumnSpares and RowSpares find a height's counts.
+  std::uint8_t spares[2 * kMaxBoard * kMaxBoard + 4];
   PendingWork pending;
   // Lines where a staircase walk may start (pass 4): set when a tower is
   // placed at a position p with height N + p - k for one of the line's clues
@@ -128,20 +131,33 @@ struct alignas(32) SolveGrid {
   std::int16_t emptyCount;
 };
 
-// Where the counts of pass 2 for one height lie (see SolveGrid::spares): a
-// line's count is at its offset from the height's block.
-inline std::uint8_t* SparesOfHeight(SolveGrid& grid, int heightIndex) {
-  return &grid.spares[0][0] + heightIndex * kCellStride;
+// Where the counts of pass 2 lie (see SolveGrid::spares): the bytes from one
+// height's counts to the next, and the count of column 0 / row 0 for a
+// height, the other lines following it.
+inline constexpr int SpareStride(bool small) {
+  return small ? kCellStride : kMaxBoard;
 }
-inline const std::uint8_t* SparesOfHeight(const SolveGrid& grid, int heightIndex) {
-  return &grid.spares[0][0] + heightIndex * kCellStride;
+inline constexpr int ColumnSparesOffset(bool small, int heightIndex) {
+  return heightIndex * SpareStride(small) + (small ? kSmallSparesSize : 0);
 }
-inline constexpr int ColumnSpareOffset(bool small, int column) {
-  return small ? kSmallSparesSize + column : column;
+inline constexpr int RowSparesOffset(bool small, int heightIndex) {
+  return heightIndex * SpareStride(small) + (small ? 0 : kMaxBoard * kMaxBoard);
 }
-inline constexpr int RowSpareOffset(bool small, int row) {
-  return small ? row : kMaxBoard * kCellStride + row;
+inline std::uint8_t* ColumnSpares(SolveGrid& grid, bool small, int heightIndex) {
+  return grid.spares + ColumnSparesOffset(small, heightIndex);
 }
+inline std::uint8_t* RowSpares(SolveGrid& grid, bool small, int heightIndex) {
+  return grid.spares + RowSparesOffset(small, heightIndex);
+}
+inline const std::uint8_t* ColumnSpares(const SolveGrid& grid, bool small, int heightIndex) {
+  return grid.spares + ColumnSparesOffset(small, heightIndex);
+}
+inline const std::uint8_t* RowSpares(const SolveGrid& grid, bool small, int heightIndex) {
+  return grid.spares + RowSparesOffset(small, heightIndex);
+}
+static_assert(kSmallSparesSize * kCellStride <= static_cast<int>(sizeof SolveGrid::spares));
+static_assert(RowSparesOffset(false, kMaxBoard - 1) + kCellStride <=
+              static_cast<int>(sizeof SolveGrid::spares));
 
 struct SolutionSource;
 
