@@ -24,6 +24,12 @@ inline bool TwoHeights(std::uint16_t word) {
 inline void LowerCounts(SolveGrid& grid, bool small, int column, int row, std::uint16_t lost) {
   std::uint8_t* inColumn = ColumnSpares(grid, small, 0) + column;
   std::uint8_t* inRow = RowSpares(grid, small, 0) + row;
+#if defined(__GNUC__)
+  // On a wide field, whose cells lose many heights at once, both addresses
+  // are kept whole in registers: the compiler otherwise rebuilds them from
+  // their parts on every height.
+  if (!small) asm("" : "+r"(inColumn), "+r"(inRow));
+#endif
   // A wide field's counts lie twelve bytes apart: a table spares the
   // multiplication.
   static constexpr std::uint8_t kTwelves[kMaxBoard] = {0,  12, 24, 36,  48,  60,
