@@ -8,6 +8,9 @@ void RunSweep(SolveBoard& board) {
   FillSingleCandidates(board);
   FillSinglePositions(board);
   ExcludePairs(board);
+  // The passes from here on work on lines with clues alone (a walk starts
+  // only toward a clue): a field without clues has nothing for them.
+  if (board.clueLines == 0) return;
   ApplyStaircases(board);
   ApplyClueTwo(board);
   ApplyHiddenTallest(board);

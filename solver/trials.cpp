@@ -2,6 +2,7 @@
 #include "solver/trials.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -41,6 +42,57 @@ bool TryEachCandidate(const SolveGrid& field, int n, Trial trial) {
   return false;
 }
 
+// The inner trials restore slot 2 after each trial, by far the most copied
+// record of a solve: it copies only what a trial can have changed. Heights,
+// columns and rows past kSize are padding that no trial writes. Without
+// clues the staircase starts, the hidden-tallest records and the clue-two
+// watch never change either: no cell starts a walk, and passes 4 to 6 work
+// on lines with clues alone.
+template <int kSize, bool kClues>
+void CopyInnerField(SolveGrid& to, const SolveGrid& from) {
+  static_assert(
+      offsetof(SolveGrid, columnSpares) < offsetof(SolveGrid, pending) &&
+          offsetof(SolveGrid, pending) < offsetof(SolveGrid, staircaseStarts) &&
+          offsetof(SolveGrid, staircaseStarts) < offsetof(SolveGrid, towerIndexes) &&
+          offsetof(SolveGrid, towerIndexes) < offsetof(SolveGrid, staircaseStartIndexes) &&
+          offsetof(SolveGrid, staircaseStartIndexes) < offsetof(SolveGrid, value) &&
+          offsetof(SolveGrid, hiddenApplied) < offsetof(SolveGrid, value) &&
+          offsetof(SolveGrid, clueTwoWatching) < offsetof(SolveGrid, value) &&
+          offsetof(SolveGrid, value) < offsetof(SolveGrid, used) &&
+          offsetof(SolveGrid, emptyCount) > offsetof(SolveGrid, placedCount),
+      "the copy walks the record in its order");
+  auto copy = [&](std::size_t begin, std::size_t end) {
+    std::memcpy(reinterpret_cast<char*>(&to) + begin, reinterpret_cast<const char*>(&from) + begin,
+                end - begin);
+  };
+  constexpr std::size_t kLines = kSize * kCellStride;
+  copy(offsetof(SolveGrid, candidates), offsetof(SolveGrid, candidates) + kLines * 2);
+  copy(offsetof(SolveGrid, columnSpares), offsetof(SolveGrid, columnSpares) + kLines);
+  copy(offsetof(SolveGrid, rowSpares), offsetof(SolveGrid, rowSpares) + kLines);
+  if (kClues) {
+    copy(offsetof(SolveGrid, pending), offsetof(SolveGrid, value));
+  } else {
+    copy(offsetof(SolveGrid, pending), offsetof(SolveGrid, staircaseStarts));
+    copy(offsetof(SolveGrid, towerIndexes),
+         offsetof(SolveGrid, towerIndexes) + sizeof(SolveGrid::towerIndexes));
+  }
+  copy(offsetof(SolveGrid, value), offsetof(SolveGrid, value) + kLines);
+  copy(offsetof(SolveGrid, used), offsetof(SolveGrid, emptyCount) + sizeof(SolveGrid::emptyCount));
+}
+
+void RestoreInnerField(SolveBoard& board) {
+  SolveGrid& grid = board.grid;
+  const SolveGrid& saved = board.slots[1];
+  if (board.clueLines != 0) {
+    if (board.n <= 7) return CopyInnerField<7, true>(grid, saved);
+    if (board.n <= 9) return CopyInnerField<9, true>(grid, saved);
+    return CopyInnerField<kMaxBoard, true>(grid, saved);
+  }
+  if (board.n <= 7) return CopyInnerField<7, false>(grid, saved);
+  if (board.n <= 9) return CopyInnerField<9, false>(grid, saved);
+  CopyInnerField<kMaxBoard, false>(grid, saved);
+}
+
 void RuleOut(SolveBoard& board, int column, int row, int height) {
   RestoreSlot(board, 1);
   board.status = STATUS_NONE;
@@ -62,7 +114,7 @@ InnerRound EveryCandidateFails(SolveBoard& board, int column, int row, SurvivorG
     const bool survived = board.status != STATUS_NO_SOLUTION;
     if (survived && guesses != nullptr)
       guesses->NoteSurvivor(board.slots[1], board.grid, cell, height);
-    RestoreSlot(board, 2);
+    RestoreInnerField(board);
     return survived;
   };
   const std::uint16_t guessBit = guess > 0 ? HeightBit(guess) : 0;
