@@ -18,6 +18,10 @@ namespace L = layout;
 
 namespace {
 
+// The window's outer size includes a window manager's frame: room for its
+// left and right sides.
+constexpr int kWindowFrame = 8;
+
 QColor Teal() {
   return QColor::fromRgb(L::kTeal);
 }
@@ -143,7 +147,12 @@ void DrawStatusNote(QPainter& painter, const PuzzleState& puzzle, const QString&
   // over them, from the start of the line.
   if (note.isEmpty() || puzzle.status != STATUS_NONE) return;
   painter.save();
-  DrawStatusText(painter, L::kStatusTextPos, note);
+  // A note wider than the smallest window's line (a hint naming many cells)
+  // ends in an ellipsis at its edge instead of being cut mid-letter; the
+  // board shows what it says, and the screen reader gets it whole.
+  const int room = L::WindowSize(puzzle.boardSize).width - kWindowFrame - L::kStatusTextPos.x;
+  const QString shown = QFontMetrics(StatusFont()).elidedText(note, Qt::ElideRight, room);
+  DrawStatusText(painter, L::kStatusTextPos, shown);
   painter.restore();
 }
 

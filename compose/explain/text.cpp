@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "compose/explain/text.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zig::compose::explain {
 namespace {
@@ -129,6 +132,59 @@ std::string JapaneseClue(const ClueRef& clue, int value) {
          std::string(kWhere[SideIndex(clue.side)]) + Number(value);
 }
 
+// Towers a step places side by side along one line (a clue N raises a
+// whole line), in the line's order: named once as a run, they fit the
+// status line where a list of cells runs off it.
+struct PlacedRun {
+  bool inColumn = false;
+  int line = 0;   // index of the column or row
+  int first = 0;  // index along the line of the run's first cell
+  std::vector<int> heights;
+};
+
+std::optional<PlacedRun> RunOfPlaces(std::vector<Fact> places) {
+  if (places.size() < 2) return std::nullopt;
+  const bool inColumn = std::all_of(places.begin(), places.end(), [&](const Fact& fact) {
+    return fact.column == places.front().column;
+  });
+  const bool inRow = std::all_of(places.begin(), places.end(),
+                                 [&](const Fact& fact) { return fact.row == places.front().row; });
+  if (inColumn == inRow) return std::nullopt;
+  auto along = [&](const Fact& fact) { return inColumn ? fact.row : fact.column; };
+  std::sort(places.begin(), places.end(),
+            [&](const Fact& a, const Fact& b) { return along(a) < along(b); });
+  PlacedRun run{
+      inColumn, inColumn ? places.front().column : places.front().row, along(places.front()), {}};
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (along(places[i]) != run.first + static_cast<int>(i)) return std::nullopt;
+    run.heights.push_back(places[i].height);
+  }
+  return run;
+}
+
+std::string JoinedHeights(const std::vector<int>& heights, std::string_view separator) {
+  std::string text;
+  for (int height : heights) {
+    if (!text.empty()) text += separator;
+    text += Number(height);
+  }
+  return text;
+}
+
+// "column 4, rows 1-4: 1, 2, 3, 4"
+std::string EnglishRunText(const PlacedRun& run) {
+  const int last = run.first + static_cast<int>(run.heights.size());
+  return LineName({run.inColumn, run.line}) + (run.inColumn ? ", rows " : ", columns ") +
+         Number(run.first + 1) + "-" + Number(last) + ": " + JoinedHeights(run.heights, ", ");
+}
+
+// "4列目の1～4行に 1、2、3、4"
+std::string JapaneseRunText(const PlacedRun& run) {
+  const int last = run.first + static_cast<int>(run.heights.size());
+  return JapaneseLine({run.inColumn, run.line}) + "の" + Number(run.first + 1) + "～" +
+         Number(last) + (run.inColumn ? "行に " : "列に ") + JoinedHeights(run.heights, "、");
+}
+
 // The window's English: short enough for the status line of the smallest
 // window (about 48 characters), with the cells named in words rather than
 // the command line's r3c5.
@@ -186,6 +242,7 @@ std::string EnglishConclusionText(const Step& step) {
       const Fact& fact = step.places.front();
       return EnglishCell({fact.column, fact.row}) + " holds " + Number(fact.height);
     }
+    if (const auto run = RunOfPlaces(step.places)) return EnglishRunText(*run);
     return PlacesText(step.places);
   }
   std::vector<std::pair<CellAt, std::vector<int>>> cells;
@@ -320,6 +377,7 @@ std::string HintConclusionText(const Step& step, DisplayLanguage language) {
   if (language == DisplayLanguage::English) return EnglishConclusionText(step);
   std::string text;
   if (!step.places.empty()) {
+    if (const auto run = RunOfPlaces(step.places)) return JapaneseRunText(*run);
     for (const Fact& fact : step.places) {
       if (!text.empty()) text += "、";
       text += JapaneseCell({fact.column, fact.row}) + "に " + Number(fact.height);

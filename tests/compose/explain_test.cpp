@@ -183,6 +183,34 @@ TEST(ExplainText, StepsReadAsAPersonSaysThem) {
   EXPECT_EQ(HintConclusionText(exclusion, DisplayLanguage::English), "row 1, column 2: not 5-7");
 }
 
+// Towers placed along one line are named as one run, so that a clue N's
+// whole line fits the status line; scattered towers keep their cells.
+TEST(ExplainText, PlacesAlongALineReadAsARun) {
+  struct Case {
+    std::vector<Fact> places;
+    const char* japanese;
+    const char* english;
+  };
+  const Case cases[] = {
+      {{{3, 0, 1}, {3, 1, 2}, {3, 2, 3}, {3, 3, 4}},
+       "4列目の1～4行に 1、2、3、4",
+       "column 4, rows 1-4: 1, 2, 3, 4"},
+      // From the bottom clue the heights rise upwards; the run still reads
+      // down the column.
+      {{{0, 3, 1}, {0, 2, 2}}, "1列目の3～4行に 2、1", "column 1, rows 3-4: 2, 1"},
+      {{{1, 4, 5}, {2, 4, 6}, {3, 4, 7}}, "5行目の2～4列に 5、6、7", "row 5, columns 2-4: 5, 6, 7"},
+      {{{0, 0, 1}, {0, 2, 3}}, "1行1列に 1、3行1列に 3", "r1c1 = 1, r3c1 = 3"},
+      {{{0, 0, 1}, {1, 1, 3}}, "1行1列に 1、2行2列に 3", "r1c1 = 1, r2c2 = 3"},
+  };
+  for (const Case& c : cases) {
+    Step step;
+    step.rule = Rule::kClueFull;
+    step.places = c.places;
+    EXPECT_EQ(HintConclusionText(step), c.japanese);
+    EXPECT_EQ(HintConclusionText(step, DisplayLanguage::English), c.english);
+  }
+}
+
 // The window's English hint is English through and through.
 bool PlainAscii(const std::string& text) {
   return std::all_of(text.begin(), text.end(),

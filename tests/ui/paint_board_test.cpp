@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -528,6 +529,40 @@ TEST(PaintBoardTest, OtherSolutionMarkNamesTheFirstSolutionsHeightToo) {
     EXPECT_EQ(FirstOther(image.copy(second), QRect(second.width() - 2, 0, 2, 18), kTeal), "")
         << what;
     EXPECT_EQ(FirstOther(image, first, kTeal) != "", firstHeight > 0) << what;
+  }
+}
+
+// A note longer than the window's line ends at the window's edge, where the
+// frame leaves the view; a short one is drawn as it is.
+TEST(StatusNote, ALongNoteStopsAtTheWindowsEdge) {
+  for (int n : {4, 8, 12}) {
+    auto puzzle = State(n, 0);
+    const QString longNote(200, QChar(u'8'));
+    const int room = L::WindowSize(n).width - 8;
+    QImage image(L::kPictureSize.width, L::kPictureSize.height, QImage::Format_RGB32);
+    image.fill(kUnpainted);
+    QPainter painter(&image);
+    DrawStatusNote(painter, *puzzle, longNote);
+    painter.end();
+    int rightmost = -1;
+    for (int y = L::kStatusTextPos.y; y < L::kStatusTextPos.y + 20; ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != kUnpainted) rightmost = std::max(rightmost, x);
+      }
+    }
+    EXPECT_GT(rightmost, room - 40) << n;
+    EXPECT_LT(rightmost, room) << n;
+
+    QImage shortOne(image.size(), QImage::Format_RGB32);
+    shortOne.fill(kUnpainted);
+    QImage drawnPlain = shortOne;
+    QPainter notePainter(&shortOne);
+    DrawStatusNote(notePainter, *puzzle, QStringLiteral("解:1"));
+    notePainter.end();
+    QPainter plainPainter(&drawnPlain);
+    DrawStatusText(plainPainter, L::kStatusTextPos, QStringLiteral("解:1"));
+    plainPainter.end();
+    EXPECT_EQ(shortOne, drawnPlain) << n;
   }
 }
 
