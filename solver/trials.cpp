@@ -212,11 +212,63 @@ OuterTrialMemo::OuterTrialMemo() {
 
 OuterTrialMemo::~OuterTrialMemo() {
   delete[] fields_;
+  delete[] entries_;
+}
+
+namespace {
+
+// The hash of a field's candidates and towers, which tell fields apart far
+// more often than the rest of the record.
+std::uint32_t FieldHash(const SolveGrid& field) {
+  std::uint64_t hash = 0;
+  auto mix = [&](const void* bytes, std::size_t size) {
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; i += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, at + i, sizeof word);
+      hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+    }
+  };
+  static_assert(sizeof(SolveGrid::candidates) % 8 == 0 && sizeof(SolveGrid::value) % 8 == 0);
+  mix(field.candidates, sizeof field.candidates);
+  mix(field.value, sizeof field.value);
+  return static_cast<std::uint32_t>(hash >> 32);
+}
+
+}  // namespace
+
+bool OuterTrialMemo::HoldsField(const SolveGrid& field) const {
+  if (entries_ == nullptr) return false;
+  const std::uint32_t hash = FieldHash(field);
+  for (unsigned at = hash & entryMask_;; at = (at + 1) & entryMask_) {
+    const Entry& entry = entries_[at];
+    if (entry.slot < 0) return false;
+    if (entry.hash == hash && std::memcmp(&fields_[entry.slot], &field, sizeof(SolveGrid)) == 0) {
+      return true;
+    }
+  }
+}
+
+void OuterTrialMemo::Enter(int slot, std::uint32_t hash) {
+  // Half full at most, so that a search meets a free entry soon; full of
+  // entries whose slots moved on, the table is made anew from the slots.
+  if (2 * (entered_ + 1) > entryMask_ + 1) {
+    for (unsigned at = 0; at <= entryMask_; ++at) entries_[at].slot = -1;
+    entered_ = 0;
+    for (int kept = 0; kept < used_; ++kept) {
+      if (kept != slot) Enter(kept, FieldHash(fields_[kept]));
+    }
+  }
+  unsigned at = hash & entryMask_;
+  while (entries_[at].slot >= 0) at = (at + 1) & entryMask_;
+  entries_[at] = Entry{hash, static_cast<std::int16_t>(slot)};
+  ++entered_;
 }
 
 bool OuterTrialMemo::Repeats(int cell, int height, const SolveGrid& field) const {
   const int slot = slotOf_[cell][height - 1];
-  return slot >= 0 && std::memcmp(&fields_[slot], &field, sizeof(SolveGrid)) == 0;
+  if (slot >= 0 && std::memcmp(&fields_[slot], &field, sizeof(SolveGrid)) == 0) return true;
+  return HoldsField(field);
 }
 
 void OuterTrialMemo::Keep(int cell, int height, const SolveGrid& field, int candidates) {
@@ -226,6 +278,15 @@ void OuterTrialMemo::Keep(int cell, int height, const SolveGrid& field, int cand
     // without the memo.
     fields_ = new (std::nothrow) SolveGrid[candidates];
     capacity_ = fields_ != nullptr ? candidates : -1;
+    if (fields_ != nullptr) {
+      unsigned size = 16;
+      while (size < 4u * static_cast<unsigned>(candidates)) size *= 2;
+      entries_ = new (std::nothrow) Entry[size];
+      if (entries_ != nullptr) {
+        entryMask_ = size - 1;
+        for (unsigned at = 0; at < size; ++at) entries_[at].slot = -1;
+      }
+    }
   }
   std::int16_t& slot = slotOf_[cell][height - 1];
   if (slot < 0) {
@@ -233,6 +294,7 @@ void OuterTrialMemo::Keep(int cell, int height, const SolveGrid& field, int cand
     slot = static_cast<std::int16_t>(used_++);
   }
   std::memcpy(&fields_[slot], &field, sizeof(SolveGrid));
+  if (entries_ != nullptr) Enter(slot, FieldHash(field));
 }
 
 namespace {
