@@ -217,21 +217,17 @@ OuterTrialMemo::~OuterTrialMemo() {
 
 namespace {
 
-// The hash of a field's candidates and towers, which tell fields apart far
-// more often than the rest of the record.
+// The hash of a field's towers: outer trials that leave the same towers
+// mostly leave the same field, and a compare that finds a difference ends
+// there.
 std::uint32_t FieldHash(const SolveGrid& field) {
+  static_assert(sizeof(SolveGrid::value) % sizeof(std::uint64_t) == 0);
   std::uint64_t hash = 0;
-  auto mix = [&](const void* bytes, std::size_t size) {
-    const auto* at = static_cast<const unsigned char*>(bytes);
-    for (std::size_t i = 0; i < size; i += sizeof(std::uint64_t)) {
-      std::uint64_t word;
-      std::memcpy(&word, at + i, sizeof word);
-      hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
-    }
-  };
-  static_assert(sizeof(SolveGrid::candidates) % 8 == 0 && sizeof(SolveGrid::value) % 8 == 0);
-  mix(field.candidates, sizeof field.candidates);
-  mix(field.value, sizeof field.value);
+  for (std::size_t at = 0; at < sizeof field.value; at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, reinterpret_cast<const char*>(field.value) + at, sizeof word);
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+  }
   return static_cast<std::uint32_t>(hash >> 32);
 }
 
