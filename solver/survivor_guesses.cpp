@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "solver/survivor_guesses.h"
 
-#include <bit>
-#include <cstdint>
 #include <cstring>
 #include <initializer_list>
+
+#include "solver/lanes.h"
 
 namespace zig {
 
@@ -17,36 +17,26 @@ void SurvivorGuesses::StartOuterField() {
   std::memset(placedBySurvivor_, 0, sizeof placedBySurvivor_);
 }
 
-void SurvivorGuesses::NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int cell,
-                                   int height) {
+void SurvivorGuesses::NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int n,
+                                   int cell, int height) {
   lastSurvivor_[cell] = static_cast<std::int8_t>(height);
   // A survivor that placed its own tower alone (most of them on a field with
   // few clues) leaves no guess that will be asked for: its cell is passed.
   if (survivor.emptyCount == outerField.emptyCount - 1) return;
-  // A trial only adds towers, so the towers it placed are the bits of the
-  // columns' tower indexes that the outer field lacks. Read as words of four
-  // columns, bit b of word w is the bit of cell 64 w + b, so most survivors
-  // (which place a tower or two) cost a few word compares, not a pass over
-  // the field. The first survivor to place a cell keeps its guess. The inner
-  // trials go through the cells column by column and ask only for the guess
-  // of the cell they come to, so the columns before this cell's are passed
-  // for good until the next outer field; columns past N hold no tower.
-  static_assert(kCellStride == 16 && kMaxBoard % 4 == 0);
-  constexpr int kColumnsPerWord = 4;
-  const int firstColumn = cell / kCellStride;
-  for (int word = firstColumn / kColumnsPerWord; word < kMaxBoard / kColumnsPerWord; ++word) {
-    std::uint64_t now;
-    std::uint64_t before;
-    std::memcpy(&now, &survivor.towerIndexes[ColumnLine(word * kColumnsPerWord)], sizeof now);
-    std::memcpy(&before, &outerField.towerIndexes[ColumnLine(word * kColumnsPerWord)],
-                sizeof before);
-    std::uint64_t placed = now & ~before;
-    const int base = word * kColumnsPerWord * kCellStride;
-    if (base < firstColumn * kCellStride) placed &= ~0ull << (firstColumn * kCellStride - base);
-    for (; placed != 0; placed &= placed - 1) {
-      const int at = base + std::countr_zero(placed);
-      if (placedBySurvivor_[at] == 0) placedBySurvivor_[at] = survivor.value[at];
-    }
+  // A trial only adds towers, so a cell whose value changed got its tower in
+  // the trial. The first survivor to place a cell keeps its guess. The
+  // inner trials go through the cells column by column and ask only for the
+  // guess of the cell they come to, so the columns before this cell's are
+  // passed for good until the next outer field.
+  for (int first = cell - cell % kCellStride; first < n * kCellStride; first += kCellStride) {
+    const ByteLanes now =
+        LoadByteLanes(reinterpret_cast<const std::uint8_t*>(&survivor.value[first]));
+    const ByteLanes before =
+        LoadByteLanes(reinterpret_cast<const std::uint8_t*>(&outerField.value[first]));
+    std::uint8_t* guesses = reinterpret_cast<std::uint8_t*>(&placedBySurvivor_[first]);
+    const ByteLanes guessed = LoadByteLanes(guesses);
+    const ByteLanes fresh = reinterpret_cast<ByteLanes>((now != before) & (guessed == 0));
+    StoreByteLanes(guesses, guessed | (now & fresh));
   }
 }
 

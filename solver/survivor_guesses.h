@@ -26,10 +26,11 @@ class SurvivorGuesses {
   // Forgets the towers of the last outer field's survivors.
   void StartOuterField();
   // Notes that the trial of `height` at `cell` survived from `outerField`
-  // and left `survivor`. The inner trials of one outer field note their
-  // cells in the order column by column and ask for no guess of a column
-  // they have left.
-  void NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int cell, int height);
+  // and left `survivor`, on a board of size `n`. The inner trials of one
+  // outer field note their cells in the order column by column and ask
+  // for no guess of a column they have left.
+  void NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int n, int cell,
+                    int height);
   // The height of `candidates` to try first at `cell`, or 0 for none.
   int FirstHeight(int cell, std::uint16_t candidates) const;
 

@@ -113,7 +113,7 @@ InnerRound EveryCandidateFails(SolveBoard& board, int column, int row, SurvivorG
     PlaceAndPropagate(board, column, row, height);
     const bool survived = board.status != STATUS_NO_SOLUTION;
     if (survived && guesses != nullptr)
-      guesses->NoteSurvivor(board.slots[1], board.grid, cell, height);
+      guesses->NoteSurvivor(board.slots[1], board.grid, board.n, cell, height);
     RestoreInnerField(board);
     return survived;
   };

@@ -92,15 +92,15 @@ TEST(SurvivorGuesses, NoteTheTowersASurvivorPlacedFromItsColumnOn) {
   place(first, 3, 7, 5);  // the same column, further down
   place(first, 4, 0, 1);
   place(first, 11, 8, 7);  // past the first blocks of four columns
-  guesses.NoteSurvivor(outer, first, CellIndex(3, 4), 2);
+  guesses.NoteSurvivor(outer, first, 12, CellIndex(3, 4), 2);
   SolveGrid second = outer;
   place(second, 3, 5, 3);
   place(second, 4, 0, 8);  // the first survivor's guess stands
   place(second, 6, 6, 4);
-  guesses.NoteSurvivor(outer, second, CellIndex(3, 5), 3);
+  guesses.NoteSurvivor(outer, second, 12, CellIndex(3, 5), 3);
   SolveGrid alone = outer;
   place(alone, 3, 6, 4);  // placed nothing but its own tower
-  guesses.NoteSurvivor(outer, alone, CellIndex(3, 6), 4);
+  guesses.NoteSurvivor(outer, alone, 12, CellIndex(3, 6), 4);
 
   struct Case {
     int column, row, expected;
