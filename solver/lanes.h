@@ -159,4 +159,19 @@ inline Lanes ExactlyTwoBits(Lanes words) {
   return LanesWhere(rest != 0) & AtMostOneBit(rest);
 }
 
+// A line's first eight towers' heights (grid.value from its first cell), 0
+// where empty: the whole line on a field of at most eight. A row's lie
+// kCellStride apart.
+inline LaneTest FirstEightValues(const std::int8_t* values, bool isColumn) {
+  if (isColumn) {
+    using EightBytes = std::int8_t __attribute__((vector_size(8)));
+    EightBytes bytes;
+    std::memcpy(&bytes, values, sizeof bytes);
+    return __builtin_convertvector(bytes, LaneTest);
+  }
+  return LaneTest{values[0 * kCellStride], values[1 * kCellStride], values[2 * kCellStride],
+                  values[3 * kCellStride], values[4 * kCellStride], values[5 * kCellStride],
+                  values[6 * kCellStride], values[7 * kCellStride]};
+}
+
 }  // namespace zig

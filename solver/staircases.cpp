@@ -74,19 +74,6 @@ LaneTest TowerBits(LaneTest values) {
 #endif
 }
 
-// A line's first eight towers' heights, 0 where empty.
-LaneTest FirstEightValues(const std::int8_t* values, bool isColumn) {
-  if (isColumn) {
-    using EightBytes = std::int8_t __attribute__((vector_size(8)));
-    EightBytes bytes;
-    std::memcpy(&bytes, values, sizeof bytes);
-    return __builtin_convertvector(bytes, LaneTest);
-  }
-  return LaneTest{values[0 * kCellStride], values[1 * kCellStride], values[2 * kCellStride],
-                  values[3 * kCellStride], values[4 * kCellStride], values[5 * kCellStride],
-                  values[6 * kCellStride], values[7 * kCellStride]};
-}
-
 // A board of at most eight: one block of lanes, the neighbours shifted in
 // by a lane. The cells past N hold no candidate and no tower, so 0.
 QuietCells FindQuietCellsInBlock(const SolveBoard& board, const SideRef& low) {
@@ -193,23 +180,31 @@ void ApplyStaircases(SolveBoard& board) {
   SolveGrid& grid = board.grid;
   const unsigned field = (1u << board.n) - 1u;
   std::uint32_t& pending = grid.pending.staircaseLines;
-  ForEachLineByKind([&] { return pending & grid.staircaseStarts; },
-                    [&](bool isRow, int index) {
-                      const std::uint32_t line = LineBit(isRow, index);
-                      pending &= ~line;
-                      const int kind = FirstSideOf(isRow);
-                      const SideRef& low = board.sides[kind][index];
-                      const SideRef& high = board.sides[kind + 1][index];
-                      const unsigned empty =
-                          ~static_cast<unsigned>(grid.towerIndexes[low.line]) & field;
-                      const unsigned lowStarts = empty != 0 ? LiveStarts(grid, low, empty) : 0;
-                      const unsigned highStarts = empty != 0 ? LiveStarts(grid, high, empty) : 0;
-                      if ((lowStarts | highStarts) == 0) {
-                        grid.staircaseStarts &= ~line;
-                        return;
-                      }
-                      WalkLine(board, low, high, lowStarts, highStarts, empty);
-                    });
+  auto visit = [&](bool isRow, int index) {
+    const std::uint32_t line = LineBit(isRow, index);
+    pending &= ~line;
+    const int kind = FirstSideOf(isRow);
+    const SideRef& low = board.sides[kind][index];
+    const SideRef& high = board.sides[kind + 1][index];
+    const unsigned empty = ~static_cast<unsigned>(grid.towerIndexes[low.line]) & field;
+    const unsigned lowStarts = empty != 0 ? LiveStarts(grid, low, empty) : 0;
+    const unsigned highStarts = empty != 0 ? LiveStarts(grid, high, empty) : 0;
+    if ((lowStarts | highStarts) == 0) {
+      grid.staircaseStarts &= ~line;
+      return;
+    }
+    WalkLine(board, low, high, lowStarts, highStarts, empty);
+  };
+  // The order of ForEachLineByKind. Only a walk that takes something marks
+  // lines; a visit that takes nothing leaves the set as it was, less its own
+  // line, so the set is read again only after a take.
+  for (std::uint32_t rest = pending & grid.staircaseStarts; rest != 0;) {
+    const int bit = std::countr_zero(rest);
+    const int changesBefore = board.changeCount;
+    visit(bit >= 16, bit & 15);
+    rest = board.changeCount != changesBefore ? BitsAbove(pending & grid.staircaseStarts, bit)
+                                              : rest & (rest - 1);
+  }
 }
 
 void WalkStaircase(SolveBoard& board, const SideRef& side, int position) {

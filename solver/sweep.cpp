@@ -3,13 +3,14 @@
 
 namespace zig {
 
+// Passes 4 to 7 visit only lines with a clue (a walk starts only from a
+// clue's tower), so a field without clues, whose trials sweep most, skips
+// them outright.
 void RunSweep(SolveBoard& board) {
   board.changeCount = 0;
   FillSingleCandidates(board);
   FillSinglePositions(board);
   ExcludePairs(board);
-  // The passes from here on work on lines with clues alone (a walk starts
-  // only toward a clue): a field without clues has nothing for them.
   if (board.clueLines == 0) return;
   ApplyStaircases(board);
   ApplyClueTwo(board);
