@@ -50,21 +50,48 @@ bool TryEachCandidate(const SolveGrid& field, int n, Trial trial) {
 // on lines with clues alone.
 template <int kSize, bool kClues>
 void CopyInnerField(SolveGrid& to, const SolveGrid& from) {
+  // A member added to the record, or moved, must find its place below.
+  auto follows = [](std::size_t before, std::size_t size, std::size_t next) {
+    return before + size == next;
+  };
   static_assert(
-      offsetof(SolveGrid, columnSpares) < offsetof(SolveGrid, pending) &&
-          offsetof(SolveGrid, pending) < offsetof(SolveGrid, staircaseStarts) &&
-          offsetof(SolveGrid, staircaseStarts) < offsetof(SolveGrid, towerIndexes) &&
-          offsetof(SolveGrid, towerIndexes) < offsetof(SolveGrid, staircaseStartIndexes) &&
-          offsetof(SolveGrid, staircaseStartIndexes) < offsetof(SolveGrid, value) &&
-          offsetof(SolveGrid, hiddenApplied) < offsetof(SolveGrid, value) &&
-          offsetof(SolveGrid, clueTwoWatching) < offsetof(SolveGrid, value) &&
-          offsetof(SolveGrid, value) < offsetof(SolveGrid, used) &&
-          offsetof(SolveGrid, emptyCount) > offsetof(SolveGrid, placedCount),
-      "the copy walks the record in its order");
+      offsetof(SolveGrid, candidates) == 0 &&
+          follows(offsetof(SolveGrid, candidates), sizeof(SolveGrid::candidates),
+                  offsetof(SolveGrid, columnSpares)) &&
+          follows(offsetof(SolveGrid, columnSpares), sizeof(SolveGrid::columnSpares),
+                  offsetof(SolveGrid, rowSpares)) &&
+          follows(offsetof(SolveGrid, rowSpares), sizeof(SolveGrid::rowSpares),
+                  offsetof(SolveGrid, pending)) &&
+          follows(offsetof(SolveGrid, pending), sizeof(SolveGrid::pending),
+                  offsetof(SolveGrid, staircaseStarts)) &&
+          follows(offsetof(SolveGrid, staircaseStarts), sizeof(SolveGrid::staircaseStarts),
+                  offsetof(SolveGrid, towerIndexes)) &&
+          follows(offsetof(SolveGrid, towerIndexes), sizeof(SolveGrid::towerIndexes),
+                  offsetof(SolveGrid, staircaseStartIndexes)) &&
+          follows(offsetof(SolveGrid, staircaseStartIndexes),
+                  sizeof(SolveGrid::staircaseStartIndexes), offsetof(SolveGrid, hiddenApplied)) &&
+          follows(offsetof(SolveGrid, hiddenApplied), sizeof(SolveGrid::hiddenApplied),
+                  offsetof(SolveGrid, clueTwoWatching)) &&
+          follows(offsetof(SolveGrid, clueTwoWatching), sizeof(SolveGrid::clueTwoWatching),
+                  offsetof(SolveGrid, value)) &&
+          follows(offsetof(SolveGrid, value), sizeof(SolveGrid::value),
+                  offsetof(SolveGrid, used)) &&
+          follows(offsetof(SolveGrid, used), sizeof(SolveGrid::used),
+                  offsetof(SolveGrid, placedCount)) &&
+          follows(offsetof(SolveGrid, placedCount), sizeof(SolveGrid::placedCount),
+                  offsetof(SolveGrid, emptyCount)) &&
+          sizeof(SolveGrid) - offsetof(SolveGrid, emptyCount) <
+              sizeof(SolveGrid::emptyCount) + alignof(SolveGrid),
+      "the copy walks the record member by member");
   auto copy = [&](std::size_t begin, std::size_t end) {
     std::memcpy(reinterpret_cast<char*>(&to) + begin, reinterpret_cast<const char*>(&from) + begin,
                 end - begin);
   };
+  // One line of kCellStride entries per column, height and column.
+  static_assert(sizeof(SolveGrid::candidates) == kMaxBoard * kCellStride * 2 &&
+                sizeof(SolveGrid::columnSpares) == kMaxBoard * kCellStride &&
+                sizeof(SolveGrid::rowSpares) == kMaxBoard * kCellStride &&
+                sizeof(SolveGrid::value) == kMaxBoard * kCellStride);
   constexpr std::size_t kLines = kSize * kCellStride;
   copy(offsetof(SolveGrid, candidates), offsetof(SolveGrid, candidates) + kLines * 2);
   copy(offsetof(SolveGrid, columnSpares), offsetof(SolveGrid, columnSpares) + kLines);
