@@ -20,6 +20,9 @@ void SurvivorGuesses::StartOuterField() {
 void SurvivorGuesses::NoteSurvivor(const SolveGrid& outerField, const SolveGrid& survivor, int n,
                                    int cell, int height) {
   lastSurvivor_[cell] = static_cast<std::int8_t>(height);
+  // A survivor that placed its own tower alone (most of them on a field with
+  // few clues) leaves no guess that will be asked for: its cell is passed.
+  if (survivor.emptyCount == outerField.emptyCount - 1) return;
   // A trial only adds towers, so a cell whose value changed got its tower in
   // the trial. The first survivor to place a cell keeps its guess. The
   // inner trials go through the cells column by column and ask only for the

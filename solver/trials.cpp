@@ -2,6 +2,7 @@
 #include "solver/trials.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -41,6 +42,84 @@ bool TryEachCandidate(const SolveGrid& field, int n, Trial trial) {
   return false;
 }
 
+// The inner trials restore slot 2 after each trial, by far the most copied
+// record of a solve: it copies only what a trial can have changed. Heights,
+// columns and rows past kSize are padding that no trial writes. Without
+// clues the staircase starts, the hidden-tallest records and the clue-two
+// watch never change either: no cell starts a walk, and passes 4 to 6 work
+// on lines with clues alone.
+template <int kSize, bool kClues>
+void CopyInnerField(SolveGrid& to, const SolveGrid& from) {
+  // A member added to the record, or moved, must find its place below.
+  auto follows = [](std::size_t before, std::size_t size, std::size_t next) {
+    return before + size == next;
+  };
+  static_assert(
+      offsetof(SolveGrid, candidates) == 0 &&
+          follows(offsetof(SolveGrid, candidates), sizeof(SolveGrid::candidates),
+                  offsetof(SolveGrid, columnSpares)) &&
+          follows(offsetof(SolveGrid, columnSpares), sizeof(SolveGrid::columnSpares),
+                  offsetof(SolveGrid, rowSpares)) &&
+          follows(offsetof(SolveGrid, rowSpares), sizeof(SolveGrid::rowSpares),
+                  offsetof(SolveGrid, pending)) &&
+          follows(offsetof(SolveGrid, pending), sizeof(SolveGrid::pending),
+                  offsetof(SolveGrid, staircaseStarts)) &&
+          follows(offsetof(SolveGrid, staircaseStarts), sizeof(SolveGrid::staircaseStarts),
+                  offsetof(SolveGrid, towerIndexes)) &&
+          follows(offsetof(SolveGrid, towerIndexes), sizeof(SolveGrid::towerIndexes),
+                  offsetof(SolveGrid, staircaseStartIndexes)) &&
+          follows(offsetof(SolveGrid, staircaseStartIndexes),
+                  sizeof(SolveGrid::staircaseStartIndexes), offsetof(SolveGrid, hiddenApplied)) &&
+          follows(offsetof(SolveGrid, hiddenApplied), sizeof(SolveGrid::hiddenApplied),
+                  offsetof(SolveGrid, clueTwoWatching)) &&
+          follows(offsetof(SolveGrid, clueTwoWatching), sizeof(SolveGrid::clueTwoWatching),
+                  offsetof(SolveGrid, value)) &&
+          follows(offsetof(SolveGrid, value), sizeof(SolveGrid::value),
+                  offsetof(SolveGrid, used)) &&
+          follows(offsetof(SolveGrid, used), sizeof(SolveGrid::used),
+                  offsetof(SolveGrid, placedCount)) &&
+          follows(offsetof(SolveGrid, placedCount), sizeof(SolveGrid::placedCount),
+                  offsetof(SolveGrid, emptyCount)) &&
+          sizeof(SolveGrid) - offsetof(SolveGrid, emptyCount) <
+              sizeof(SolveGrid::emptyCount) + alignof(SolveGrid),
+      "the copy walks the record member by member");
+  auto copy = [&](std::size_t begin, std::size_t end) {
+    std::memcpy(reinterpret_cast<char*>(&to) + begin, reinterpret_cast<const char*>(&from) + begin,
+                end - begin);
+  };
+  // One line of kCellStride entries per column, height and column.
+  static_assert(sizeof(SolveGrid::candidates) == kMaxBoard * kCellStride * 2 &&
+                sizeof(SolveGrid::columnSpares) == kMaxBoard * kCellStride &&
+                sizeof(SolveGrid::rowSpares) == kMaxBoard * kCellStride &&
+                sizeof(SolveGrid::value) == kMaxBoard * kCellStride);
+  constexpr std::size_t kLines = kSize * kCellStride;
+  copy(offsetof(SolveGrid, candidates), offsetof(SolveGrid, candidates) + kLines * 2);
+  copy(offsetof(SolveGrid, columnSpares), offsetof(SolveGrid, columnSpares) + kLines);
+  copy(offsetof(SolveGrid, rowSpares), offsetof(SolveGrid, rowSpares) + kLines);
+  if (kClues) {
+    copy(offsetof(SolveGrid, pending), offsetof(SolveGrid, value));
+  } else {
+    copy(offsetof(SolveGrid, pending), offsetof(SolveGrid, staircaseStarts));
+    copy(offsetof(SolveGrid, towerIndexes),
+         offsetof(SolveGrid, towerIndexes) + sizeof(SolveGrid::towerIndexes));
+  }
+  copy(offsetof(SolveGrid, value), offsetof(SolveGrid, value) + kLines);
+  copy(offsetof(SolveGrid, used), offsetof(SolveGrid, emptyCount) + sizeof(SolveGrid::emptyCount));
+}
+
+void RestoreInnerField(SolveBoard& board) {
+  SolveGrid& grid = board.grid;
+  const SolveGrid& saved = board.slots[1];
+  if (board.clueLines != 0) {
+    if (board.n <= 7) return CopyInnerField<7, true>(grid, saved);
+    if (board.n <= 9) return CopyInnerField<9, true>(grid, saved);
+    return CopyInnerField<kMaxBoard, true>(grid, saved);
+  }
+  if (board.n <= 7) return CopyInnerField<7, false>(grid, saved);
+  if (board.n <= 9) return CopyInnerField<9, false>(grid, saved);
+  CopyInnerField<kMaxBoard, false>(grid, saved);
+}
+
 void RuleOut(SolveBoard& board, int column, int row, int height) {
   RestoreSlot(board, 1);
   board.status = STATUS_NONE;
@@ -62,7 +141,7 @@ InnerRound EveryCandidateFails(SolveBoard& board, int column, int row, SurvivorG
     const bool survived = board.status != STATUS_NO_SOLUTION;
     if (survived && guesses != nullptr)
       guesses->NoteSurvivor(board.slots[1], board.grid, board.n, cell, height);
-    RestoreSlot(board, 2);
+    RestoreInnerField(board);
     return survived;
   };
   const std::uint16_t guessBit = guess > 0 ? HeightBit(guess) : 0;
@@ -160,11 +239,59 @@ OuterTrialMemo::OuterTrialMemo() {
 
 OuterTrialMemo::~OuterTrialMemo() {
   delete[] fields_;
+  delete[] entries_;
+}
+
+namespace {
+
+// The hash of a field's towers: outer trials that leave the same towers
+// mostly leave the same field, and a compare that finds a difference ends
+// there.
+std::uint32_t FieldHash(const SolveGrid& field) {
+  static_assert(sizeof(SolveGrid::value) % sizeof(std::uint64_t) == 0);
+  std::uint64_t hash = 0;
+  for (std::size_t at = 0; at < sizeof field.value; at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, reinterpret_cast<const char*>(field.value) + at, sizeof word);
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+  }
+  return static_cast<std::uint32_t>(hash >> 32);
+}
+
+}  // namespace
+
+bool OuterTrialMemo::HoldsField(const SolveGrid& field) const {
+  if (entries_ == nullptr) return false;
+  const std::uint32_t hash = FieldHash(field);
+  for (unsigned at = hash & entryMask_;; at = (at + 1) & entryMask_) {
+    const Entry& entry = entries_[at];
+    if (entry.slot < 0) return false;
+    if (entry.hash == hash && std::memcmp(&fields_[entry.slot], &field, sizeof(SolveGrid)) == 0) {
+      return true;
+    }
+  }
+}
+
+void OuterTrialMemo::Enter(int slot, std::uint32_t hash) {
+  // Half full at most, so that a search meets a free entry soon; full of
+  // entries whose slots moved on, the table is made anew from the slots.
+  if (2 * (entered_ + 1) > entryMask_ + 1) {
+    for (unsigned at = 0; at <= entryMask_; ++at) entries_[at].slot = -1;
+    entered_ = 0;
+    for (int kept = 0; kept < used_; ++kept) {
+      if (kept != slot) Enter(kept, FieldHash(fields_[kept]));
+    }
+  }
+  unsigned at = hash & entryMask_;
+  while (entries_[at].slot >= 0) at = (at + 1) & entryMask_;
+  entries_[at] = Entry{hash, static_cast<std::int16_t>(slot)};
+  ++entered_;
 }
 
 bool OuterTrialMemo::Repeats(int cell, int height, const SolveGrid& field) const {
   const int slot = slotOf_[cell][height - 1];
-  return slot >= 0 && std::memcmp(&fields_[slot], &field, sizeof(SolveGrid)) == 0;
+  if (slot >= 0 && std::memcmp(&fields_[slot], &field, sizeof(SolveGrid)) == 0) return true;
+  return HoldsField(field);
 }
 
 void OuterTrialMemo::Keep(int cell, int height, const SolveGrid& field, int candidates) {
@@ -174,6 +301,15 @@ void OuterTrialMemo::Keep(int cell, int height, const SolveGrid& field, int cand
     // without the memo.
     fields_ = new (std::nothrow) SolveGrid[candidates];
     capacity_ = fields_ != nullptr ? candidates : -1;
+    if (fields_ != nullptr) {
+      unsigned size = 16;
+      while (size < 4u * static_cast<unsigned>(candidates)) size *= 2;
+      entries_ = new (std::nothrow) Entry[size];
+      if (entries_ != nullptr) {
+        entryMask_ = size - 1;
+        for (unsigned at = 0; at < size; ++at) entries_[at].slot = -1;
+      }
+    }
   }
   std::int16_t& slot = slotOf_[cell][height - 1];
   if (slot < 0) {
@@ -181,6 +317,7 @@ void OuterTrialMemo::Keep(int cell, int height, const SolveGrid& field, int cand
     slot = static_cast<std::int16_t>(used_++);
   }
   std::memcpy(&fields_[slot], &field, sizeof(SolveGrid));
+  if (entries_ != nullptr) Enter(slot, FieldHash(field));
 }
 
 namespace {

@@ -95,17 +95,31 @@ class OuterTrialMemo {
   OuterTrialMemo& operator=(const OuterTrialMemo&) = delete;
 
   // True when the outer trial of this height in this cell left exactly
-  // `field` last time and its inner trials then found no failing cell.
+  // `field` last time, or another outer trial left it, and the inner trials
+  // from it then found no failing cell (two placements that each bring the
+  // other often end in one field).
   bool Repeats(int cell, int height, const SolveGrid& field) const;
   // Keeps what the outer trial left; `candidates` (the trial round's number
   // of candidates) sizes the memo on first use.
   void Keep(int cell, int height, const SolveGrid& field, int candidates);
 
  private:
+  // The kept fields by the hash of their cells, open addressed; an entry
+  // whose slot was kept again since is found no longer by the compare.
+  struct Entry {
+    std::uint32_t hash;
+    std::int16_t slot;  // -1: free
+  };
+  bool HoldsField(const SolveGrid& field) const;
+  void Enter(int slot, std::uint32_t hash);
+
   std::int16_t slotOf_[kMaxBoard * kCellStride][kMaxBoard];
   SolveGrid* fields_ = nullptr;
+  Entry* entries_ = nullptr;
   int capacity_ = 0;
   int used_ = 0;
+  unsigned entryMask_ = 0;
+  unsigned entered_ = 0;
 };
 
 // How far one round of trials may go, and what it carries from the rounds
