@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "solver/trials.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -57,10 +58,8 @@ void CopyInnerField(SolveGrid& to, const SolveGrid& from) {
   static_assert(
       offsetof(SolveGrid, candidates) == 0 &&
           follows(offsetof(SolveGrid, candidates), sizeof(SolveGrid::candidates),
-                  offsetof(SolveGrid, columnSpares)) &&
-          follows(offsetof(SolveGrid, columnSpares), sizeof(SolveGrid::columnSpares),
-                  offsetof(SolveGrid, rowSpares)) &&
-          follows(offsetof(SolveGrid, rowSpares), sizeof(SolveGrid::rowSpares),
+                  offsetof(SolveGrid, spares)) &&
+          follows(offsetof(SolveGrid, spares), sizeof(SolveGrid::spares),
                   offsetof(SolveGrid, pending)) &&
           follows(offsetof(SolveGrid, pending), sizeof(SolveGrid::pending),
                   offsetof(SolveGrid, staircaseStarts)) &&
@@ -87,15 +86,22 @@ void CopyInnerField(SolveGrid& to, const SolveGrid& from) {
     std::memcpy(reinterpret_cast<char*>(&to) + begin, reinterpret_cast<const char*>(&from) + begin,
                 end - begin);
   };
-  // One line of kCellStride entries per column, height and column.
+  // One line of kCellStride entries per column.
   static_assert(sizeof(SolveGrid::candidates) == kMaxBoard * kCellStride * 2 &&
-                sizeof(SolveGrid::columnSpares) == kMaxBoard * kCellStride &&
-                sizeof(SolveGrid::rowSpares) == kMaxBoard * kCellStride &&
                 sizeof(SolveGrid::value) == kMaxBoard * kCellStride);
   constexpr std::size_t kLines = kSize * kCellStride;
   copy(offsetof(SolveGrid, candidates), offsetof(SolveGrid, candidates) + kLines * 2);
-  copy(offsetof(SolveGrid, columnSpares), offsetof(SolveGrid, columnSpares) + kLines);
-  copy(offsetof(SolveGrid, rowSpares), offsetof(SolveGrid, rowSpares) + kLines);
+  // The counts of pass 2 of the heights up to kSize, in either of their
+  // layouts (see SolveGrid::spares): one block of lanes per height up to
+  // eight, or twelve bytes per height of columns and then of rows.
+  constexpr std::size_t kSpares = offsetof(SolveGrid, spares);
+  constexpr std::size_t kSmallSpares =
+      static_cast<std::size_t>(RowSparesOffset(true, std::min(kSize, kSmallSparesSize)));
+  constexpr std::size_t kWideColumns =
+      kSize > kSmallSparesSize ? static_cast<std::size_t>(ColumnSparesOffset(false, kSize)) : 0;
+  constexpr std::size_t kWideRows = static_cast<std::size_t>(RowSparesOffset(false, 0));
+  copy(kSpares, kSpares + std::max(kSmallSpares, kWideColumns));
+  if (kWideColumns != 0) copy(kSpares + kWideRows, kSpares + kWideRows + kWideColumns);
   if (kClues) {
     copy(offsetof(SolveGrid, pending), offsetof(SolveGrid, value));
   } else {

@@ -42,7 +42,7 @@ TEST(OuterTrialMemo, FindsAKeptFieldWhicheverTrialLeavesItAgain) {
       {"a candidate", [](SolveGrid& f) { f.candidates[CellIndex(6, 6)] ^= 1; }},
       {"a tower", [](SolveGrid& f) { f.value[CellIndex(2, 5)] = 3; }},
       {"a pass mark", [](SolveGrid& f) { f.pending.pairLines ^= RowBit(4); }},
-      {"a count", [](SolveGrid& f) { f.columnSpares[2][3] ^= 1; }},
+      {"a count", [](SolveGrid& f) { f.spares[35] ^= 1; }},
       {"the empty count", [](SolveGrid& f) { f.emptyCount++; }},
   };
   for (const Change& change : changes) {
