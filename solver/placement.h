@@ -128,16 +128,11 @@ inline std::uint32_t TakeFromCrossOfSeven(SolveGrid& grid, int column, int row, 
 
   const std::uint32_t columnBit = ColumnBit(column);
   const std::uint32_t rowBit = RowBit(row);
-  // Most placements leave no cell of the cross with two candidates or one.
-  if (pairs != 0) {
-    const std::uint32_t pairRows = pairs & 0xffu;
-    const std::uint32_t pairColumns = pairs >> 8;
-    pending.pairLines |= (pairRows << 16) | pairColumns | (pairRows != 0 ? columnBit : 0u) |
-                         (pairColumns != 0 ? rowBit : 0u);
-  }
-  if (singles != 0) {
-    pending.singleCellColumns |= (singles >> 8) | ((singles & 0xffu) != 0 ? columnBit : 0u);
-  }
+  const std::uint32_t pairRows = pairs & 0xffu;
+  const std::uint32_t pairColumns = pairs >> 8;
+  pending.pairLines |= (pairRows << 16) | pairColumns | (pairRows != 0 ? columnBit : 0u) |
+                       (pairColumns != 0 ? rowBit : 0u);
+  pending.singleCellColumns |= (singles >> 8) | ((singles & 0xffu) != 0 ? columnBit : 0u);
   return (lost >> 8) | ((lost & 0xffu) << 16);
 }
 
