@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -23,6 +24,14 @@
 #include "tests/core/rules_example.h"
 
 namespace zig::test {
+
+// Kana, kanji, half-width kana and full-width forms: an English screen
+// holds none.
+inline bool HasJapanese(const QString& text) {
+  static const QRegularExpression japanese(
+      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+  return japanese.match(text).hasMatch();
+}
 
 // What a modal dialog looked like when the program opened it.
 struct SeenDialog {

@@ -27,13 +27,6 @@
 namespace zig::test {
 namespace {
 
-// Kana, kanji, half-width kana and full-width forms: none may be left.
-bool HasJapanese(const QString& text) {
-  static const QRegularExpression japanese(
-      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-  return japanese.match(text).hasMatch();
-}
-
 QString WithoutMnemonic(QString text) {
   text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
   return text;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QStringList>
 #include <functional>
 
@@ -19,12 +18,6 @@
 
 namespace zig::test {
 namespace {
-
-bool HasJapanese(const QString& text) {
-  static const QRegularExpression japanese(
-      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-  return japanese.match(text).hasMatch();
-}
 
 class LanguageSwitchTest : public AppTest {
  protected:
